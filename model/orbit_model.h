@@ -1,0 +1,47 @@
+// Two planets on circular, concentric orbits round the Sun, advanced one
+// simulated day at a time, and the pixel positions of their markers.
+#pragma once
+
+#include <cstdint>
+
+namespace orvendel {
+
+// Top-left corner of a 9 x 9 planet marker, in window client pixels.
+struct MarkerPos {
+    std::int32_t Left;
+    std::int32_t Top;
+};
+
+// Mars' marker position minus Earth's, in pixels, y growing downwards.
+struct GeoOffset {
+    std::int32_t dx;
+    std::int32_t dy;
+};
+
+// Advance per simulated day, as 80-bit extended values (periods of 365.25
+// and 687 days).
+extern const long double EarthDayAngle;
+extern const long double MarsDayAngle;
+
+inline constexpr long double EarthOrbitRadius = 100.0L;
+inline constexpr long double MarsOrbitRadius = 150.0L;
+inline constexpr long double CentreOffset = 200.0L;
+inline constexpr std::int32_t MarkerSize = 9;
+
+struct OrbitModel {
+    double EarthAngle = 0.0;
+    double MarsAngle = 0.0;
+
+    // Moves both planets on by n days; the angles only ever grow.
+    void AdvanceDays(std::int32_t n);
+    MarkerPos EarthMarker() const;
+    MarkerPos MarsMarker() const;
+};
+
+// Rounds a pixel coordinate to the nearest integer, ties to even.
+std::int32_t RoundToPixel(long double v);
+
+// The offset between two markers as placed (after rounding).
+GeoOffset OffsetBetween(MarkerPos earth, MarkerPos mars);
+
+}  // namespace orvendel
