@@ -1,0 +1,36 @@
+// A circle drawn in the largest square that fits the widget, centred (the
+// offset rounded down), with a 1 px black outline and a solid fill or none.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TShape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+    Q_PROPERTY(bool brushClear READ brushClear WRITE setBrushClear)
+
+public:
+    explicit TShape(QWidget* parent = nullptr);
+
+    QColor brushColor() const { return brushColor_; }
+    void setBrushColor(const QColor& c);
+    bool brushClear() const { return brushClear_; }
+    void setBrushClear(bool clear);
+
+    // The circle's bounding square in widget coordinates.
+    QRect circleRect() const;
+
+signals:
+    // Every press, whichever button, the second press of a double click too.
+    void mouseDown();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QColor brushColor_{Qt::white};
+    bool brushClear_ = false;
+};

@@ -1,0 +1,32 @@
+// The marks of the geocentric trace: a transparent image over the view that
+// keeps every mark plotted until it is cleared, whatever repaints the window
+// goes through. It keeps pixels only, so its memory does not grow with the
+// number of marks, and it lets mouse presses through to what lies below.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class TraceLayer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TraceLayer(QWidget* parent = nullptr);
+
+    // A red plus sign, 2 px pen, arms reaching 2 px from (x, y) in this
+    // widget's coordinates.
+    void plotCross(int x, int y);
+    void clear();
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Makes the image match the widget's size at the screen's pixel ratio,
+    // keeping the marks when only the ratio stays the same.
+    void ensureImage();
+
+    QImage image_;
+};

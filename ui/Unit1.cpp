@@ -1,0 +1,287 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "TImage.h"
+#include "TPaintBox.h"
+#include "TShape.h"
+#include "TraceLayer.h"
+#include "readout.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// Where the geocentric axes cross: a mark for offset (dx, dy) goes at
+// GeoOrigin + (dx, dy), on the same scale as the heliocentric view.
+constexpr QPoint GeoOrigin{640, 268};
+// The area of the geocentric view that Image1 covers and "Copier" takes.
+constexpr QRect GeoViewRect{368, 0, 537, 537};
+// From the Earth marker's top-left to the axes box's, so that the box's
+// axes cross at the marker's centre.
+constexpr QPoint AxesBoxOffset{-68, -60};
+
+constexpr int kTickMs = 20;
+constexpr int kBlinkMs = 100;
+
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+// The fonts of the window: a narrow sans-serif at 11 px (the layout was made
+// for a narrow one; the default sans-serif stands in where it is missing),
+// the legend bold, the two titles bold at 16 and 19 px.
+QFont PixelFont(int pixels, bool bold) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), Scroll_(new QScrollArea(this)),
+      ClientArea_(new TPaintBox) {
+    ui_->setupUi(ClientArea_);
+    ClientArea_->setObjectName("ClientArea");
+    ClientArea_->setFixedSize(ClientArea_->size());
+    setWindowTitle(ClientArea_->windowTitle());
+    setWindowIcon(ProgramIcon());
+    setObjectName("Form1");
+
+    // The controls keep their places whatever the window's size; scroll
+    // bars appear when the window is smaller than they need.
+    Scroll_->setFrameShape(QFrame::NoFrame);
+    Scroll_->setWidget(ClientArea_);
+    Scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Scroll_->setBackgroundRole(QPalette::Window);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Scroll_);
+    resize(ClientArea_->size());
+
+    Shape1 = ui_->Shape1;
+    Shape2 = ui_->Shape2;
+    Shape3 = ui_->Shape3;
+    BitBtn1 = ui_->BitBtn1;
+    Shape4 = ui_->Shape4;
+    Shape5 = ui_->Shape5;
+    SpeedButton2 = ui_->SpeedButton2;
+    PaintBox1 = ui_->PaintBox1;
+    CheckBox1 = ui_->CheckBox1;
+    Shape6 = ui_->Shape6;
+    Label3 = ui_->Label3;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Label6 = ui_->Label6;
+    GroupBox1 = ui_->GroupBox1;
+    Label2 = ui_->Label2;
+    TrackBar1 = ui_->TrackBar1;
+    Label1 = ui_->Label1;
+    SpeedButton1 = ui_->SpeedButton1;
+    Shape7 = ui_->Shape7;
+    Shape8 = ui_->Shape8;
+    Shape9 = ui_->Shape9;
+    Label7 = ui_->Label7;
+    Label8 = ui_->Label8;
+    Label9 = ui_->Label9;
+    BitBtn2 = ui_->BitBtn2;
+    Image1 = ui_->Image1;
+    BitBtn3 = ui_->BitBtn3;
+    TraceLayer1 = ui_->TraceLayer1;
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(kTickMs);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(kBlinkMs);
+
+    ClientArea_->setFont(PixelFont(11, false));
+    for (QLabel* l : {Label7, Label8, Label9}) l->setFont(PixelFont(11, true));
+    Label5->setFont(PixelFont(16, true));
+    Label6->setFont(PixelFont(19, true));
+    // Labels other than the two titles fit themselves to their text.
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8, Label9}) l->adjustSize();
+
+    // The axes box is a drawing: presses on it go to what lies below, so
+    // Mars can be clicked while the box covers it.
+    PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    // Every action the track bar reports, whether or not it moved, and the
+    // release at the end of a drag.
+    connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
+    connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
+    connect(Shape2, &TShape::mouseDown, this, &TForm1::Shape2MouseDown);
+    connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
+    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
+
+    ReadDecimalSeparator();
+    FormCreate();
+    BitBtn1->setFocus();
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+QIcon TForm1::ProgramIcon() { return QIcon(QStringLiteral(":/orvendel.xpm")); }
+
+void TForm1::CentreOnDesktop() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect desktop = screen->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    move(desktop.x() + std::max(0, (desktop.width() - outer.width()) / 2),
+         desktop.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+}
+
+void TForm1::ReadDecimalSeparator() {
+    const QString sep = QLocale().decimalPoint();
+    DecimalSeparator_ = sep.isEmpty() ? std::string(".") : sep.toStdString();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::SetCaption(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+orvendel::GeoOffset TForm1::MarkerOffset() const {
+    return orvendel::OffsetBetween({Shape1->x(), Shape1->y()}, {Shape2->x(), Shape2->y()});
+}
+
+void TForm1::MoveMarkers() {
+    const orvendel::MarkerPos earth = OrbitModel.EarthMarker();
+    Shape1->move(earth.Left, earth.Top);
+    const orvendel::MarkerPos mars = OrbitModel.MarsMarker();
+    Shape2->move(mars.Left, mars.Top);
+}
+
+void TForm1::FormCreate() { StepDays = 1; }
+
+void TForm1::FormPaint(QPainter& p) {
+    p.setPen(QPen(Qt::black, 2));
+    const QPoint vertical[] = {{640, 468}, {640, 68}, {632, 80}, {648, 80}, {640, 68}};
+    const QPoint horizontal[] = {{440, 268}, {840, 268}, {828, 260}, {828, 276}, {840, 268}};
+    p.drawPolyline(vertical, 5);
+    p.drawPolyline(horizontal, 5);
+}
+
+void TForm1::PaintBox1Paint(QPainter& p) {
+    p.setPen(QPen(Qt::black, 1));
+    const QPoint vertical[] = {{72, 129}, {72, 1}, {66, 12}, {78, 12}, {72, 1}};
+    const QPoint horizontal[] = {{1, 64}, {144, 64}, {133, 58}, {133, 70}, {144, 64}};
+    p.drawPolyline(vertical, 5);
+    p.drawPolyline(horizontal, 5);
+}
+
+void TForm1::PlotGeocentricPoint(std::int32_t dx, std::int32_t dy) {
+    const QPoint at = GeoOrigin + QPoint(dx, dy) - GeoViewRect.topLeft();
+    TraceLayer1->plotCross(at.x(), at.y());
+    SetCaption(Label4, orvendel::DistanceText({dx, dy}, DecimalSeparator_));
+}
+
+void TForm1::UpdateEarthAxesBox() {
+    if (EarthAxesShown) {
+        PaintBox1->move(Shape1->pos() + AxesBoxOffset);
+        PaintBox1->show();
+        // In front of every drawn control, still under the buttons and boxes.
+        PaintBox1->stackUnder(GroupBox1);
+    } else {
+        PaintBox1->hide();
+    }
+}
+
+void TForm1::SpeedButton2Click() {
+    EarthAxesShown = !EarthAxesShown;
+    PaintBox1->move(Shape1->pos() + AxesBoxOffset);
+    PaintBox1->setVisible(EarthAxesShown);
+}
+
+void TForm1::Timer1Timer() {
+    OrbitModel.AdvanceDays(1);
+    MoveMarkers();
+    if (TraceContinuously) {
+        Shape2->setBrushColor(kRed);
+        const orvendel::GeoOffset o = MarkerOffset();
+        PlotGeocentricPoint(o.dx, o.dy);
+    }
+    UpdateEarthAxesBox();
+    SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
+}
+
+void TForm1::CheckBox1Click() { TraceContinuously = CheckBox1->isChecked(); }
+
+void TForm1::BitBtn1Click() {
+    if (Timer1->isActive())
+        Timer1->stop();
+    else
+        Timer1->start();
+    CheckBox1->setEnabled(!CheckBox1->isEnabled());
+    SpeedButton1->setEnabled(!Timer1->isActive());
+    GroupBox1->setEnabled(!GroupBox1->isEnabled());
+}
+
+void TForm1::TrackBar1Change() {
+    StepDays = TrackBar1->sliderPosition();
+    SetCaption(Label1, orvendel::StepLabelText(StepDays));
+}
+
+void TForm1::SpeedButton1Click() {
+    OrbitModel.AdvanceDays(StepDays);
+    MoveMarkers();
+    UpdateEarthAxesBox();
+    if (!Timer2->isActive()) Timer2->start();
+}
+
+void TForm1::Timer2Timer() { Shape2->setBrushColor(Shape2->brushColor() == kRed ? kWhite : kRed); }
+
+void TForm1::Shape2MouseDown() {
+    Timer2->stop();
+    Shape2->setBrushColor(kRed);
+    const orvendel::GeoOffset o = MarkerOffset();
+    PlotGeocentricPoint(o.dx, o.dy);
+}
+
+void TForm1::BitBtn2Click() {
+    // What the window shows there: background, axes, Shape6, the legend,
+    // an earlier snapshot and the marks, at the screen's pixel ratio.
+    const QImage snapshot = ClientArea_->grab(GeoViewRect).toImage();
+    Image1->setPicture(snapshot);
+    QGuiApplication::clipboard()->setImage(snapshot);
+}
+
+void TForm1::BitBtn3Click() {
+    TraceLayer1->clear();
+    Image1->clearPicture();
+}
