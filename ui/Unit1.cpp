@@ -68,6 +68,7 @@ TForm1::TForm1(QWidget* parent)
     // The controls keep their places whatever the window's size; scroll
     // bars appear when the window is smaller than they need.
     Scroll_->setFrameShape(QFrame::NoFrame);
+    Scroll_->setFocusPolicy(Qt::NoFocus);  // Tab cycles through the controls only
     Scroll_->setWidget(ClientArea_);
     Scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Scroll_->setBackgroundRole(QPalette::Window);
