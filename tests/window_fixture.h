@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 #include <ostream>

@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -15,8 +16,13 @@ void TImage::clearPicture() {
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* event) {
     if (picture_.isNull()) return;
+    QRegion visible = event->region();
+    for (const QWidget* w : coveredBy_)
+        if (w->isVisible() && w->parentWidget() == parentWidget())
+            visible -= QRegion(w->geometry().translated(-pos()));
     QPainter p(this);
+    p.setClipRegion(visible);
     p.drawImage(QPoint(0, 0), picture_);
 }

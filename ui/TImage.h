@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 class TImage : public QWidget {
@@ -16,9 +17,15 @@ public:
     void setPicture(const QImage& picture);
     void clearPicture();
 
+    // Controls that lie over this one and paint themselves opaquely on top:
+    // the picture is never painted under them, so that a snapshot that took
+    // their pixels does not show through their translucent edges.
+    void setCoveredBy(QList<QWidget*> controls) { coveredBy_ = std::move(controls); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    QList<QWidget*> coveredBy_;
 };

@@ -126,6 +126,9 @@ TForm1::TForm1(QWidget* parent)
     // The axes box is a drawing: presses on it go to what lies below, so
     // Mars can be clicked while the box covers it.
     PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The group box and the buttons paint over the window; the snapshot is
+    // never painted under them.
+    Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
