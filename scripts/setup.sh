@@ -12,6 +12,10 @@ orvendel_packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
 )
+# What the end-to-end, sandbox and locale tests need on top.
+orvendel_test_packages=(
+  xvfb xauth xclip libx11-dev libxtst-dev strace locales
+)
 
 # Runs a command as root, through sudo when we are not root already.
 as_root() {

@@ -1,0 +1,239 @@
+// The built program under a real X server, used as a person would: clicks
+// and keys through the server, pixels and the clipboard read back from it.
+// These tests wait on a real program, so they poll with time limits.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "x_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kLightBlue(128, 128, 255);
+const QColor kYellow(255, 255, 0);
+
+// Client-area places of the controls, from the window's layout.
+const QPoint kAnimation(53, 28);
+const QPoint kAxesBox(196, 28);
+const QPoint kTrace(528, 608);
+const QPoint kNextPoint(24 + 168 + 80, 512 + 40 + 11);
+const QPoint kTrackBar(24 + 8, 512 + 40);  // top-left of the track bar
+const QPoint kCopy(717, 604);
+const QPoint kClear(813, 604);
+const QRect kHelioArea(40, 45, 328, 330);  // the planets, away from the buttons
+const QRect kMarkArea(386, 14, 508, 510);  // where marks can land, legend excluded
+const QRect kGeoView(368, 0, 537, 537);
+
+// The centre of the fill of a 9 x 9 marker of colour c inside area.
+std::optional<QPoint> MarkerCentre(const QImage& img, const QRect& area, const QColor& c) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixelColor(x, y) == c) box |= QRect(x, y, 1, 1);
+    if (box.isEmpty() || box.width() > 9 || box.height() > 9) return std::nullopt;
+    return box.center();
+}
+
+int RedPixels(const QImage& img, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += img.pixelColor(x, y) == kRed;
+    return n;
+}
+
+// Earth's orbital angle as the screen shows it: both orbits are centred on (204, 204).
+double AngleOf(QPoint centre) { return std::atan2(centre.y() - 204.0, centre.x() - 204.0); }
+
+class Program : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new e2e::XServer;
+        if (!server->Start()) {
+            delete server;
+            server = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        if (server) server->StopServer();
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override {
+        if (!server) GTEST_SKIP() << "Xvfb is not installed: the end-to-end tests need a real X server";
+        if (e2e::FindOnPath("xclip").empty()) GTEST_SKIP() << "xclip is not installed";
+        pid = e2e::Spawn({ORVENDEL_EXE}, {"DISPLAY=" + server->Name(), "QT_QPA_PLATFORM=xcb",
+                                          "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + RuntimeDir()});
+        ASSERT_GT(pid, 0);
+        e2e::Window w = 0;
+        ASSERT_TRUE(e2e::WaitFor([&] { return (w = e2e::FindWindow(server->Connection(), "Orvendel")) != 0; }, 10s))
+            << "the window did not appear";
+        win = std::make_unique<e2e::ProgramWindow>(server->Connection(), w);
+        // Painted: the Sun is on screen.
+        ASSERT_TRUE(e2e::WaitFor([&] { return win->Grab().pixelColor(200, 206) == kYellow; }, 10s));
+    }
+    void TearDown() override {
+        win.reset();
+        e2e::Stop(pid);
+    }
+
+    static std::string RuntimeDir() {
+        static std::string dir = [] {
+            char tmpl[] = "/tmp/orvendel-e2e-XXXXXX";
+            return std::string(::mkdtemp(tmpl));
+        }();
+        return dir;
+    }
+
+    QPoint Earth() {
+        std::optional<QPoint> c;
+        EXPECT_TRUE(e2e::WaitFor([&] { return (c = MarkerCentre(win->Grab(), kHelioArea, kLightBlue)).has_value(); }, 2s));
+        return c.value_or(QPoint());
+    }
+    // Waits until a condition on fresh screen pixels holds.
+    bool Until(const std::function<bool(const QImage&)>& cond, std::chrono::milliseconds t = 5s) {
+        return e2e::WaitFor([&] { return cond(win->Grab()); }, t);
+    }
+    bool EarthMoves() {
+        const QPoint before = Earth();
+        return Until([&](const QImage& img) {
+            const auto now = MarkerCentre(img, kHelioArea, kLightBlue);
+            return now && *now != before;
+        }, 2s);
+    }
+    void ToManualMode() {
+        win->Click(kAnimation);
+        const QPoint a = Earth();
+        std::this_thread::sleep_for(200ms);  // well over the 20 ms of a tick
+        ASSERT_EQ(Earth(), a) << "the animation did not stop";
+    }
+
+    static e2e::XServer* server;
+    pid_t pid = -1;
+    std::unique_ptr<e2e::ProgramWindow> win;
+};
+
+e2e::XServer* Program::server = nullptr;
+
+TEST_F(Program, WindowAppearsTitledAndCentred) {
+    EXPECT_EQ(win->Title(), "Orvendel");
+    const QImage img = win->Grab();
+    EXPECT_EQ(img.size(), QSize(908, 622));
+    // No window manager here: the frame is the client area itself.
+    EXPECT_EQ(win->RootPosition(), QPoint((1280 - 908) / 2, (800 - 622) / 2));
+}
+
+TEST_F(Program, PlanetsMoveAndAnimationStopsAndRestarts) {
+    EXPECT_TRUE(EarthMoves());
+    ToManualMode();
+    win->Click(kAnimation);
+    EXPECT_TRUE(EarthMoves()) << "the animation did not restart";
+}
+
+TEST_F(Program, SpaceOnTheFocusedAnimationButtonSwitchesMode) {
+    win->Key(XK_space);
+    const QPoint a = Earth();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Earth(), a);
+}
+
+// The first retrograde loop comes near day 780: there Mars is at offset
+// (33, 38) from Earth, so a mark stands at (673, 306).
+TEST_F(Program, ContinuousTraceDrawsTheLoops) {
+    win->Click(kTrace);
+    EXPECT_TRUE(Until([](const QImage& img) { return RedPixels(img, kMarkArea) > 500; }, 10s));
+    EXPECT_TRUE(Until([](const QImage& img) { return img.pixelColor(673, 306) == kRed; }, 40s))
+        << "the trace did not reach the first loop";
+}
+
+// A 30-day step turns Earth by 30 x 2pi/365.25 = 0.516 rad; Mars then blinks
+// and a click on it plots a cross at the offset read from the markers.
+TEST_F(Program, ManualStepBlinkAndPlotByClick) {
+    ToManualMode();
+    // Drag the track bar's handle all the way to the right: 30 days.
+    win->Press(kTrackBar + QPoint(6, 10));
+    for (int x = 6; x <= 160; x += 8) win->MoveTo(kTrackBar + QPoint(x, 10));
+    win->Release(kTrackBar + QPoint(160, 10));
+    const double before = AngleOf(Earth());
+    win->Click(kNextPoint);
+    ASSERT_TRUE(e2e::WaitFor([&] { return std::abs(AngleOf(Earth()) - before) > 0.1; }, 2s));
+    EXPECT_NEAR(std::remainder(AngleOf(Earth()) - before, 2 * M_PI), 30 * 2 * M_PI / 365.25, 0.03);
+
+    bool sawWhite = false, sawRed = false;
+    std::optional<QPoint> mars;
+    e2e::WaitFor([&] {
+        const QImage img = win->Grab();
+        if (auto w = MarkerCentre(img, kHelioArea, kWhite)) sawWhite = true, mars = w;
+        if (auto r = MarkerCentre(img, kHelioArea, kRed)) sawRed = true, mars = r;
+        return sawWhite && sawRed;
+    }, 2s);
+    EXPECT_TRUE(sawWhite && sawRed) << "Mars did not blink";
+    ASSERT_TRUE(mars.has_value());
+    win->Click(*mars);
+    const QPoint earth = Earth();
+    const QPoint mark = QPoint(640, 268) + (*mars - earth);
+    EXPECT_TRUE(Until([&](const QImage& img) { return img.pixelColor(mark) == kRed; }, 2s));
+    // The blink stopped: Mars stays red.
+    std::this_thread::sleep_for(250ms);
+    EXPECT_EQ(win->Grab().pixelColor(*mars), kRed);
+}
+
+// The box's axes cross at Earth's centre, and it moves with Earth.
+TEST_F(Program, AxesBoxFollowsEarth) {
+    win->Click(kAxesBox);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(Until([](const QImage& img) {
+            const auto earth = MarkerCentre(img, kHelioArea, kLightBlue);
+            if (!earth) return false;
+            for (QPoint d : {QPoint(0, -50), QPoint(0, -30), QPoint(0, 30), QPoint(50, 0), QPoint(-50, 0)})
+                if (img.pixelColor(*earth + d) != kBlack) return false;
+            return true;
+        }, 2s));
+        std::this_thread::sleep_for(300ms);
+    }
+}
+
+// "Copier" puts exactly the window's pixels of the geocentric view on the
+// clipboard; "Effacer" clears the marks; marks survive a resize.
+TEST_F(Program, CopyClearAndResize) {
+    win->Click(kTrace);
+    ASSERT_TRUE(Until([](const QImage& img) { return RedPixels(img, kMarkArea) > 300; }, 10s));
+    ToManualMode();
+
+    const QImage shown = win->Grab();
+    const int marks = RedPixels(shown, kMarkArea);
+    win->Resize(400, 300);
+    std::this_thread::sleep_for(200ms);
+    win->Resize(908, 622);
+    EXPECT_TRUE(Until([&](const QImage& img) { return img.size() == QSize(908, 622) && RedPixels(img, kMarkArea) == marks; }, 3s))
+        << "marks were lost in the resize";
+
+    win->Click(kCopy);
+    QImage clip;
+    EXPECT_TRUE(e2e::WaitFor([&] { return !(clip = e2e::ClipboardImage(server->Name())).isNull(); }, 3s));
+    ASSERT_EQ(clip.size(), QSize(537, 537));
+    EXPECT_TRUE(clip.convertToFormat(QImage::Format_RGB32) == win->Grab().copy(kGeoView))
+        << "the clipboard differs from the window's pixels";
+
+    win->Click(kClear);
+    EXPECT_TRUE(Until([](const QImage& img) { return RedPixels(img, kMarkArea) == 0; }, 2s));
+    // The axes and Shape6 stay.
+    const QImage after = win->Grab();
+    EXPECT_EQ(after.pixelColor(640, 150), kBlack);
+    EXPECT_EQ(after.pixelColor(640, 267), kLightBlue);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "x_session.h"
+
+#include <QByteArray>
+
+// After Qt's headers: Xlib defines macros such as Status and CursorShape.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = dir + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    std::vector<std::string> envStrings;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string key = entry.substr(0, entry.find('='));
+        bool overridden = false;
+        for (const auto& x : env) overridden |= x.substr(0, x.find('=')) == key;
+        if (!overridden) envStrings.push_back(entry);
+    }
+    envStrings.insert(envStrings.end(), env.begin(), env.end());
+    std::vector<char*> args, envp;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const auto& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) != 0) return -1;
+    return pid;
+}
+
+void Stop(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+bool XServer::Start() {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) return false;
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    // -displayfd: the server picks a free display and writes its number.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> argv = {xvfb, "-displayfd", fd, "-screen", "0", "1280x800x24", "-nolisten", "tcp"};
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        return false;
+    }
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c;
+    while (::poll(&p, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) return false;
+    display_ = ":" + number;
+    dpy_ = XOpenDisplay(display_.c_str());
+    return dpy_ != nullptr;
+}
+
+void XServer::StopServer() {
+    if (dpy_) XCloseDisplay(dpy_);
+    dpy_ = nullptr;
+    Stop(pid_);
+    pid_ = -1;
+}
+
+namespace {
+
+std::string WindowName(Display* dpy, Window w) {
+    const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long n, after;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &n, &after, &data) ==
+            Success &&
+        data) {
+        name.assign(reinterpret_cast<char*>(data), n);
+        XFree(data);
+    }
+    return name;
+}
+
+}  // namespace
+
+Window FindWindow(Display* dpy, const std::string& title) {
+    Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
+    unsigned int n = 0;
+    Window found = 0;
+    if (!XQueryTree(dpy, root, &root, &parent, &children, &n)) return 0;
+    for (unsigned int i = 0; i < n && !found; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(dpy, children[i], &a) && a.map_state == IsViewable &&
+            WindowName(dpy, children[i]) == title)
+            found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+std::string ProgramWindow::Title() const { return WindowName(dpy_, win_); }
+
+QPoint ProgramWindow::RootPosition() const {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(dpy_, win_, DefaultRootWindow(dpy_), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+QImage ProgramWindow::Grab() const {
+    XWindowAttributes a;
+    XGetWindowAttributes(dpy_, win_, &a);
+    XImage* xi = XGetImage(dpy_, win_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                           AllPlanes, ZPixmap);
+    if (!xi) return {};
+    QImage img(a.width, a.height, QImage::Format_RGB32);
+    for (int y = 0; y < a.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < a.width; ++x) line[x] = 0xFF000000u | static_cast<QRgb>(XGetPixel(xi, x, y));
+    }
+    XDestroyImage(xi);
+    return img;
+}
+
+void ProgramWindow::MoveTo(QPoint client) const {
+    const QPoint r = RootPosition() + client;
+    XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), r.x(), r.y(), CurrentTime);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Press(QPoint client, unsigned button) const {
+    MoveTo(client);
+    XTestFakeButtonEvent(dpy_, button, True, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Release(QPoint client, unsigned button) const {
+    MoveTo(client);
+    XTestFakeButtonEvent(dpy_, button, False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Click(QPoint client, unsigned button) const {
+    Press(client, button);
+    Release(client, button);
+}
+
+void ProgramWindow::Key(unsigned long keysym) const {
+    const KeyCode code = XKeysymToKeycode(dpy_, keysym);
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Resize(int w, int h) const {
+    XResizeWindow(dpy_, win_, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    XSync(dpy_, False);
+}
+
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (cond()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return cond();
+}
+
+QImage ClipboardImage(const std::string& display) {
+    const std::string cmd = "DISPLAY=" + display + " xclip -selection clipboard -t image/png -o 2>/dev/null";
+    FILE* f = ::popen(cmd.c_str(), "r");
+    if (!f) return {};
+    QByteArray png;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) png.append(buf, static_cast<qsizetype>(n));
+    ::pclose(f);
+    return QImage::fromData(png, "PNG");
+}
+
+}  // namespace e2e
