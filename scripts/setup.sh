@@ -14,7 +14,7 @@ orvendel_packages=(
 )
 # What the end-to-end, sandbox and locale tests need on top.
 orvendel_test_packages=(
-  xvfb xauth xclip libx11-dev libxtst-dev strace locales
+  xvfb xclip libx11-dev libxtst-dev strace locales
 )
 
 # Runs a command as root, through sudo when we are not root already.
@@ -34,6 +34,23 @@ install_missing() {
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
+}
+
+# The locales the readout tests start the program in.
+orvendel_test_locales=(fr_FR.UTF-8 de_DE.UTF-8 en_US.UTF-8 ar_EG.UTF-8)
+
+# Generates whichever of those locales the C library does not have yet.
+generate_locales() {
+  local missing=() l
+  for l in "${orvendel_test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$(echo "$l" | sed 's/UTF-8/utf8/')" || missing+=("$l")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  for l in "${missing[@]}"; do
+    as_root sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
+  as_root locale-gen >/dev/null
 }
 
 # configure_and_build DIR [cmake options...]

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "TPaintBox.h"
+#include "TShape.h"
 #include "Unit1.h"
 
 // Readable failures for the Qt values the suites compare.

@@ -66,7 +66,9 @@ TEST_F(WindowTest, ControlsStartAsTheLayoutTableSays) {
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), c.className);
         EXPECT_EQ(w->pos(), c.geometry.topLeft());
-        if (!c.geometry.size().isEmpty()) EXPECT_EQ(w->size(), c.geometry.size());
+        if (!c.geometry.size().isEmpty()) {
+            EXPECT_EQ(w->size(), c.geometry.size());
+        }
         QString text;
         if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 TraceLayer::TraceLayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -21,13 +22,25 @@ void TraceLayer::ensureImage() {
     image_ = fresh;
 }
 
+// The pixels a 2 px pen with square caps covers along the two arms: the
+// horizontal arm spans x - 3 .. x + 3 and y - 1 .. y + 1 in the widget's
+// coordinates, the vertical one the same turned a quarter. They are filled
+// straight into the image, scaled to its pixel ratio, with no painter: a
+// mark is plotted at every animation tick.
 void TraceLayer::plotCross(int x, int y) {
     ensureImage();
-    {
-        QPainter p(&image_);
-        p.setPen(QPen(Qt::red, 2));
-        p.drawLine(x - 2, y, x + 2, y);
-        p.drawLine(x, y - 2, x, y + 2);
+    const qreal dpr = image_.devicePixelRatio();
+    const auto toPixels = [dpr](qreal left, qreal top, qreal w, qreal h) {
+        const int x0 = qRound(left * dpr), y0 = qRound(top * dpr);
+        return QRect(QPoint(x0, y0), QPoint(qRound((left + w) * dpr) - 1, qRound((top + h) * dpr) - 1));
+    };
+    const QRgb red = qRgb(255, 0, 0);
+    for (const QRect& arm : {toPixels(x - 3, y - 1, 6, 2), toPixels(x - 1, y - 3, 2, 6)}) {
+        const QRect r = arm.intersected(image_.rect());
+        for (int row = r.top(); row <= r.bottom(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+            std::fill(line + r.left(), line + r.right() + 1, red);
+        }
     }
     update(x - 4, y - 4, 9, 9);
 }
@@ -41,7 +54,9 @@ void TraceLayer::resizeEvent(QResizeEvent*) { ensureImage(); }
 
 void TraceLayer::paintEvent(QPaintEvent* event) {
     ensureImage();
+    // Only the rectangles that need it: most repaints are a mark or a marker wide.
     QPainter p(this);
-    p.setClipRegion(event->region());
-    p.drawImage(QPoint(0, 0), image_);
+    const qreal dpr = image_.devicePixelRatio();
+    for (const QRect& r : event->region())
+        p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }

@@ -13,8 +13,8 @@ class TraceLayer : public QWidget {
 public:
     explicit TraceLayer(QWidget* parent = nullptr);
 
-    // A red plus sign, 2 px pen, arms reaching 2 px from (x, y) in this
-    // widget's coordinates.
+    // A red plus sign drawn with a 2 px pen, arms reaching 2 px from (x, y)
+    // in this widget's coordinates.
     void plotCross(int x, int y);
     void clear();
     const QImage& image() const { return image_; }

@@ -193,12 +193,19 @@ void TForm1::MoveMarkers() {
 
 void TForm1::FormCreate() { StepDays = 1; }
 
+// The geocentric axes, 2 px black, crossing at the origin, with closed
+// arrowheads pointing up and right. The two long lines are exactly what a
+// 2 px square-capped pen covers, filled as rectangles: stroking 400 px
+// lines through the rasteriser at every repaint of a mark would cost far
+// more than the rest of the repaint.
 void TForm1::FormPaint(QPainter& p) {
+    p.fillRect(QRect(QPoint(639, 67), QPoint(640, 468)), Qt::black);  // (640, 468) to (640, 68)
+    p.fillRect(QRect(QPoint(439, 267), QPoint(840, 268)), Qt::black);  // (440, 268) to (840, 268)
     p.setPen(QPen(Qt::black, 2));
-    const QPoint vertical[] = {{640, 468}, {640, 68}, {632, 80}, {648, 80}, {640, 68}};
-    const QPoint horizontal[] = {{440, 268}, {840, 268}, {828, 260}, {828, 276}, {840, 268}};
-    p.drawPolyline(vertical, 5);
-    p.drawPolyline(horizontal, 5);
+    const QPoint up[] = {{640, 68}, {632, 80}, {648, 80}, {640, 68}};
+    const QPoint right[] = {{840, 268}, {828, 260}, {828, 276}, {840, 268}};
+    p.drawPolyline(up, 4);
+    p.drawPolyline(right, 4);
 }
 
 void TForm1::PaintBox1Paint(QPainter& p) {

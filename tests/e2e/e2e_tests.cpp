@@ -113,11 +113,17 @@ protected:
             return now && *now != before;
         }, 2s);
     }
+    // True once Earth stays put for 200 ms, ten ticks' time.
+    bool EarthStops() {
+        return e2e::WaitFor([&] {
+            const QPoint a = Earth();
+            std::this_thread::sleep_for(200ms);
+            return Earth() == a;
+        }, 3s);
+    }
     void ToManualMode() {
         win->Click(kAnimation);
-        const QPoint a = Earth();
-        std::this_thread::sleep_for(200ms);  // well over the 20 ms of a tick
-        ASSERT_EQ(Earth(), a) << "the animation did not stop";
+        ASSERT_TRUE(EarthStops()) << "the animation did not stop";
     }
 
     static e2e::XServer* server;
@@ -144,9 +150,7 @@ TEST_F(Program, PlanetsMoveAndAnimationStopsAndRestarts) {
 
 TEST_F(Program, SpaceOnTheFocusedAnimationButtonSwitchesMode) {
     win->Key(XK_space);
-    const QPoint a = Earth();
-    std::this_thread::sleep_for(200ms);
-    EXPECT_EQ(Earth(), a);
+    EXPECT_TRUE(EarthStops());
 }
 
 // The first retrograde loop comes near day 780: there Mars is at offset

@@ -1,0 +1,166 @@
+// A long seeded storm of user input on the offscreen window, with the
+// program's invariants checked after every action. Built with the address
+// and undefined-behaviour sanitizers in CI.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "TImage.h"
+#include "TShape.h"
+#include "readout.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int kActions = 20000;
+
+class Storm : public WindowTest {
+protected:
+    // A point somewhere in the client area: half the time inside one of the
+    // controls that react, half the time anywhere.
+    QPoint AnyPoint() {
+        QWidget* targets[] = {form->Shape2,   form->BitBtn1,   form->BitBtn2,       form->BitBtn3,
+                              form->CheckBox1, form->TrackBar1, form->SpeedButton1, form->SpeedButton2,
+                              form->Image1,   form->PaintBox1, form->GroupBox1};
+        if (rng() % 2 == 0) {
+            QWidget* w = targets[rng() % std::size(targets)];
+            const QPoint local(static_cast<int>(rng() % static_cast<unsigned>(std::max(1, w->width()))),
+                               static_cast<int>(rng() % static_cast<unsigned>(std::max(1, w->height()))));
+            return w->mapTo(form->ClientArea(), local);
+        }
+        return {static_cast<int>(rng() % 908), static_cast<int>(rng() % 622)};
+    }
+    Qt::MouseButton AnyButton() {
+        const Qt::MouseButton b[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        return b[rng() % std::size(b)];
+    }
+    // Window coordinates of a client point, kept inside the window: a point
+    // scrolled out of view is pressed at the window's edge instead.
+    QPoint InWindow(QPoint client) const {
+        const QPoint p = form->ClientArea()->mapTo(form.get(), client);
+        return {std::clamp(p.x(), 0, form->width() - 1), std::clamp(p.y(), 0, form->height() - 1)};
+    }
+
+    void OneAction() {
+        QWindow* w = form->windowHandle();
+        switch (rng() % 10) {
+        case 0: QTest::mousePress(w, AnyButton(), {}, InWindow(AnyPoint())); break;
+        case 1: QTest::mouseRelease(w, AnyButton(), {}, InWindow(AnyPoint())); break;
+        case 2: {
+            const QPoint p = InWindow(AnyPoint());
+            const Qt::MouseButton b = AnyButton();
+            QTest::mousePress(w, b, {}, p);
+            QTest::mouseRelease(w, b, {}, p);
+            break;
+        }
+        case 3: QTest::mouseDClick(w, AnyButton(), {}, InWindow(AnyPoint())); break;
+        case 4: {
+            const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space,  Qt::Key_Return,
+                                    Qt::Key_Enter, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,
+                                    Qt::Key_Down,  Qt::Key_Home,   Qt::Key_End,    Qt::Key_PageUp,
+                                    Qt::Key_PageDown, Qt::Key_Escape, Qt::Key_A};
+            QTest::keyClick(w, keys[rng() % std::size(keys)]);
+            break;
+        }
+        case 5: {  // a drag across the track bar
+            const QPoint start = form->TrackBar1->mapTo(form->ClientArea(), QPoint(static_cast<int>(rng() % 150), 10));
+            QTest::mousePress(w, Qt::LeftButton, {}, InWindow(start));
+            for (int i = 0, n = static_cast<int>(rng() % 6); i < n; ++i)
+                QTest::mouseMove(w, InWindow(start + QPoint(static_cast<int>(rng() % 200) - 100, 0)));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, InWindow(start + QPoint(static_cast<int>(rng() % 200) - 100, 0)));
+            break;
+        }
+        case 6:
+            if (rng() % 8 == 0) form->resize(100 + static_cast<int>(rng() % 1300), 100 + static_cast<int>(rng() % 900));
+            else QTest::mouseMove(w, InWindow(AnyPoint()));
+            break;
+        case 7:
+        case 8:
+            if (form->Timer1->isActive()) {
+                form->Timer1Timer();
+                lastOffset = Offset();
+            }
+            break;
+        case 9:
+            if (form->Timer2->isActive()) form->Timer2Timer();
+            break;
+        }
+        if (rng() % 32 == 0) QCoreApplication::processEvents();  // repaints, layout
+    }
+
+    orvendel::GeoOffset Offset() const {
+        return {form->Shape2->x() - form->Shape1->x(), form->Shape2->y() - form->Shape1->y()};
+    }
+
+    void CheckInvariants(int action) {
+        SCOPED_TRACE(action);
+        // The step follows the track bar from its first report on.
+        if (form->Label1->text() == "1 jour")
+            ASSERT_EQ(form->StepDays, 1);
+        else
+            ASSERT_EQ(form->StepDays, form->TrackBar1->sliderPosition());
+        ASSERT_EQ(form->Label1->text() == "1 jour" || form->Label1->text() ==
+                      QString::fromStdString(orvendel::StepLabelText(form->StepDays)), true);
+        // The four mode controls are on the row of Timer1's state.
+        const bool animating = form->Timer1->isActive();
+        ASSERT_EQ(form->CheckBox1->isEnabled(), animating);
+        ASSERT_EQ(form->GroupBox1->isEnabled(), !animating);
+        ASSERT_EQ(form->SpeedButton1->isEnabledTo(form->GroupBox1), !animating);
+        // The markers stand where the model places them, once it has moved.
+        if (form->OrbitModel.EarthAngle != 0.0) {
+            const auto e = form->OrbitModel.EarthMarker();
+            const auto m = form->OrbitModel.MarsMarker();
+            ASSERT_EQ(form->Shape1->pos(), QPoint(e.Left, e.Top));
+            ASSERT_EQ(form->Shape2->pos(), QPoint(m.Left, m.Top));
+        } else {
+            ASSERT_EQ(form->Shape1->pos(), QPoint(296, 296));
+            ASSERT_EQ(form->Shape2->pos(), QPoint(328, 192));
+        }
+        // The readout is the distance of the last ticked or plotted offset.
+        if (lastOffset)
+            ASSERT_EQ(form->Label4->text().toStdString(),
+                      orvendel::DistanceText(*lastOffset, form->DecimalSeparator()));
+        else
+            ASSERT_EQ(form->Label4->text(), "Label4");
+        // The axes box shows exactly while its flag is on.
+        ASSERT_EQ(form->PaintBox1->isVisibleTo(form->ClientArea()), form->EarthAxesShown);
+    }
+
+    std::mt19937 rng{Seed()};
+    std::optional<orvendel::GeoOffset> lastOffset;
+
+    static unsigned Seed() {
+        const char* s = std::getenv("ORVENDEL_STORM_SEED");
+        return s ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : 20261215u;
+    }
+};
+
+TEST_F(Storm, InvariantsHoldUnderAnySequenceOfInput) {
+    // After the window's own handler: a press on Mars plotted this offset.
+    QObject::connect(form->Shape2, &TShape::mouseDown, [this] { lastOffset = Offset(); });
+    // A right press on a scroll bar opens its menu, with an event loop of its
+    // own; a user would pick from it or dismiss it, here it is dismissed.
+    QTimer dismissPopups;
+    QObject::connect(&dismissPopups, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    dismissPopups.start(0);
+    form->activateWindow();
+    for (int i = 0; i < kActions; ++i) {
+        OneAction();
+        CheckInvariants(i);
+        if (HasFatalFailure()) return;
+    }
+    std::printf("storm: %d actions tried, seed %u, %d days simulated\n", kActions, Seed(),
+                static_cast<int>(form->OrbitModel.EarthAngle / orvendel::EarthDayAngle + 0.5));
+}
+
+}  // namespace
