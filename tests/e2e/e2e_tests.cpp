@@ -9,8 +9,12 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "x_session.h"
 
@@ -56,6 +60,58 @@ int RedPixels(const QImage& img, const QRect& area) {
 // Earth's orbital angle as the screen shows it: both orbits are centred on (204, 204).
 double AngleOf(QPoint centre) { return std::atan2(centre.y() - 204.0, centre.x() - 204.0); }
 
+// Each line of an strace log that writes a file or opens a network
+// connection, other than what a display client needs: /dev/null opened
+// read-write, the runtime directory looked for (mkdir of it), and the one
+// Unix socket to the X server.
+std::vector<std::string> WritesAndSockets(const std::string& logPath, const std::string& runtimeDir,
+                                          const std::string& xSocket) {
+    std::vector<std::string> found;
+    std::ifstream log(logPath);
+    std::string line;
+    const std::regex writeOpen(R"re((open|openat)\(.*"([^"]*)".*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND))re");
+    const std::regex fileChange(R"re(\b(creat|rename|renameat2?|unlink|unlinkat|truncate|ftruncate|mkdir|mkdirat|rmdir|link|symlink)\()re");
+    const std::regex socketCall(R"re(\bsocket\((AF_\w+))re");
+    const std::regex connectCall(R"re(\b(connect|bind)\(.*sun_path=@?"([^"]*)")re");
+    const std::regex netAddress(R"re(\b(connect|bind|sendto|sendmsg)\(.*sa_family=AF_INET)re");
+    std::smatch m;
+    while (std::getline(log, line)) {
+        if (std::regex_search(line, m, writeOpen)) {
+            if (m[2] != "/dev/null") found.push_back(line);
+        } else if (std::regex_search(line, m, fileChange)) {
+            if (line.find("mkdir(\"" + runtimeDir + "\"") == std::string::npos) found.push_back(line);
+        } else if (std::regex_search(line, m, socketCall)) {
+            if (m[1] != "AF_UNIX") found.push_back(line);
+        } else if (std::regex_search(line, m, connectCall)) {
+            if (m[1] != "connect" || m[2] != xSocket) found.push_back(line);
+        } else if (std::regex_search(line, netAddress)) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// The log check itself, on lines of the forms strace writes.
+TEST(StraceLog, FlagsWritesAndForeignSockets) {
+    const std::string path = ::testing::TempDir() + "orvendel-strace-sample.log";
+    std::ofstream(path) << R"(12 openat(AT_FDCWD, "/usr/lib/libQt6Gui.so.6", O_RDONLY|O_CLOEXEC) = 3
+12 openat(AT_FDCWD, "/dev/null", O_RDWR) = 4
+12 mkdir("/run/user/0", 0700) = -1 EEXIST (File exists)
+12 socket(AF_UNIX, SOCK_STREAM|SOCK_CLOEXEC, 0) = 3
+12 connect(3, {sa_family=AF_UNIX, sun_path=@"/tmp/.X11-unix/X7"}, 21) = 0
+13 openat(AT_FDCWD, "/root/.cache/x.png", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 5
+13 socket(AF_INET, SOCK_STREAM, IPPROTO_TCP) = 6
+13 connect(6, {sa_family=AF_UNIX, sun_path="/run/dbus/system_bus_socket"}, 30) = 0
+13 unlink("/tmp/x") = 0
+)";
+    const auto found = WritesAndSockets(path, "/run/user/0", "/tmp/.X11-unix/X7");
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_NE(found[0].find("x.png"), std::string::npos);
+    EXPECT_NE(found[1].find("AF_INET"), std::string::npos);
+    EXPECT_NE(found[2].find("dbus"), std::string::npos);
+    EXPECT_NE(found[3].find("unlink"), std::string::npos);
+}
+
 class Program : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -74,8 +130,13 @@ protected:
     void SetUp() override {
         if (!server) GTEST_SKIP() << "Xvfb is not installed: the end-to-end tests need a real X server";
         if (e2e::FindOnPath("xclip").empty()) GTEST_SKIP() << "xclip is not installed";
-        pid = e2e::Spawn({ORVENDEL_EXE}, {"DISPLAY=" + server->Name(), "QT_QPA_PLATFORM=xcb",
-                                          "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + RuntimeDir()});
+        Start({ORVENDEL_EXE});
+    }
+    // Starts the program (argv may put a tracer in front of it) and waits
+    // for its window to be painted.
+    void Start(const std::vector<std::string>& argv) {
+        pid = e2e::Spawn(argv, {"DISPLAY=" + server->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                "XDG_RUNTIME_DIR=" + RuntimeDir(), "DBUS_SESSION_BUS_ADDRESS="});
         ASSERT_GT(pid, 0);
         e2e::Window w = 0;
         ASSERT_TRUE(e2e::WaitFor([&] { return (w = e2e::FindWindow(server->Connection(), "Orvendel")) != 0; }, 10s))
@@ -87,6 +148,7 @@ protected:
     void TearDown() override {
         win.reset();
         e2e::Stop(pid);
+        pid = -1;
     }
 
     static std::string RuntimeDir() {
@@ -238,6 +300,39 @@ TEST_F(Program, CopyClearAndResize) {
     const QImage after = win->Grab();
     EXPECT_EQ(after.pixelColor(640, 150), kBlack);
     EXPECT_EQ(after.pixelColor(640, 267), kLightBlue);
+}
+
+// Used through its whole range of features, the program writes no file and
+// opens no socket but its display connection (strace follows every thread).
+TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
+    const std::string strace = e2e::FindOnPath("strace");
+    if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+    TearDown();  // the untraced instance
+    const std::string log = RuntimeDir() + "/strace.log";
+    Start({strace, "-f", "-qq", "-o", log, "-e",
+           "trace=open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,truncate,ftruncate,mkdir,mkdirat,"
+           "rmdir,link,symlink,socket,connect,bind,sendto,sendmsg",
+           ORVENDEL_EXE});
+    win->Click(kTrace);
+    win->Click(kAxesBox);
+    std::this_thread::sleep_for(500ms);
+    win->Click(kCopy);
+    EXPECT_TRUE(e2e::WaitFor([&] { return !e2e::ClipboardImage(server->Name()).isNull(); }, 5s));
+    ToManualMode();
+    win->Click(kNextPoint);
+    win->Click(kClear);
+    win->Resize(500, 400);
+    std::this_thread::sleep_for(300ms);
+    TearDown();
+
+    const std::string xSocket = "/tmp/.X11-unix/X" + server->Name().substr(1);
+    const auto found = WritesAndSockets(log, RuntimeDir(), xSocket);
+    for (const auto& line : found) ADD_FAILURE() << line;
+    std::ifstream all(log);
+    int sockets = 0;
+    for (std::string line; std::getline(all, line);) sockets += line.find(" socket(") != std::string::npos;
+    std::printf("sandbox: %zu files written or changed, %d socket(s) opened (the display)\n", found.size(), sockets);
+    EXPECT_EQ(sockets, 1);
 }
 
 }  // namespace

@@ -49,19 +49,29 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     args.push_back(nullptr);
     for (const auto& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
+    // In a process group of its own, so that Stop ends a tracer and its tracee together.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
     pid_t pid = -1;
-    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) != 0) return -1;
-    return pid;
+    const int rc = posix_spawn(&pid, args[0], nullptr, &attr, args.data(), envp.data());
+    posix_spawnattr_destroy(&attr);
+    return rc == 0 ? pid : -1;
 }
 
 void Stop(pid_t pid) {
     if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
+    // The group when the process leads one, else the process alone.
+    const auto signal = [pid](int sig) {
+        if (::kill(-pid, sig) != 0) ::kill(pid, sig);
+    };
+    signal(SIGTERM);
     for (int i = 0; i < 200; ++i) {
         if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ::kill(pid, SIGKILL);
+    signal(SIGKILL);
     ::waitpid(pid, nullptr, 0);
 }
 

@@ -24,9 +24,10 @@ using Window = unsigned long;  // an X resource id
 // Path of an executable on PATH, empty when there is none.
 std::string FindOnPath(const std::string& name);
 
-// Starts a process with extra environment entries ("NAME=value"); its output
-// goes to the test's output.
+// Starts a process, in a process group of its own, with extra environment
+// entries ("NAME=value"); its output goes to the test's output.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+// Ends the process's whole group and reaps the process.
 void Stop(pid_t pid);
 
 class XServer {
