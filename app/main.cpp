@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvendel.Orvendel"));
     QApplication::setWindowIcon(TForm1::ProgramIcon());
     TForm1 Form1;
     Form1.CentreOnDesktop();

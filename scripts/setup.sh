@@ -14,7 +14,8 @@ orvendel_packages=(
 )
 # What the end-to-end, sandbox and locale tests need on top.
 orvendel_test_packages=(
-  xvfb xclip libx11-dev libxtst-dev strace locales
+  xvfb xclip x11-utils libx11-dev libxtst-dev strace locales
+  desktop-file-utils appstream dpkg-dev file
 )
 
 # Runs a command as root, through sudo when we are not root already.
