@@ -65,7 +65,10 @@ TEST_F(WindowTest, ControlsStartAsTheLayoutTableSays) {
         auto* w = form->ClientArea()->findChild<QWidget*>(c.name);
         ASSERT_NE(w, nullptr);
         EXPECT_STREQ(w->metaObject()->className(), c.className);
-        EXPECT_EQ(w->pos(), c.geometry.topLeft());
+        QPoint at = c.geometry.topLeft();
+        if (w == form->Label4)  // never over the end of its caption, whatever the font
+            at.setX(std::max(at.x(), form->Label3->geometry().right() + 1));
+        EXPECT_EQ(w->pos(), at);
         if (!c.geometry.size().isEmpty()) {
             EXPECT_EQ(w->size(), c.geometry.size());
         }

@@ -122,6 +122,9 @@ TForm1::TForm1(QWidget* parent)
     Label6->setFont(PixelFont(19, true));
     // Labels other than the two titles fit themselves to their text.
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8, Label9}) l->adjustSize();
+    // The readout follows its caption; a font wider than the one the layout
+    // was made for pushes it right rather than over the caption's end.
+    Label4->move(std::max(Label4->x(), Label3->geometry().right() + 1), Label4->y());
 
     // The axes box is a drawing: presses on it go to what lies below, so
     // Mars can be clicked while the box covers it.

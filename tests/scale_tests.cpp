@@ -1,0 +1,72 @@
+// The window at the display scale in QT_SCALE_FACTOR (run at 1, 1.5 and 2):
+// the layout keeps its shape, texts fit their controls, and what we draw
+// stays sharp, in whole device pixels of the window's own colours.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
+
+#include "TImage.h"
+#include "window_fixture.h"
+
+namespace {
+
+qreal Scale() { return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0; }
+
+TEST_F(WindowTest, LayoutKeepsItsShapeAtThisScale) {
+    const QImage img = Pixels();
+    EXPECT_DOUBLE_EQ(img.devicePixelRatio(), Scale());
+    EXPECT_EQ(img.size(), (QSizeF(908, 622) * Scale()).toSize());
+    EXPECT_EQ(form->ClientArea()->size(), QSize(908, 622));
+    EXPECT_EQ(form->Shape1->geometry(), QRect(296, 296, 9, 9));
+    EXPECT_EQ(form->Image1->geometry(), QRect(368, 0, 537, 537));
+}
+
+TEST_F(WindowTest, TextsFitTheirControls) {
+    for (QLabel* l : form->ClientArea()->findChildren<QLabel*>()) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+        EXPECT_LE(l->fontMetrics().height(), l->height() + 1);
+    }
+    // Buttons: the caption and a few pixels of margin (the check box's also its box).
+    for (QAbstractButton* b : form->ClientArea()->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const int box = qobject_cast<QCheckBox*>(b) ? 20 : 0;
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8 + box, b->width());
+    }
+    EXPECT_LE(form->GroupBox1->fontMetrics().horizontalAdvance(form->GroupBox1->title()),
+              form->GroupBox1->width() - 16);
+    // The distance readout does not run into the text before it.
+    form->Timer1Timer();
+    EXPECT_LE(form->Label3->geometry().right(), form->Label4->x());
+}
+
+// Every device pixel of the drawing areas is one of the window's colours:
+// no blend at the edge of a circle, a line or a mark.
+TEST_F(WindowTest, DrawingStaysSharp) {
+    form->PlotGeocentricPoint(50, 0);
+    form->PlotGeocentricPoint(-132, 176);
+    form->Timer1Timer();
+    const QImage img = Pixels();
+    const QSet<QRgb> palette = {form->palette().color(QPalette::Window).rgb(), kBlack.rgb(), kRed.rgb(),
+                                kLightBlue.rgb(), QColor(255, 255, 0).rgb()};
+    // The heliocentric view inside the Mars orbit, the geocentric axes and marks.
+    const QRect areas[] = {{60, 60, 290, 290}, {430, 90, 420, 390}};
+    const qreal s = Scale();
+    for (const QRect& area : areas) {
+        const QRect device(QPoint(qCeil(area.left() * s), qCeil(area.top() * s)),
+                           QPoint(qFloor(area.right() * s), qFloor(area.bottom() * s)));
+        int foreign = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x) foreign += !palette.contains(img.pixel(x, y));
+        EXPECT_EQ(foreign, 0) << "blended pixels in " << area.x() << "," << area.y();
+    }
+    // The mark for (50, 0) covers its pixels at every scale.
+    EXPECT_EQ(img.pixelColor(qRound(690 * s), qRound(268 * s)), kRed);
+    EXPECT_EQ(img.pixelColor(qRound(688.5 * s), qRound(267.5 * s)), kRed);
+}
+
+}  // namespace
