@@ -1,6 +1,7 @@
 #include "TShape.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,12 +12,14 @@ TShape::TShape(QWidget* parent) : QWidget(parent) {}
 void TShape::setBrushColor(const QColor& c) {
     if (c == brushColor_) return;
     brushColor_ = c;
+    cache_ = QPixmap();
     update();
 }
 
 void TShape::setBrushClear(bool clear) {
     if (clear == brushClear_) return;
     brushClear_ = clear;
+    cache_ = QPixmap();
     update();
 }
 
@@ -25,12 +28,25 @@ QRect TShape::circleRect() const {
     return {(width() - side) / 2, (height() - side) / 2, side, side};
 }
 
-void TShape::paintEvent(QPaintEvent*) {
+// The circle is drawn once into a pixmap at the screen's pixel ratio and
+// copied from there: a marker passing over an orbit repaints a few pixels of
+// it at every tick, and rasterising a whole 300 px circle for them would
+// cost more than the rest of the repaint.
+void TShape::paintEvent(QPaintEvent* event) {
+    const qreal dpr = devicePixelRatioF();
+    if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) || cache_.devicePixelRatio() != dpr) {
+        cache_ = QPixmap((QSizeF(size()) * dpr).toSize());
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(Qt::transparent);
+        QPainter c(&cache_);
+        c.setPen(QPen(Qt::black, 1));
+        c.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brushColor_));
+        // An aliased 1 px outline of rect (x, y, s - 1, s - 1) covers s pixels.
+        c.drawEllipse(circleRect().adjusted(0, 0, -1, -1));
+    }
     QPainter p(this);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brushColor_));
-    // An aliased 1 px outline of rect (x, y, s - 1, s - 1) covers s pixels.
-    p.drawEllipse(circleRect().adjusted(0, 0, -1, -1));
+    for (const QRect& r : event->region())
+        p.drawPixmap(r, cache_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void TShape::mousePressEvent(QMouseEvent* event) {

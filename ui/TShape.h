@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class TShape : public QWidget {
@@ -33,4 +34,5 @@ protected:
 private:
     QColor brushColor_{Qt::white};
     bool brushClear_ = false;
+    QPixmap cache_;  // the circle as last drawn, at the screen's pixel ratio
 };

@@ -1,0 +1,82 @@
+// Start-up time (process start to the first painted frame) and peak
+// resident memory of the program, each as a ratio to a minimal Qt Widgets
+// program that shows an empty window, measured in turn under one Xvfb.
+#include <QColor>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "x_session.h"
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Run {
+    double startupMs = -1;
+    long peakKiB = -1;
+};
+
+long PeakResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// Starts exe, waits for its window titled title to show colour at pixel,
+// then lets it run for 3 s (the program animates) and reads its peak memory.
+Run Measure(const e2e::XServer& x, const std::string& exe, const std::string& title, QPoint pixel, QColor colour) {
+    Run r;
+    const auto t0 = Clock::now();
+    const pid_t pid = e2e::Spawn({exe}, {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+    const bool painted = e2e::WaitFor(
+        [&] {
+            const e2e::Window w = e2e::FindWindow(x.Connection(), title);
+            return w && e2e::ProgramWindow(x.Connection(), w).Grab().pixelColor(pixel) == colour;
+        },
+        20s);
+    if (painted) r.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    std::this_thread::sleep_for(3s);
+    r.peakKiB = PeakResidentKiB(pid);
+    e2e::Stop(pid);
+    return r;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    e2e::XServer x;
+    if (!x.Start()) {
+        std::printf("startup: Xvfb is not installed, skipped\n");
+        return 0;
+    }
+    std::vector<double> prog, minimal, progMem, minimalMem;
+    for (int i = 0; i < 5; ++i) {
+        // The Sun, painted yellow; the minimal window's background.
+        const Run a = Measure(x, ORVENDEL_EXE, "Orvendel", {200, 206}, QColor(255, 255, 0));
+        const Run b = Measure(x, MINIMAL_EXE, "Minimal", {10, 10}, QColor(239, 239, 239));
+        prog.push_back(a.startupMs);
+        minimal.push_back(b.startupMs);
+        progMem.push_back(static_cast<double>(a.peakKiB));
+        minimalMem.push_back(static_cast<double>(b.peakKiB));
+    }
+    x.StopServer();
+    const double t = Median(prog) / Median(minimal);
+    const double m = Median(progMem) / Median(minimalMem);
+    std::printf("startup: first painted frame %.0f ms, minimal window %.0f ms: ratio %.2f (target <= 1.5) %s\n",
+                Median(prog), Median(minimal), t, t <= 1.5 ? "ok" : "MISSED");
+    std::printf("memory: peak resident %.0f KiB, minimal window %.0f KiB: ratio %.2f (target <= 1.5) %s\n",
+                Median(progMem), Median(minimalMem), m, m <= 1.5 ? "ok" : "MISSED");
+    return 0;
+}
