@@ -17,10 +17,6 @@
 
 namespace {
 
-// The area where marks can land: Mars is 49 to 251 px from the origin
-// (640, 268); the legend, red too, stays left of x 386.
-const QRect kMarkArea(386, 14, 508, 510);
-
 QString Readout(const char* number) { return QString::fromUtf8(number) + " millions de km"; }
 
 // Pixels of the axes: 2 px wide, so the vertical axis at x = 640 covers

@@ -16,9 +16,6 @@
 
 namespace {
 
-const QRect kMarkArea(386, 14, 508, 510);
-const QRect kGeoView(368, 0, 537, 537);
-
 class ManualTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -31,9 +28,6 @@ protected:
     void NextPoint() { ClickWidget(form->SpeedButton1); }
     // A mark's centre pixel for an offset.
     static QPoint MarkAt(orvendel::GeoOffset o) { return {640 + o.dx, 268 + o.dy}; }
-    orvendel::GeoOffset MarkerOffset() const {
-        return {form->Shape2->x() - form->Shape1->x(), form->Shape2->y() - form->Shape1->y()};
-    }
 
     QImage fresh;  // the geocentric view as the window started
 };

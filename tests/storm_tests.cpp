@@ -86,7 +86,7 @@ protected:
         case 8:
             if (form->Timer1->isActive()) {
                 form->Timer1Timer();
-                lastOffset = Offset();
+                lastOffset = MarkerOffset();
             }
             break;
         case 9:
@@ -94,10 +94,6 @@ protected:
             break;
         }
         if (rng() % 32 == 0) QCoreApplication::processEvents();  // repaints, layout
-    }
-
-    orvendel::GeoOffset Offset() const {
-        return {form->Shape2->x() - form->Shape1->x(), form->Shape2->y() - form->Shape1->y()};
     }
 
     void CheckInvariants(int action) {
@@ -145,7 +141,7 @@ protected:
 
 TEST_F(Storm, InvariantsHoldUnderAnySequenceOfInput) {
     // After the window's own handler: a press on Mars plotted this offset.
-    QObject::connect(form->Shape2, &TShape::mouseDown, [this] { lastOffset = Offset(); });
+    QObject::connect(form->Shape2, &TShape::mouseDown, [this] { lastOffset = MarkerOffset(); });
     // A right press on a scroll bar opens its menu, with an event loop of its
     // own; a user would pick from it or dismiss it, here it is dismissed.
     QTimer dismissPopups;

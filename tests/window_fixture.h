@@ -16,6 +16,7 @@
 #include "TPaintBox.h"
 #include "TShape.h"
 #include "Unit1.h"
+#include "orbit_model.h"
 
 // Readable failures for the Qt values the suites compare.
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
@@ -31,6 +32,12 @@ inline const QColor kRed(255, 0, 0);
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kBlack(0, 0, 0);
 inline const QColor kLightBlue(128, 128, 255);
+
+// Where marks can land: Mars is 49 to 251 px from the origin (640, 268);
+// the legend, red too, stays left of x 386.
+inline const QRect kMarkArea(386, 14, 508, 510);
+// The geocentric view that Image1 covers and "Copier" takes.
+inline const QRect kGeoView(368, 0, 537, 537);
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -56,6 +63,10 @@ protected:
     void ClickWidget(QWidget* w) { PressAt(w->mapTo(form->ClientArea(), w->rect().center())); }
 
     QPoint MarsCentre() const { return form->Shape2->pos() + QPoint(4, 4); }
+    // Mars' marker minus Earth's, as placed on the window.
+    orvendel::GeoOffset MarkerOffset() const {
+        return {form->Shape2->x() - form->Shape1->x(), form->Shape2->y() - form->Shape1->y()};
+    }
 
     std::unique_ptr<TForm1> form;
 };
