@@ -3,6 +3,8 @@
 // stays sharp, in whole device pixels of the window's own colours.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +69,21 @@ TEST_F(WindowTest, DrawingStaysSharp) {
     // The mark for (50, 0) covers its pixels at every scale.
     EXPECT_EQ(img.pixelColor(qRound(690 * s), qRound(268 * s)), kRed);
     EXPECT_EQ(img.pixelColor(qRound(688.5 * s), qRound(267.5 * s)), kRed);
+}
+
+// "Copier" takes the screen's pixels of the view: 537 x 537 at scale 1.
+TEST_F(WindowTest, CopyHasTheScreensPixelsOfTheView) {
+    form->PlotGeocentricPoint(50, 0);
+    form->BitBtn2Click();
+    const QImage clip = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(clip.size(), (QSizeF(537, 537) * Scale()).toSize());
+    // At whole scales the view's device pixels line up exactly with the window's.
+    const qreal sc = Scale();
+    if (sc == qFloor(sc)) {
+        const int k = static_cast<int>(sc);
+        const QImage shown = Pixels().copy(QRect(368 * k, 0, 537 * k, 537 * k));
+        EXPECT_TRUE(clip.convertToFormat(QImage::Format_RGB32) == shown.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 }  // namespace
