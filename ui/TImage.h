@@ -12,7 +12,6 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    const QImage& picture() const { return picture_; }
     bool hasPicture() const { return !picture_.isNull(); }
     void setPicture(const QImage& picture);
     void clearPicture();

@@ -19,9 +19,6 @@ public:
     bool brushClear() const { return brushClear_; }
     void setBrushClear(bool clear);
 
-    // The circle's bounding square in widget coordinates.
-    QRect circleRect() const;
-
 signals:
     // Every press, whichever button, the second press of a double click too.
     void mouseDown();
@@ -32,6 +29,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The circle's bounding square in widget coordinates.
+    QRect circleRect() const;
+
     QColor brushColor_{Qt::white};
     bool brushClear_ = false;
     QPixmap cache_;  // the circle as last drawn, at the screen's pixel ratio

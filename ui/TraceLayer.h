@@ -17,7 +17,6 @@ public:
     // in this widget's coordinates.
     void plotCross(int x, int y);
     void clear();
-    const QImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
