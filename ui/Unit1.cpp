@@ -178,8 +178,12 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+// A tick with the trace on sets the readout twice to the same text; the
+// second time there is nothing to lay out again.
 void TForm1::SetCaption(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
+    const QString caption = QString::fromStdString(text);
+    if (caption == label->text()) return;
+    label->setText(caption);
     label->adjustSize();
 }
 
