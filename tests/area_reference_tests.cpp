@@ -1,0 +1,57 @@
+// The described area, pixel for pixel, against pictures of it taken before
+// the main window grew its menus and status bar: once fresh, and once after
+// a scripted session that touches every part of it (the continuous trace,
+// the axes box, a copy, manual mode, a step and the blink).
+// ORVENDEL_WRITE_AREA_REFERENCE=DIR writes the pictures instead of comparing.
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdlib>
+#include <functional>
+
+#include "window_fixture.h"
+
+namespace {
+
+void ScriptedSession(TForm1& f) {
+    f.CheckBox1->setChecked(true);
+    f.CheckBox1Click();
+    f.SpeedButton2Click();
+    for (int day = 0; day < 850; ++day) f.Timer1Timer();
+    f.BitBtn2Click();
+    for (int day = 0; day < 40; ++day) f.Timer1Timer();
+    f.BitBtn1Click();  // manual mode
+    f.SpeedButton1Click();
+    f.Timer2Timer();  // Mars white
+}
+
+class AreaReference : public WindowTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, std::function<void(TForm1&)>>> {};
+
+TEST_P(AreaReference, GrabEqualsThePictureTakenBefore) {
+    const auto& [name, script] = GetParam();
+    script(*form);
+    const QImage now = Pixels().convertToFormat(QImage::Format_RGB32);
+    const QString file = QStringLiteral("%1.png").arg(QString::fromUtf8(name));
+    if (const char* dir = std::getenv("ORVENDEL_WRITE_AREA_REFERENCE")) {
+        ASSERT_TRUE(now.save(QDir(QString::fromLocal8Bit(dir)).filePath(file)));
+        GTEST_SKIP() << "written";
+    }
+    const QImage before = QImage(QStringLiteral(ORVENDEL_TEST_DATA "/") + file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(before.isNull()) << "missing reference " << file.toStdString();
+    ASSERT_EQ(now.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) differing += now.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels differ from the picture taken before";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Area, AreaReference,
+    ::testing::Values(std::make_pair("area_fresh", std::function<void(TForm1&)>([](TForm1&) {})),
+                      std::make_pair("area_session", std::function<void(TForm1&)>(ScriptedSession))),
+    [](const auto& info) { return std::string(info.param.first).substr(5); });
+
+}  // namespace
