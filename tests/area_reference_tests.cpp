@@ -3,6 +3,9 @@
 // a scripted session that touches every part of it (the continuous trace,
 // the axes box, a copy, manual mode, a step and the blink).
 // ORVENDEL_WRITE_AREA_REFERENCE=DIR writes the pictures instead of comparing.
+// These run in a process of their own, as a fresh program: what earlier
+// windows left in the application (a press, a focus change) changes how
+// the style draws the track bar's ticks.
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
@@ -43,15 +46,19 @@ TEST_P(AreaReference, GrabEqualsThePictureTakenBefore) {
     ASSERT_FALSE(before.isNull()) << "missing reference " << file.toStdString();
     ASSERT_EQ(now.size(), before.size());
     int differing = 0;
+    QRect where;
     for (int y = 0; y < now.height(); ++y)
-        for (int x = 0; x < now.width(); ++x) differing += now.pixel(x, y) != before.pixel(x, y);
-    EXPECT_EQ(differing, 0) << "pixels differ from the picture taken before";
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixel(x, y) != before.pixel(x, y)) ++differing, where |= QRect(x, y, 1, 1);
+    if (differing) now.save(QDir(QString::fromStdString(::testing::TempDir())).filePath(file));
+    EXPECT_EQ(differing, 0) << "pixels differ from the picture taken before, within (" << where.x() << ", "
+                            << where.y() << ", " << where.width() << " x " << where.height() << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Area, AreaReference,
     ::testing::Values(std::make_pair("area_fresh", std::function<void(TForm1&)>([](TForm1&) {})),
                       std::make_pair("area_session", std::function<void(TForm1&)>(ScriptedSession))),
-    [](const auto& info) { return std::string(info.param.first).substr(5); });
+    [](const auto& row) { return std::string(row.param.first).substr(5); });
 
 }  // namespace

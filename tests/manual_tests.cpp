@@ -137,7 +137,7 @@ TEST_F(ManualTest, EveryPressOnMarsPlots) {
     }
     int presses = 0;
     QObject::connect(form->Shape2, &TShape::mouseDown, [&] { ++presses; });
-    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, MarsCentre());
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, form->ClientArea()->mapTo(form.get(), MarsCentre()));
     EXPECT_EQ(presses, 2);
 }
 

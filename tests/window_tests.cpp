@@ -86,7 +86,8 @@ TEST_F(WindowTest, ControlsStartAsTheLayoutTableSays) {
 TEST_F(WindowTest, WindowTimersAndStateAtStart) {
     EXPECT_EQ(form->windowTitle(), "Orvendel");
     EXPECT_EQ(form->ClientArea()->size(), QSize(908, 622));
-    EXPECT_EQ(form->size(), QSize(908, 622));
+    // The whole area shows, between the menus and the status bar.
+    EXPECT_EQ(form->centralWidget()->size(), QSize(908, 622));
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->Timer1->interval(), 20);
     EXPECT_EQ(form->Timer1->timerType(), Qt::PreciseTimer);

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -8,16 +10,21 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTimer>
+#include <QStatusBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
+#include "Accessibility.h"
+#include "FrameStatus.h"
+#include "HelpDialogs.h"
+#include "MainActions.h"
 #include "TImage.h"
 #include "TPaintBox.h"
 #include "TShape.h"
@@ -56,8 +63,9 @@ QFont PixelFont(int pixels, bool bold) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), Scroll_(new QScrollArea(this)),
-      ClientArea_(new TPaintBox) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), Scroll_(new QScrollArea(this)),
+      ClientArea_(new TPaintBox), Actions_(std::make_unique<MainActions>(BuildMainActions(this))),
+      Status_(new FrameStatus(statusBar())), Notifier_(std::make_unique<AccessibleNotifier>()) {
     ui_->setupUi(ClientArea_);
     ClientArea_->setObjectName("ClientArea");
     ClientArea_->setFixedSize(ClientArea_->size());
@@ -72,10 +80,10 @@ TForm1::TForm1(QWidget* parent)
     Scroll_->setWidget(ClientArea_);
     Scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Scroll_->setBackgroundRole(QPalette::Window);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Scroll_);
-    resize(ClientArea_->size());
+    setCentralWidget(Scroll_);
+    // The area at its full size, the menus above it and the status bar below.
+    resize(ClientArea_->width(),
+           ClientArea_->height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     Shape1 = ui_->Shape1;
     Shape2 = ui_->Shape2;
@@ -133,26 +141,102 @@ TForm1::TForm1(QWidget* parent)
     // never painted under them.
     Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    // Every action the track bar reports, whether or not it moved, and the
-    // release at the end of a drag.
-    connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
-    connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
-    connect(Shape2, &TShape::mouseDown, this, &TForm1::Shape2MouseDown);
-    connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
-    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
+    ConnectCommands();
+    DescribeForAccessibility(*this);
+    Notifier_->watch(Label4, QStringLiteral("Distance Terre-Mars : "));
+    Notifier_->watch(Status_->dayField(), QString());
 
     ReadDecimalSeparator();
     FormCreate();
     BitBtn1->setFocus();
     Timer1->start();
+    RefreshFrame();
+}
+
+// Every handler and command, in one place. A button and a press on Mars
+// trigger their action; the action runs the handler.
+void TForm1::ConnectCommands() {
+    const MainActions& a = *Actions_;
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(BitBtn1, &QPushButton::clicked, a.StartStop, &QAction::trigger);
+    connect(BitBtn2, &QPushButton::clicked, a.CopyView, &QAction::trigger);
+    connect(BitBtn3, &QPushButton::clicked, a.ClearTrace, &QAction::trigger);
+    connect(SpeedButton1, &QToolButton::clicked, a.NextPoint, &QAction::trigger);
+    connect(SpeedButton2, &QToolButton::clicked, a.EarthAxes, &QAction::trigger);
+    connect(Shape2, &TShape::mouseDown, a.PlaceMars, &QAction::trigger);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    // Every action the track bar reports, whether or not it moved, and the
+    // release at the end of a drag.
+    connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
+    connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
+    connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
+    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
+
+    connect(a.StartStop, &QAction::triggered, this, &TForm1::BitBtn1Click);
+    connect(a.CopyView, &QAction::triggered, this, &TForm1::BitBtn2Click);
+    connect(a.ClearTrace, &QAction::triggered, this, &TForm1::BitBtn3Click);
+    connect(a.NextPoint, &QAction::triggered, this, &TForm1::SpeedButton1Click);
+    connect(a.EarthAxes, &QAction::triggered, this, &TForm1::SpeedButton2Click);
+    connect(a.PlaceMars, &QAction::triggered, this, &TForm1::Shape2MouseDown);
+    // The check box holds the state: the action clicks it as a user would.
+    connect(a.Trace, &QAction::triggered, CheckBox1, &QCheckBox::click);
+    connect(a.Restart, &QAction::triggered, this, &TForm1::Restart);
+    connect(a.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(a.SpeedGroup, &QActionGroup::triggered, this, [this](QAction* s) { SetSpeed(s->data().toInt()); });
+    connect(a.Faster, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ + 1); });
+    connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ - 1); });
+    connect(a.NormalSpeed, &QAction::triggered, this, [this] { SetSpeed(kNormalSpeed); });
+    connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_); });
+    connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
+}
+
+void TForm1::RefreshFrame(bool announceNow) {
+    const MainActions& a = *Actions_;
+    a.NextPoint->setEnabled(SpeedButton1->isEnabled());
+    a.Trace->setEnabled(CheckBox1->isEnabled());
+    a.Trace->setChecked(CheckBox1->isChecked());
+    a.EarthAxes->setChecked(EarthAxesShown);
+    a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->setChecked(true);
+    a.Faster->setEnabled(SpeedIndex_ + 1 < static_cast<int>(std::size(kSpeedIntervalsMs)));
+    a.Slower->setEnabled(SpeedIndex_ > 0);
+    Status_->show({Day, Timer1->isActive(), a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->text(),
+                   Timer2->isActive()});
+    Notifier_->update(announceNow);
+}
+
+void TForm1::SetSpeed(int index) {
+    SpeedIndex_ = std::clamp(index, 0, static_cast<int>(std::size(kSpeedIntervalsMs)) - 1);
+    Timer1->setInterval(kSpeedIntervalsMs[SpeedIndex_]);
+    RefreshFrame();
+}
+
+void TForm1::AdvanceDays(std::int32_t n) {
+    OrbitModel.AdvanceDays(n);
+    Day += n;
+}
+
+void TForm1::Restart() {
+    OrbitModel = {};
+    Day = 0;
+    Timer2->stop();
+    Shape2->setBrushColor(kRed);
+    MoveMarkers();
+    UpdateEarthAxesBox();
+    BitBtn3Click();
+    SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
+    RefreshFrame(true);
+}
+
+void TForm1::PlaceOnScreen(const QRect& available) {
+    const QSize outer = frameGeometry().size();
+    if (outer.width() <= available.width() && outer.height() <= available.height()) {
+        CentreOnDesktop();
+        return;
+    }
+    const QSize frame = outer - size();  // the window manager's frame, once there is one
+    resize(std::min(width(), available.width() - frame.width()), std::min(height(), available.height() - frame.height()));
+    move(available.topLeft());
 }
 
 TForm1::~TForm1() = default;
@@ -175,7 +259,7 @@ void TForm1::ReadDecimalSeparator() {
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
 }
 
 // A tick with the trace on sets the readout twice to the same text; the
@@ -244,10 +328,11 @@ void TForm1::SpeedButton2Click() {
     EarthAxesShown = !EarthAxesShown;
     PaintBox1->move(Shape1->pos() + AxesBoxOffset);
     PaintBox1->setVisible(EarthAxesShown);
+    RefreshFrame();
 }
 
 void TForm1::Timer1Timer() {
-    OrbitModel.AdvanceDays(1);
+    AdvanceDays(1);
     MoveMarkers();
     if (TraceContinuously) {
         Shape2->setBrushColor(kRed);
@@ -256,9 +341,13 @@ void TForm1::Timer1Timer() {
     }
     UpdateEarthAxesBox();
     SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
+    RefreshFrame();
 }
 
-void TForm1::CheckBox1Click() { TraceContinuously = CheckBox1->isChecked(); }
+void TForm1::CheckBox1Click() {
+    TraceContinuously = CheckBox1->isChecked();
+    RefreshFrame();
+}
 
 void TForm1::BitBtn1Click() {
     if (Timer1->isActive())
@@ -268,6 +357,7 @@ void TForm1::BitBtn1Click() {
     CheckBox1->setEnabled(!CheckBox1->isEnabled());
     SpeedButton1->setEnabled(!Timer1->isActive());
     GroupBox1->setEnabled(!GroupBox1->isEnabled());
+    RefreshFrame(true);
 }
 
 void TForm1::TrackBar1Change() {
@@ -276,10 +366,11 @@ void TForm1::TrackBar1Change() {
 }
 
 void TForm1::SpeedButton1Click() {
-    OrbitModel.AdvanceDays(StepDays);
+    AdvanceDays(StepDays);
     MoveMarkers();
     UpdateEarthAxesBox();
     if (!Timer2->isActive()) Timer2->start();
+    RefreshFrame(true);
 }
 
 void TForm1::Timer2Timer() { Shape2->setBrushColor(Shape2->brushColor() == kRed ? kWhite : kRed); }
@@ -289,6 +380,7 @@ void TForm1::Shape2MouseDown() {
     Shape2->setBrushColor(kRed);
     const orvendel::GeoOffset o = MarkerOffset();
     PlotGeocentricPoint(o.dx, o.dy);
+    RefreshFrame(true);
 }
 
 void TForm1::BitBtn2Click() {

@@ -1,10 +1,13 @@
 // The main window: the heliocentric view on the left, the geocentric view on
-// the right, and the controls of the animation and of manual stepping.
-// The handlers call the model and move widgets; all drawing of our own goes
-// through FormPaint, PaintBox1Paint and the trace layer.
+// the right, and the controls of the animation and of manual stepping, in a
+// frame of menus and a status bar. The handlers call the model and move
+// widgets; all drawing of our own goes through FormPaint, PaintBox1Paint and
+// the trace layer. Every command is one action that buttons, menus and keys
+// share.
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "orbit_model.h"
 
 class QCheckBox;
+class QDialog;
 class QGroupBox;
 class QIcon;
 class QLabel;
@@ -25,12 +29,15 @@ class TImage;
 class TPaintBox;
 class TShape;
 class TraceLayer;
+struct MainActions;
+class FrameStatus;
+class AccessibleNotifier;
 
 namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -42,6 +49,20 @@ public:
 
     // Places the window centred on the whole desktop, never off its top-left.
     void CentreOnDesktop();
+    // Opens as CentreOnDesktop does where the window fits the available area
+    // of its screen; otherwise at that area's size, inside it, scroll bars
+    // reaching every control.
+    void PlaceOnScreen(const QRect& available);
+
+    // The commands of the menus, the buttons and the keys.
+    const MainActions& Actions() const { return *Actions_; }
+    FrameStatus& Status() const { return *Status_; }
+    AccessibleNotifier& Notifier() const { return *Notifier_; }
+    // The tick interval of each speed, slowest first; one day per tick at each.
+    static constexpr int kSpeedIntervalsMs[] = {80, 40, 20, 10, 5};
+    static constexpr int kNormalSpeed = 2;
+    int SpeedIndex() const { return SpeedIndex_; }
+    void SetSpeed(int index);
 
     // The client area that holds every control, in the window's client pixels.
     TPaintBox* ClientArea() const { return ClientArea_; }
@@ -91,6 +112,8 @@ public:
     bool EarthAxesShown = false;
     bool TraceContinuously = false;
     std::int32_t StepDays = 1;
+    // Simulated days since the start or the last restart.
+    std::int64_t Day = 0;
 
 public slots:
     void Timer1Timer();
@@ -106,6 +129,9 @@ public slots:
     void FormCreate();
     void BitBtn2Click();
     void BitBtn3Click();
+    // Day 0 again: both planets back on their starting line, the trace and
+    // the snapshot cleared, the blink stopped; the mode, speed and step kept.
+    void Restart();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -115,9 +141,22 @@ private:
     void SetCaption(QLabel* label, const std::string& text);
     void MoveMarkers();
     orvendel::GeoOffset MarkerOffset() const;
+    void AdvanceDays(std::int32_t n);
+    void ConnectCommands();
+    // Brings the actions' enabled and checked states and the status bar into
+    // line with the window's state.
+    // announceNow: tell a screen reader the new values at once (a step, a
+    // mode change), not only at its few announcements a second.
+    void RefreshFrame(bool announceNow = false);
 
     std::unique_ptr<Ui::TForm1> ui_;
     QScrollArea* Scroll_;
     TPaintBox* ClientArea_;
     std::string DecimalSeparator_ = ".";
+    std::unique_ptr<MainActions> Actions_;
+    FrameStatus* Status_;
+    std::unique_ptr<AccessibleNotifier> Notifier_;
+    int SpeedIndex_ = kNormalSpeed;
+    QPointer<QDialog> Guide_;
+    QPointer<QDialog> About_;
 };

@@ -1,0 +1,20 @@
+// What the command line asks for: the window (the usual case), or a text to
+// print and an exit code, for --help, --version and mistakes. Nothing here
+// needs a display, so these answers work in a shell with no graphical session.
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+struct CommandLine {
+    bool openWindow = true;
+    int exitCode = 0;
+    std::string out;  // UTF-8, for standard output
+    std::string err;  // UTF-8, one line, for standard error
+};
+
+// arguments: the program's own, the program name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The one French line that says a display could not be opened, naming it.
+std::string DisplayFailureLine(const QStringList& arguments);

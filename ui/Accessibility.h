@@ -1,0 +1,39 @@
+// What a screen reader says of the window: French names and descriptions of
+// every control, shape and view, and the two values that change while the
+// animation runs (the distance readout and the day), announced at most a few
+// times a second rather than at every tick.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class TForm1;
+
+// Names, describes and gives tool tips (with their keys) to the window's controls.
+void DescribeForAccessibility(TForm1& form);
+
+class AccessibleNotifier {
+public:
+    using Clock = std::function<std::int64_t()>;  // milliseconds, monotonic
+    static constexpr std::int64_t kIntervalMs = 400;
+
+    // prefix: what the name says before the label's text ("Distance Terre-Mars : ").
+    void watch(QLabel* label, const QString& prefix);
+    // Announces what changed since the last announcement, unless that was
+    // less than kIntervalMs ago; force announces now (a step, a mode change).
+    void update(bool force = false);
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+private:
+    struct Watched {
+        QPointer<QLabel> label;
+        QString prefix;
+    };
+    std::int64_t now() const;
+
+    std::vector<Watched> watched_;
+    Clock clock_;
+    std::int64_t last_ = INT64_MIN / 2;
+};

@@ -1,0 +1,42 @@
+#include "FrameStatus.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+QLabel* Field(QStatusBar* bar, const QString& name, const QString& description, int stretch) {
+    auto* l = new QLabel(bar);
+    l->setObjectName(name);
+    l->setAccessibleName(name);
+    l->setAccessibleDescription(description);
+    l->setContentsMargins(4, 0, 4, 0);
+    bar->addWidget(l, stretch);
+    return l;
+}
+
+void SetIfChanged(QLabel* l, const QString& text) {
+    if (l->text() != text) l->setText(text);
+}
+
+}  // namespace
+
+FrameStatus::FrameStatus(QStatusBar* bar) : QObject(bar) {
+    setObjectName(QStringLiteral("FrameStatus"));
+    day_ = Field(bar, QStringLiteral("Jour"), QStringLiteral("Jours simulés depuis le début"), 0);
+    mode_ = Field(bar, QStringLiteral("Mode"), QStringLiteral("Animation ou mode manuel"), 0);
+    speed_ = Field(bar, QStringLiteral("Vitesse"), QStringLiteral("Vitesse de l'animation"), 0);
+    hint_ = Field(bar, QStringLiteral("Conseil"), QStringLiteral("Ce qu'il reste à faire"), 1);
+    // Room for a long run's day count, so the fields after it stay put.
+    day_->setMinimumWidth(day_->fontMetrics().horizontalAdvance(dayText(99999999)) + 8);
+    mode_->setMinimumWidth(mode_->fontMetrics().horizontalAdvance(QStringLiteral("Mode manuel")) + 8);
+}
+
+QString FrameStatus::dayText(std::int64_t day) { return QStringLiteral("Jour %1").arg(day); }
+
+void FrameStatus::show(const State& s) {
+    SetIfChanged(day_, dayText(s.day));
+    SetIfChanged(mode_, s.animating ? QStringLiteral("Animation") : QStringLiteral("Mode manuel"));
+    SetIfChanged(speed_, QStringLiteral("Vitesse %1").arg(s.speed));
+    SetIfChanged(hint_, s.marsBlinking ? QStringLiteral("Cliquez sur Mars (ou M) pour placer le point") : QString());
+}

@@ -1,0 +1,41 @@
+// The status bar's fields: the simulated day, the mode, the speed and, while
+// Mars blinks, what to do next. Each field is rewritten only when its text
+// changes, so a tick that changes only the day touches only the day.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+class QStatusBar;
+
+class FrameStatus : public QObject {
+    Q_OBJECT
+
+public:
+    struct State {
+        std::int64_t day;
+        bool animating;
+        QString speed;  // "×1"
+        bool marsBlinking;
+    };
+
+    explicit FrameStatus(QStatusBar* bar);
+
+    void show(const State& s);
+
+    // The texts as shown, for the accessibility layer and the tests.
+    QLabel* dayField() const { return day_; }
+    QLabel* modeField() const { return mode_; }
+    QLabel* speedField() const { return speed_; }
+    QLabel* hintField() const { return hint_; }
+
+    static QString dayText(std::int64_t day);
+
+private:
+    QLabel* day_;
+    QLabel* mode_;
+    QLabel* speed_;
+    QLabel* hint_;
+};

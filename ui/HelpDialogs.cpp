@@ -1,0 +1,88 @@
+#include "HelpDialogs.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <QPushButton>
+
+namespace {
+
+const char* const kGuide = R"(<h3>Ce que montre Orvendel</h3>
+<p><b>À gauche, le référentiel héliocentrique</b> : le Soleil au centre, les orbites
+de la Terre (bleue) et de Mars (rouge), qui avancent d'un jour à la fois. La Terre
+fait le tour en 365,25 jours, Mars en 687 jours.</p>
+<p><b>À droite, le référentiel géocentrique</b> : la Terre est fixe au croisement des
+axes, et chaque croix rouge marque la position de Mars vue depuis la Terre. Au fil des
+jours, les croix dessinent les boucles de la rétrogradation : quand la Terre dépasse
+Mars, Mars semble reculer.</p>
+<h3>Les deux modes</h3>
+<p><b>Animation</b> : un jour passe toutes les 20 millisecondes (à la vitesse ×1).
+Cochez « Tracé en continu » pour tracer un point chaque jour.</p>
+<p><b>Mode manuel</b> (bouton Animation, ou F5) : choisissez l'écart de 1 à 30 jours,
+appuyez sur « Point suivant » ; Mars clignote, cliquez dessus (ou touche M) pour placer
+le point.</p>
+<h3>Les touches</h3>
+<table cellspacing="2">
+<tr><td><b>F5</b></td><td>lancer ou arrêter l'animation</td></tr>
+<tr><td><b>N</b></td><td>point suivant (mode manuel)</td></tr>
+<tr><td><b>M</b></td><td>placer Mars, comme un clic sur Mars</td></tr>
+<tr><td><b>T</b></td><td>tracé en continu</td></tr>
+<tr><td><b>A</b></td><td>axes liés à la Terre</td></tr>
+<tr><td><b>Ctrl++ / Ctrl+- / Ctrl+0</b></td><td>plus vite, moins vite, vitesse normale</td></tr>
+<tr><td><b>Ctrl+R</b></td><td>recommencer au jour 0</td></tr>
+<tr><td><b>Ctrl+C</b></td><td>copier la vue géocentrique</td></tr>
+<tr><td><b>Suppr</b></td><td>effacer le tracé</td></tr>
+<tr><td><b>Flèches, Origine, Fin</b></td><td>régler l'écart quand le curseur a le focus</td></tr>
+<tr><td><b>Tab</b></td><td>passer d'un bouton à l'autre ; Espace ou Entrée l'active</td></tr>
+<tr><td><b>Ctrl+Q</b></td><td>quitter</td></tr>
+</table>)";
+
+QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, const QString& html,
+              const char* name) {
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* d = new QDialog(parent);
+    d->setObjectName(QString::fromUtf8(name));
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(title);
+    auto* text = new QLabel(html, d);
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    text->setOpenExternalLinks(false);
+    text->setMinimumWidth(460);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, d);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
+    QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    auto* layout = new QVBoxLayout(d);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    d->show();
+    open = d;
+    return d;
+}
+
+}  // namespace
+
+QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open) {
+    return Open(parent, open, QStringLiteral("Mode d'emploi d'Orvendel"), QString::fromUtf8(kGuide), "Guide");
+}
+
+QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open) {
+    const QString html = QStringLiteral(
+        "<h3>Orvendel %1</h3>"
+        "<p>Pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel.</p>"
+        "<p><b>Le modèle</b> : deux orbites circulaires, concentriques et dans un même plan, "
+        "parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. "
+        "Échelle : 1 pixel pour 1,5 million de km (l'orbite de la Terre a 100 pixels de rayon, "
+        "celle de Mars 150).</p>"
+        "<p><b>Licence</b> : logiciel libre, distribué selon les termes de la licence publique "
+        "générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.</p>")
+                             .arg(QStringLiteral(ORVENDEL_VERSION));
+    return Open(parent, open, QStringLiteral("À propos d'Orvendel"), html, "About");
+}

@@ -1,0 +1,41 @@
+// The window's commands, each one QAction with its French text, key, tool
+// tip and accessible text, and the menus that hold them. The buttons of the
+// window trigger these same actions, so a button, its menu entry and its key
+// can never disagree.
+#pragma once
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+
+struct MainActions {
+    // Fichier
+    QMenu* FileMenu;
+    QAction* Quit;
+    // Édition
+    QAction* CopyView;
+    QAction* ClearTrace;
+    // Animation
+    QAction* StartStop;
+    QAction* NextPoint;
+    QAction* PlaceMars;
+    QAction* Trace;
+    QActionGroup* SpeedGroup;
+    std::array<QAction*, 5> Speeds;  // slowest first
+    QAction* Faster;
+    QAction* Slower;
+    QAction* NormalSpeed;
+    QAction* Restart;
+    // Affichage
+    QMenu* ViewMenu;
+    QAction* EarthAxes;
+    // Aide
+    QAction* Guide;
+    QAction* About;
+};
+
+// Creates the actions and the menu bar of window; connects nothing.
+MainActions BuildMainActions(QMainWindow* window);
