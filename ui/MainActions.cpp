@@ -37,8 +37,10 @@ MainActions BuildMainActions(QMainWindow* w) {
     QMenuBar* bar = w->menuBar();
 
     a.FileMenu = bar->addMenu(QStringLiteral("&Fichier"));
-    a.Quit = Command(w, a.FileMenu, QStringLiteral("&Quitter"), QKeySequence::Quit,
+    // Ctrl+Q, as on every Linux desktop, where the platform names no key of its own.
+    a.Quit = Command(w, a.FileMenu, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                      QStringLiteral("Quitter Orvendel"));
+    if (!QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()) a.Quit->setShortcuts(QKeySequence::Quit);
     a.Quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = bar->addMenu(QStringLiteral("É&dition"));

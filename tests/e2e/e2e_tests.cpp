@@ -142,8 +142,10 @@ protected:
         ASSERT_TRUE(e2e::WaitFor([&] { return (w = e2e::FindWindow(server->Connection(), "Orvendel")) != 0; }, 10s))
             << "the window did not appear";
         win = std::make_unique<e2e::ProgramWindow>(server->Connection(), w);
-        // Painted: the Sun is on screen.
-        ASSERT_TRUE(e2e::WaitFor([&] { return win->Grab().pixelColor(200, 206) == kYellow; }, 10s));
+        // Painted: the Sun is on screen, and with it the area of the views.
+        ASSERT_TRUE(e2e::WaitFor([&] { return win->LocateArea(); }, 10s));
+        ASSERT_EQ(win->Grab().pixelColor(200, 206), kYellow);
+        win->Focus();
     }
     void TearDown() override {
         win.reset();
@@ -197,10 +199,14 @@ e2e::XServer* Program::server = nullptr;
 
 TEST_F(Program, WindowAppearsTitledAndCentred) {
     EXPECT_EQ(win->Title(), "Orvendel");
-    const QImage img = win->Grab();
-    EXPECT_EQ(img.size(), QSize(908, 622));
-    // No window manager here: the frame is the client area itself.
-    EXPECT_EQ(win->RootPosition(), QPoint((1280 - 908) / 2, (800 - 622) / 2));
+    // The whole area shows, under the menu bar, above the status bar.
+    const QSize size = win->Size();
+    EXPECT_EQ(size.width(), 908);
+    EXPECT_EQ(win->AreaOrigin().x(), 0);
+    EXPECT_GT(win->AreaOrigin().y(), 0);
+    EXPECT_GT(size.height(), win->AreaOrigin().y() + 622);
+    // No window manager here: the frame is the window itself.
+    EXPECT_EQ(win->RootPosition(), QPoint((1280 - size.width()) / 2, (800 - size.height()) / 2));
 }
 
 TEST_F(Program, PlanetsMoveAndAnimationStopsAndRestarts) {
@@ -281,10 +287,11 @@ TEST_F(Program, CopyClearAndResize) {
 
     const QImage shown = win->Grab();
     const int marks = RedPixels(shown, kMarkArea);
+    const QSize size = win->Size();
     win->Resize(400, 300);
     std::this_thread::sleep_for(200ms);
-    win->Resize(908, 622);
-    EXPECT_TRUE(Until([&](const QImage& img) { return img.size() == QSize(908, 622) && RedPixels(img, kMarkArea) == marks; }, 3s))
+    win->Resize(size.width(), size.height());
+    EXPECT_TRUE(Until([&](const QImage& img) { return win->Size() == size && RedPixels(img, kMarkArea) == marks; }, 3s))
         << "marks were lost in the resize";
 
     win->Click(kCopy);
@@ -300,6 +307,46 @@ TEST_F(Program, CopyClearAndResize) {
     const QImage after = win->Grab();
     EXPECT_EQ(after.pixelColor(640, 150), kBlack);
     EXPECT_EQ(after.pixelColor(640, 267), kLightBlue);
+}
+
+// Manual mode from the keyboard alone: F5 stops the animation, N steps,
+// Mars blinks, M plots its point.
+TEST_F(Program, KeyboardManualSession) {
+    win->Key(XK_F5);
+    ASSERT_TRUE(EarthStops()) << "F5 did not stop the animation";
+    const QPoint before = Earth();
+    win->Key(XK_n);
+    ASSERT_TRUE(Until([&](const QImage& img) {
+        const auto now = MarkerCentre(img, kHelioArea, kLightBlue);
+        return now && *now != before;
+    }, 2s)) << "N did not step";
+    ASSERT_TRUE(Until([](const QImage& img) { return MarkerCentre(img, kHelioArea, kWhite).has_value(); }, 2s))
+        << "Mars did not blink";
+    win->Key(XK_m);
+    EXPECT_TRUE(Until([](const QImage& img) { return RedPixels(img, kMarkArea) > 0; }, 2s)) << "M plotted nothing";
+    std::this_thread::sleep_for(250ms);
+    EXPECT_TRUE(MarkerCentre(win->Grab(), kHelioArea, kRed).has_value()) << "the blink went on";
+}
+
+// Ctrl+- twice runs at a quarter of the pace, Ctrl++ twice back at the
+// normal one: Earth turns about four times as fast.
+TEST_F(Program, SpeedKeys) {
+    const auto turn = [&] {  // radians in 1 s
+        const double a = AngleOf(Earth());
+        std::this_thread::sleep_for(1s);
+        return std::abs(std::remainder(AngleOf(Earth()) - a, 2 * M_PI));
+    };
+    win->Chord({XK_Control_L}, XK_minus);
+    win->Chord({XK_Control_L}, XK_minus);
+    std::this_thread::sleep_for(100ms);
+    const double slow = turn();
+    win->Chord({XK_Control_L}, XK_KP_Add);
+    win->Chord({XK_Control_L}, XK_KP_Add);
+    std::this_thread::sleep_for(100ms);
+    const double normal = turn();
+    // 50 days a second at the normal pace: 0.86 rad.
+    EXPECT_NEAR(normal, 50 * 2 * M_PI / 365.25, 0.3);
+    EXPECT_GT(normal, 2.5 * slow) << "slow " << slow << " rad/s, normal " << normal << " rad/s";
 }
 
 // Used through its whole range of features, the program writes no file and

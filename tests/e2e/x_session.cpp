@@ -159,7 +159,27 @@ QPoint ProgramWindow::RootPosition() const {
     return {x, y};
 }
 
-QImage ProgramWindow::Grab() const {
+QSize ProgramWindow::Size() const {
+    XWindowAttributes a;
+    XGetWindowAttributes(dpy_, win_, &a);
+    return {a.width, a.height};
+}
+
+// The Sun's fill, pure yellow, spans (193, 199) to (207, 213) of the area.
+bool ProgramWindow::LocateArea() {
+    const QImage img = GrabWindow();
+    QRect sun;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == 0xFFFFFF00u) sun |= QRect(x, y, 1, 1);
+    if (sun.width() != 15 || sun.height() != 15) return false;
+    origin_ = sun.topLeft() - QPoint(193, 199);
+    return true;
+}
+
+QImage ProgramWindow::Grab() const { return GrabWindow().copy(QRect(origin_, QSize(908, 622))); }
+
+QImage ProgramWindow::GrabWindow() const {
     XWindowAttributes a;
     XGetWindowAttributes(dpy_, win_, &a);
     XImage* xi = XGetImage(dpy_, win_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
@@ -175,7 +195,7 @@ QImage ProgramWindow::Grab() const {
 }
 
 void ProgramWindow::MoveTo(QPoint client) const {
-    const QPoint r = RootPosition() + client;
+    const QPoint r = RootPosition() + origin_ + client;
     XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), r.x(), r.y(), CurrentTime);
     XSync(dpy_, False);
 }
@@ -201,6 +221,19 @@ void ProgramWindow::Key(unsigned long keysym) const {
     const KeyCode code = XKeysymToKeycode(dpy_, keysym);
     XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
     XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Chord(const std::vector<unsigned long>& modifiers, unsigned long keysym) const {
+    for (unsigned long m : modifiers) XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, m), True, CurrentTime);
+    Key(keysym);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
+        XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, *m), False, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Focus() const {
+    XSetInputFocus(dpy_, win_, RevertToParent, CurrentTime);
     XSync(dpy_, False);
 }
 

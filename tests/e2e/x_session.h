@@ -50,17 +50,31 @@ public:
     Window Id() const { return win_; }
     std::string Title() const;
     QPoint RootPosition() const;
-    QImage Grab() const;  // the whole client area, in client pixels
+    QSize Size() const;
+    QImage GrabWindow() const;  // the whole window, menus and status bar too
+    // Finds the 908 x 622 area of the views and controls inside the window,
+    // from where the Sun is drawn; false while it is not painted yet.
+    bool LocateArea();
+    QPoint AreaOrigin() const { return origin_; }
+    // The area, in its own pixels; points given to the input calls below are
+    // in the area's pixels too.
+    QImage Grab() const;
     void Press(QPoint client, unsigned button = 1) const;
     void Release(QPoint client, unsigned button = 1) const;
     void Click(QPoint client, unsigned button = 1) const;
     void MoveTo(QPoint client) const;
     void Key(unsigned long keysym) const;
+    // The key with modifiers held (keysyms such as XK_Control_L).
+    void Chord(const std::vector<unsigned long>& modifiers, unsigned long keysym) const;
     void Resize(int w, int h) const;
+    // Gives the window the keyboard focus, as a window manager does for the
+    // window the user picks; keys that reach it then work as shortcuts.
+    void Focus() const;
 
 private:
     Display* dpy_;
     Window win_;
+    QPoint origin_;
 };
 
 // The mapped top-level window titled title and sized size, if any.

@@ -1,0 +1,101 @@
+// The program's command line, as a shell runs it: answers and exit codes
+// without a window, and without any display at all.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out;  // standard output and standard error, apart
+    std::string err;
+};
+
+// Runs the program with args under env (e.g. "env -u DISPLAY"), with no
+// display unless env gives one.
+Result Orvendel(const std::string& args, const std::string& env = "env -u DISPLAY -u WAYLAND_DISPLAY") {
+    const std::string errFile = ::testing::TempDir() + "orvendel-cli-err.txt";
+    const std::string cmd = env + " " ORVENDEL_EXE " " + args + " 2>" + errFile + " </dev/null";
+    Result r{};
+    FILE* f = ::popen(cmd.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) r.out.append(buf, n);
+    const int status = ::pclose(f);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (FILE* e = std::fopen(errFile.c_str(), "r")) {
+        while ((n = std::fread(buf, 1, sizeof buf, e)) > 0) r.err.append(buf, n);
+        std::fclose(e);
+    }
+    return r;
+}
+
+int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+TEST(CommandLine, HelpAndVersionPrintAndExitWithoutAWindow) {
+    const struct {
+        const char* name;
+        const char* args;
+        const char* starts;
+    } cases[] = {
+        {"Help", "--help", "Utilisation : orvendel [options]\n"},
+        {"HelpShort", "-h", "Utilisation : orvendel [options]\n"},
+        {"Version", "--version", "Orvendel 1.0.0\n"},
+        {"VersionShort", "-v", "Orvendel 1.0.0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Orvendel(c.args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out.rfind(c.starts, 0), 0u) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_NE(Orvendel("--help").out.find("--version"), std::string::npos);
+}
+
+TEST(CommandLine, MistakesGiveOneLineAndExitTwo) {
+    const struct {
+        const char* name;
+        const char* args;
+        const char* line;
+    } cases[] = {
+        {"UnknownLong", "--bogus", "orvendel : option inconnue « --bogus » ; voir orvendel --help\n"},
+        {"UnknownShort", "-x", "orvendel : option inconnue « -x » ; voir orvendel --help\n"},
+        {"Argument", "fichier.txt", "orvendel : argument inattendu « fichier.txt » ; voir orvendel --help\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Orvendel(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.line);
+    }
+}
+
+// No display, or one that cannot be opened: one French line naming it, exit 1.
+TEST(CommandLine, NoDisplayIsOneClearLine) {
+    const struct {
+        const char* name;
+        const char* env;
+        const char* args;
+        const char* names;
+    } cases[] = {
+        {"Unset", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "", "DISPLAY n'est pas défini"},
+        {"Unreachable", "env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:93", "", "« :93 »"},
+        {"Argument", "env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:93", "-display :94", "« :94 »"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Orvendel(c.args, c.env);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(Lines(r.err), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("orvendel : ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
