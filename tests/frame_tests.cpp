@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QSlider>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <limits>
@@ -329,7 +330,7 @@ TEST_F(FrameTest, HelpOpensTheGuideAndTheAbout) {
     A().About->trigger();
     auto* about = form->findChild<QDialog*>("About");
     ASSERT_NE(about, nullptr);
-    const QString text = about->findChild<QLabel*>()->text();
+    const QString text = about->findChild<QTextBrowser*>()->toPlainText();
     for (const char* part : {"1.0.0", "365,25", "687", "1,5 million de km", "GPL"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     // The animation goes on behind them.

@@ -5,13 +5,15 @@
 
 namespace {
 
-QLabel* Field(QStatusBar* bar, const QString& name, const QString& description, int stretch) {
+QLabel* Field(QStatusBar* bar, const QString& name, const QString& description) {
     auto* l = new QLabel(bar);
     l->setObjectName(name);
     l->setAccessibleName(name);
     l->setAccessibleDescription(description);
     l->setContentsMargins(4, 0, 4, 0);
-    bar->addWidget(l, stretch);
+    // Permanent: a menu entry's hint, shown for a moment at the bar's left,
+    // never hides them.
+    bar->addPermanentWidget(l);
     return l;
 }
 
@@ -23,10 +25,11 @@ void SetIfChanged(QLabel* l, const QString& text) {
 
 FrameStatus::FrameStatus(QStatusBar* bar) : QObject(bar) {
     setObjectName(QStringLiteral("FrameStatus"));
-    day_ = Field(bar, QStringLiteral("Jour"), QStringLiteral("Jours simulés depuis le début"), 0);
-    mode_ = Field(bar, QStringLiteral("Mode"), QStringLiteral("Animation ou mode manuel"), 0);
-    speed_ = Field(bar, QStringLiteral("Vitesse"), QStringLiteral("Vitesse de l'animation"), 0);
-    hint_ = Field(bar, QStringLiteral("Conseil"), QStringLiteral("Ce qu'il reste à faire"), 1);
+    // The hint first: it comes and goes without moving the fields after it.
+    hint_ = Field(bar, QStringLiteral("Conseil"), QStringLiteral("Ce qu'il reste à faire"));
+    day_ = Field(bar, QStringLiteral("Jour"), QStringLiteral("Jours simulés depuis le début"));
+    mode_ = Field(bar, QStringLiteral("Mode"), QStringLiteral("Animation ou mode manuel"));
+    speed_ = Field(bar, QStringLiteral("Vitesse"), QStringLiteral("Vitesse de l'animation"));
     // Room for a long run's day count, so the fields after it stay put.
     day_->setMinimumWidth(day_->fontMetrics().horizontalAdvance(dayText(99999999)) + 8);
     mode_->setMinimumWidth(mode_->fontMetrics().horizontalAdvance(QStringLiteral("Mode manuel")) + 8);

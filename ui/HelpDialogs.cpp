@@ -2,7 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLabel>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <QPushButton>
@@ -40,7 +40,7 @@ le point.</p>
 </table>)";
 
 QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, const QString& html,
-              const char* name) {
+              const char* name, QSize size) {
     if (open) {
         open->raise();
         open->activateWindow();
@@ -50,18 +50,19 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
     d->setObjectName(QString::fromUtf8(name));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(title);
-    auto* text = new QLabel(html, d);
-    text->setTextFormat(Qt::RichText);
-    text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    text->setOpenExternalLinks(false);
-    text->setMinimumWidth(460);
+    // A text browser: the text wraps to the window and scrolls, never clipped.
+    auto* text = new QTextBrowser(d);
+    text->setHtml(html);
+    text->setOpenLinks(false);
+    text->setFrameShape(QFrame::NoFrame);
+    text->viewport()->setAutoFillBackground(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, d);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
     auto* layout = new QVBoxLayout(d);
     layout->addWidget(text);
     layout->addWidget(buttons);
+    d->resize(size);
     d->show();
     open = d;
     return d;
@@ -70,7 +71,8 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
 }  // namespace
 
 QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open) {
-    return Open(parent, open, QStringLiteral("Mode d'emploi d'Orvendel"), QString::fromUtf8(kGuide), "Guide");
+    return Open(parent, open, QStringLiteral("Mode d'emploi d'Orvendel"), QString::fromUtf8(kGuide), "Guide",
+                QSize(620, 640));
 }
 
 QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open) {
@@ -84,5 +86,5 @@ QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open) {
         "<p><b>Licence</b> : logiciel libre, distribué selon les termes de la licence publique "
         "générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.</p>")
                              .arg(QStringLiteral(ORVENDEL_VERSION));
-    return Open(parent, open, QStringLiteral("À propos d'Orvendel"), html, "About");
+    return Open(parent, open, QStringLiteral("À propos d'Orvendel"), html, "About", QSize(480, 330));
 }
