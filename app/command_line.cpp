@@ -1,6 +1,9 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <charconv>
+
+#include "sky.h"
 
 namespace {
 
@@ -18,10 +21,25 @@ QString Help() {
         "Options :\n"
         "  -h, --help        affiche cette aide et quitte\n"
         "  -v, --version     affiche la version et quitte\n"
+        "  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),\n"
+        "                    un par ligne : jour, tabulation, nature (opposition,\n"
+        "                    conjonction, station-retrograde, station-directe)\n"
         "  -platform NOM     module d'affichage de Qt (xcb, wayland, offscreen…)\n"
         "  -display AFFICH.  affichage X11 à utiliser, par exemple :0\n"
         "\n"
         "Dans la fenêtre, F1 ouvre le mode d'emploi.\n");
+}
+
+// One line an event: the day with two decimals and a point whatever the
+// locale, a tab, the kind.
+std::string EventLines(std::int64_t n) {
+    std::string out;
+    for (const orvendel::SkyEvent& e : orvendel::FirstEvents(n)) {
+        char day[64];
+        const auto end = std::to_chars(day, day + sizeof day, static_cast<double>(e.day), std::chars_format::fixed, 2).ptr;
+        out.append(day, end).append("\t").append(orvendel::EventKindName(e.kind)).append("\n");
+    }
+    return out;
 }
 
 }  // namespace
@@ -31,8 +49,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption events(QStringLiteral("evenements"));
     p.addOption(help);
     p.addOption(version);
+    p.addOption(events);
     for (const char* name : kQtOptionsWithValue) p.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("x")));
 
     CommandLine c;
@@ -55,6 +75,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (p.isSet(version)) {
         c.openWindow = false;
         c.out = QStringLiteral("Orvendel %1\n").arg(QStringLiteral(ORVENDEL_VERSION)).toStdString();
+    } else if (p.isSet(events)) {
+        c.openWindow = false;
+        const QStringList rest = p.positionalArguments();
+        bool isNumber = true;
+        const qint64 n = rest.isEmpty() ? 6 : rest.first().toLongLong(&isNumber);
+        if (rest.size() > 1 || !isNumber || n < 0 || n > 10'000'000) {
+            c.exitCode = 2;
+            c.err = QStringLiteral("%1 : --evenements attend un nombre d'événements entre 0 et 10000000, pas « %2 »\n")
+                        .arg(program, rest.join(QLatin1Char(' ')))
+                        .toStdString();
+        } else {
+            c.out = EventLines(n);
+        }
     } else if (!p.positionalArguments().isEmpty()) {
         c.openWindow = false;
         c.exitCode = 2;

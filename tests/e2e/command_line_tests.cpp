@@ -99,3 +99,47 @@ TEST(CommandLine, NoDisplayIsOneClearLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The model's first events, as the command prints them for scripts:
+// oppositions every 779.88 days, the stations 36.99 days either side, the
+// conjunctions half-way (values of the closed forms, checked against a
+// numerical search in the model suite).
+TEST(CommandLine, EventsOfTheModel) {
+    const struct {
+        const char* name;
+        const char* args;
+        const char* env;
+        const char* out;
+    } cases[] = {
+        {"Default", "--evenements", "env -u DISPLAY",
+         "0.00\topposition\n36.99\tstation-directe\n389.94\tconjonction\n742.89\tstation-retrograde\n"
+         "779.88\topposition\n816.87\tstation-directe\n"},
+        {"Three", "--evenements 3", "env -u DISPLAY", "0.00\topposition\n36.99\tstation-directe\n389.94\tconjonction\n"},
+        {"FrenchLocaleKeepsThePoint", "--evenements 2", "env -u DISPLAY LC_ALL=fr_FR.UTF-8",
+         "0.00\topposition\n36.99\tstation-directe\n"},
+        {"None", "--evenements 0", "env -u DISPLAY", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Orvendel(c.args, c.env);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+    const Result far = Orvendel("--evenements 1000");
+    EXPECT_EQ(Lines(far.out), 1000);
+    // The 1000th: 3 events in cycle 0, 4 in each of the 249 after, then the
+    // station before opposition 250: 250 x 779.881 - 36.987.
+    EXPECT_EQ(far.out.substr(far.out.rfind('\n', far.out.size() - 2) + 1), "194933.29\tstation-retrograde\n");
+    for (const char* bad : {"--evenements abc", "--evenements -3", "--evenements 4 5"}) {
+        SCOPED_TRACE(bad);
+        const Result r = Orvendel(bad);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(Lines(r.err), 1);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+}  // namespace

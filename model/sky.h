@@ -1,0 +1,63 @@
+// Mars as seen from Earth in the circular model: its apparent longitude, the
+// rate at which it changes, and the events of each synodic cycle
+// (oppositions, conjunctions and the two stations around each opposition),
+// found in closed form from the two angular speeds and radii.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "orbit_model.h"
+
+namespace orvendel {
+
+// Apparent longitude of Mars from Earth, in degrees in [0, 360), counted in
+// the sense in which both planets revolve, 0 along the line they start on.
+double ApparentLongitudeDeg(double earthAngle, double marsAngle);
+inline double ApparentLongitudeDeg(const OrbitModel& m) { return ApparentLongitudeDeg(m.EarthAngle, m.MarsAngle); }
+
+// Its rate in degrees a day: positive in direct motion, negative in retrograde.
+double LongitudeRateDegPerDay(double earthAngle, double marsAngle);
+inline bool IsRetrograde(const OrbitModel& m) { return LongitudeRateDegPerDay(m.EarthAngle, m.MarsAngle) < 0; }
+
+// The apparent longitude on a (fractional) day of the continuous model,
+// unwrapped: it grows on through 360 instead of jumping back to 0, so a
+// curve of it against days has no jump. Equal to ApparentLongitudeDeg
+// modulo 360.
+double UnwrappedLongitudeDeg(long double day);
+
+enum class SkyEventKind { Opposition, Conjunction, StationRetrograde, StationDirect };
+
+struct SkyEvent {
+    long double day;  // fractional days from day 0
+    SkyEventKind kind;
+};
+
+// "opposition", "conjonction", "station-retrograde", "station-directe".
+std::string_view EventKindName(SkyEventKind kind);
+
+// The cycle's constants, derived from the angular speeds and radii.
+struct SynodicCycle {
+    long double period;        // days from one opposition to the next
+    long double stationOffset;  // days from a station to its opposition
+    long double retrogradeSpan() const { return 2 * stationOffset; }
+};
+const SynodicCycle& Cycle();
+
+// Every event with from <= day <= to, sorted by day.
+std::vector<SkyEvent> EventsBetween(long double from, long double to);
+// The n first events from day 0 on (day 0 is an opposition).
+std::vector<SkyEvent> FirstEvents(std::int64_t n);
+// The first event strictly after day.
+SkyEvent NextEventAfter(long double day);
+
+// Where day falls in its cycle: in retrograde motion or not, and if so the
+// day of the current retrograde span, counted from 1 at its first station.
+struct MotionState {
+    bool retrograde;
+    std::int64_t retrogradeDay;  // 1..74 while retrograde, else 0
+};
+MotionState MotionOn(long double day);
+
+}  // namespace orvendel
