@@ -1,5 +1,6 @@
-// The status bar's fields: the simulated day, the mode, the speed and, while
-// Mars blinks, what to do next. Each field is rewritten only when its text
+// The status bar's fields: the simulated day, Mars' motion on that day and
+// the next event of its cycle, the mode, the speed and, while Mars blinks,
+// what to do next. Each field is rewritten only when its text
 // changes, so a tick that changes only the day touches only the day.
 #pragma once
 
@@ -27,14 +28,20 @@ public:
 
     // The texts as shown, for the accessibility layer and the tests.
     QLabel* dayField() const { return day_; }
+    QLabel* motionField() const { return motion_; }
+    QLabel* nextEventField() const { return next_; }
     QLabel* modeField() const { return mode_; }
     QLabel* speedField() const { return speed_; }
     QLabel* hintField() const { return hint_; }
 
     static QString dayText(std::int64_t day);
+    static QString motionText(std::int64_t day);
+    static QString nextEventText(std::int64_t day);
 
 private:
     QLabel* day_;
+    QLabel* motion_;
+    QLabel* next_;
     QLabel* mode_;
     QLabel* speed_;
     QLabel* hint_;

@@ -87,6 +87,10 @@ MainActions BuildMainActions(QMainWindow* w) {
     a.ViewMenu = bar->addMenu(QStringLiteral("A&ffichage"));
     a.EarthAxes = Toggle(w, a.ViewMenu, QStringLiteral("Référentiel &géocentrique"), QKeySequence(Qt::Key_A),
                          QStringLiteral("Afficher ou masquer les axes qui suivent la Terre"));
+    a.LineOfSight = Toggle(w, a.ViewMenu, QStringLiteral("&Ligne de visée"), QKeySequence(Qt::Key_L),
+                           QStringLiteral("La direction de Mars vue de la Terre, jusqu'aux étoiles"));
+    a.LongitudePlot = Toggle(w, a.ViewMenu, QStringLiteral("Longitude &apparente"), QKeySequence(Qt::Key_G),
+                             QStringLiteral("La longitude de Mars en fonction des jours, dans une fenêtre"));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Aide"));
     a.Guide = Command(w, help, QStringLiteral("&Mode d'emploi"), QKeySequence::HelpContents,

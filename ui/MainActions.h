@@ -32,6 +32,8 @@ struct MainActions {
     // Affichage
     QMenu* ViewMenu;
     QAction* EarthAxes;
+    QAction* LineOfSight;
+    QAction* LongitudePlot;
     // Aide
     QAction* Guide;
     QAction* About;

@@ -25,6 +25,7 @@
 #include "FrameStatus.h"
 #include "HelpDialogs.h"
 #include "MainActions.h"
+#include "SkyViews.h"
 #include "TImage.h"
 #include "TPaintBox.h"
 #include "TShape.h"
@@ -141,10 +142,12 @@ TForm1::TForm1(QWidget* parent)
     // never painted under them.
     Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
+    Views_ = new SkyViews(*this);
     ConnectCommands();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, QStringLiteral("Distance Terre-Mars : "));
-    Notifier_->watch(Status_->dayField(), QString());
+    for (QLabel* field : {Status_->dayField(), Status_->motionField(), Status_->nextEventField()})
+        Notifier_->watch(field, QString());
 
     ReadDecimalSeparator();
     FormCreate();
@@ -187,6 +190,9 @@ void TForm1::ConnectCommands() {
     connect(a.Faster, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ + 1); });
     connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ - 1); });
     connect(a.NormalSpeed, &QAction::triggered, this, [this] { SetSpeed(kNormalSpeed); });
+    connect(a.LineOfSight, &QAction::toggled, Views_, &SkyViews::setLineOfSight);
+    connect(a.LongitudePlot, &QAction::toggled, Views_, &SkyViews::setPlotShown);
+    connect(Views_, &SkyViews::plotClosed, a.LongitudePlot, [p = a.LongitudePlot] { p->setChecked(false); });
     connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
 }
@@ -202,6 +208,7 @@ void TForm1::RefreshFrame(bool announceNow) {
     a.Slower->setEnabled(SpeedIndex_ > 0);
     Status_->show({Day, Timer1->isActive(), a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->text(),
                    Timer2->isActive()});
+    Views_->refresh();
     Notifier_->update(announceNow);
 }
 
@@ -380,6 +387,7 @@ void TForm1::Shape2MouseDown() {
     Shape2->setBrushColor(kRed);
     const orvendel::GeoOffset o = MarkerOffset();
     PlotGeocentricPoint(o.dx, o.dy);
+    PlacedDays.push_back(Day);
     RefreshFrame(true);
 }
 
@@ -394,4 +402,6 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() {
     TraceLayer1->clear();
     Image1->clearPicture();
+    PlacedDays.clear();
+    RefreshFrame();
 }

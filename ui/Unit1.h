@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "orbit_model.h"
 
@@ -32,6 +33,7 @@ class TraceLayer;
 struct MainActions;
 class FrameStatus;
 class AccessibleNotifier;
+class SkyViews;
 
 namespace Ui {
 class TForm1;
@@ -58,6 +60,7 @@ public:
     const MainActions& Actions() const { return *Actions_; }
     FrameStatus& Status() const { return *Status_; }
     AccessibleNotifier& Notifier() const { return *Notifier_; }
+    SkyViews& Views() const { return *Views_; }
     // The tick interval of each speed, slowest first; one day per tick at each.
     static constexpr int kSpeedIntervalsMs[] = {80, 40, 20, 10, 5};
     static constexpr int kNormalSpeed = 2;
@@ -114,6 +117,9 @@ public:
     std::int32_t StepDays = 1;
     // Simulated days since the start or the last restart.
     std::int64_t Day = 0;
+    // The day of each point placed by a press on Mars, oldest first, until
+    // the trace is cleared.
+    std::vector<std::int64_t> PlacedDays;
 
 public slots:
     void Timer1Timer();
@@ -156,6 +162,7 @@ private:
     std::unique_ptr<MainActions> Actions_;
     FrameStatus* Status_;
     std::unique_ptr<AccessibleNotifier> Notifier_;
+    SkyViews* Views_;
     int SpeedIndex_ = kNormalSpeed;
     QPointer<QDialog> Guide_;
     QPointer<QDialog> About_;

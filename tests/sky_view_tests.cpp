@@ -1,0 +1,184 @@
+// The views that explain the loop: the line of sight over both views, the
+// longitude plot and its window, and Mars' motion in the status bar.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include "FrameStatus.h"
+#include "LongitudePlot.h"
+#include "MainActions.h"
+#include "SightLayer.h"
+#include "SkyViews.h"
+#include "sky.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The line's colour, or a blend of it with the background: green well
+// above red and blue.
+bool Greenish(QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 20; }
+bool AnyGreenish(const QImage& img, int x, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        if (Greenish(img.pixelColor(x, y))) return true;
+    return false;
+}
+
+// From Earth's centre through Mars' to the band of stars at 162 px from the
+// Sun's centre (204.5, 204.5); in the geocentric view from the origin
+// (640, 268) along the same offset, 262 px out. Day 1: Earth's marker at
+// (300, 202), Mars' at (350, 201), the offset (50, -1); the end points
+// solve |E + s (M - E) - C| = r by hand: (366.5, 205.3) and
+// (640, 268) + 262 (50, -1) / 50.01 = (901.95, 262.76).
+TEST_F(WindowTest, LineOfSightFollowsEarthAndMars) {
+    form->Timer1Timer();
+    const QImage off = Pixels();
+    form->Actions().LineOfSight->trigger();
+    SkyViews& v = form->Views();
+    const QLineF helio = v.helioSight()->line().translated(v.helioSight()->pos());
+    EXPECT_NEAR(helio.p1().x(), 304.5, 1e-9);
+    EXPECT_NEAR(helio.p1().y(), 206.5, 1e-9);
+    EXPECT_NEAR(helio.p2().x(), 366.5, 0.05);
+    EXPECT_NEAR(helio.p2().y(), 205.26, 0.05);
+    const QLineF geo = v.geoSight()->line().translated(v.geoSight()->pos());
+    EXPECT_EQ(geo.p1(), QPointF(640, 268));
+    EXPECT_NEAR(geo.p2().x(), 901.95, 0.01);
+    EXPECT_NEAR(geo.p2().y(), 262.76, 0.05);
+    const QImage on = Pixels();
+    EXPECT_TRUE(AnyGreenish(on, 360, 204, 207));  // in the band of stars
+    EXPECT_TRUE(AnyGreenish(on, 800, 263, 266));  // the geocentric line
+    EXPECT_FALSE(AnyGreenish(off, 360, 204, 207));
+
+    // Off again: the picture is as before it was turned on, pixel for pixel.
+    form->Actions().LineOfSight->trigger();
+    EXPECT_TRUE(Pixels() == off);
+
+    // A manual step moves both lines; the line keeps off the markers' fill.
+    form->Actions().LineOfSight->trigger();
+    form->BitBtn1Click();
+    form->TrackBar1->setSliderPosition(30);
+    form->TrackBar1Change();
+    form->SpeedButton1Click();
+    const QLineF moved = v.helioSight()->line().translated(v.helioSight()->pos());
+    EXPECT_EQ(moved.p1(), QPointF(form->Shape1->pos()) + QPointF(4.5, 4.5));
+    EXPECT_NEAR(QLineF(QPointF(204.5, 204.5), moved.p2()).length(), 162, 1e-6);
+    const QPointF d = moved.p2() - moved.p1(), m = QPointF(form->Shape2->pos() - form->Shape1->pos());
+    EXPECT_NEAR(d.x() * m.y() - d.y() * m.x(), 0, 1e-6);  // through Mars
+    EXPECT_EQ(PixelAt(form->Shape2->x() + 4, form->Shape2->y() + 4), kRed);
+}
+
+// The plot on a painted page: the cursor on the current day, the retrograde
+// span shaded from its station (day 742.89) to the day reached, nothing
+// shaded past it, and the days across 0 to 1,600 until the run is longer.
+TEST(LongitudePlot, CursorAndShadingWhereTheDaysSay) {
+    const struct {
+        const char* name;
+        std::int64_t day;
+        double first, last;    // days across the plot
+        double shadeFrom, shadeTo;  // the shaded part of the span near the cursor, or 0
+    } cases[] = {
+        {"BeforeTheSpan", 700, 0, 1600, 0, 0},
+        {"InsideTheSpan", 790, 0, 1600, 742.89, 790},
+        {"AfterTheSpan", 900, 0, 1600, 742.89, 816.87},
+        {"LongRun", 2400, 800, 2400, 2302.65, 2376.63},  // the third span: 3 x 779.88 -/+ 36.99
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage img(800, 400, QImage::Format_RGB32);
+        const LongitudePlotData data{c.day, {}};
+        {
+            QPainter p(&img);
+            PaintLongitudePlot(p, img.rect(), data);
+        }
+        const LongitudePlotLayout l = LayoutLongitudePlot(img.rect(), data);
+        EXPECT_EQ(l.firstDay, c.first);
+        EXPECT_EQ(l.lastDay, c.last);
+        const int cursor = static_cast<int>(std::lround(l.xOf(static_cast<double>(c.day))));
+        bool sawCursor = false;  // drawn smooth: bluish, if not exactly its colour
+        for (int x = cursor - 1; x <= cursor + 1; ++x) {
+            const QColor px = img.pixelColor(x, static_cast<int>(l.plot.center().y()));
+            sawCursor |= px.blue() > px.red() + 60 && px.blue() > px.green() + 40;
+        }
+        EXPECT_TRUE(sawCursor);
+        // The shaded columns near the cursor, over rows every 10 px: text and
+        // the curve hide some of them, never all.
+        int from = -1, to = -1;
+        for (int y = static_cast<int>(l.plot.top()) + 2; y < l.plot.bottom(); y += 10)
+            for (int x = static_cast<int>(l.xOf(static_cast<double>(c.day) - 200.0)); x <= cursor + 3; ++x)
+                if (img.pixelColor(x, y) == plot_colours::kRetrograde) {
+                    if (from < 0 || x < from) from = x;
+                    to = std::max(to, x);
+                }
+        if (c.shadeTo == 0) {
+            EXPECT_EQ(from, -1);
+        } else {
+            EXPECT_NEAR(from, l.xOf(c.shadeFrom), 1.5);
+            EXPECT_NEAR(to, l.xOf(c.shadeTo), 2.5);  // where the run ends, under the cursor's smooth line
+        }
+    }
+}
+
+TEST_F(WindowTest, PlotWindowFollowsTheRun) {
+    const MainActions& a = form->Actions();
+    a.LongitudePlot->trigger();
+    LongitudePlotWindow* w = form->Views().plotWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_EQ(w->windowTitle(), "Longitude apparente de Mars");
+    for (int i = 0; i < 5; ++i) form->Timer1Timer();
+    EXPECT_EQ(w->view()->data().day, 5);
+    // Points placed by hand appear on the curve; "Effacer" takes them away.
+    form->BitBtn1Click();
+    form->SpeedButton1Click();
+    form->Shape2MouseDown();
+    form->SpeedButton1Click();
+    form->Shape2MouseDown();
+    EXPECT_EQ(w->view()->data().points, (std::vector<std::int64_t>{6, 7}));
+    EXPECT_EQ(w->view()->data().day, 7);
+    form->BitBtn3Click();
+    EXPECT_TRUE(w->view()->data().points.empty());
+    // Closed by its own window: the menu entry follows.
+    w->close();
+    EXPECT_FALSE(a.LongitudePlot->isChecked());
+    a.LongitudePlot->trigger();
+    EXPECT_TRUE(w->isVisible());
+    a.LongitudePlot->trigger();
+    EXPECT_FALSE(w->isVisible());
+}
+
+// Mars' motion and the next event, on a few days of the first cycle
+// (stations at 36.99, 742.89 and 816.87, conjunction at 389.94,
+// opposition at 779.88).
+TEST(StatusTexts, MotionAndNextEvent) {
+    const struct {
+        std::int64_t day;
+        const char* motion;
+        const char* next;
+    } cases[] = {
+        {0, "Mars : mouvement rétrograde (jour 37 sur 74)", "prochaine station dans 37 jours"},
+        {36, "Mars : mouvement rétrograde (jour 73 sur 74)", "prochaine station dans 1 jour"},
+        {37, "Mars : mouvement direct", "prochaine conjonction dans 353 jours"},
+        {100, "Mars : mouvement direct", "prochaine conjonction dans 290 jours"},
+        {742, "Mars : mouvement direct", "prochaine station dans 1 jour"},
+        {743, "Mars : mouvement rétrograde (jour 1 sur 74)", "prochaine opposition dans 37 jours"},
+        {816, "Mars : mouvement rétrograde (jour 74 sur 74)", "prochaine station dans 1 jour"},
+        {817, "Mars : mouvement direct", "prochaine conjonction dans 353 jours"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        EXPECT_EQ(FrameStatus::motionText(c.day), QString::fromUtf8(c.motion));
+        EXPECT_EQ(FrameStatus::nextEventText(c.day), QString::fromUtf8(c.next));
+    }
+}
+
+TEST_F(WindowTest, StatusBarShowsTheMotionOfTheDay) {
+    for (int i = 0; i < 40; ++i) form->Timer1Timer();
+    EXPECT_EQ(form->Status().motionField()->text(), "Mars : mouvement direct");
+    EXPECT_EQ(form->Status().nextEventField()->text(), "prochaine conjonction dans 350 jours");
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include "LongitudePlot.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "sky.h"
+
+namespace {
+
+constexpr double kLeft = 52, kRight = 14, kTop = 30, kBottom = 34;
+
+// A step from the list that puts at least minGap pixels between ticks.
+double TickStep(double unitsPerPixel, double minGap, std::initializer_list<double> steps) {
+    for (double s : steps)
+        if (s / unitsPerPixel >= minGap) return s;
+    return *(steps.end() - 1);
+}
+
+QString DayLabel(long double day) { return QStringLiteral("jour %1").arg(static_cast<qint64>(std::llround(day))); }
+
+}  // namespace
+
+LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& d) {
+    LongitudePlotLayout l;
+    l.plot = area.adjusted(kLeft, kTop, -kRight, -kBottom);
+    l.lastDay = static_cast<double>(std::max<std::int64_t>(d.day, kPlotSpanDays));
+    l.firstDay = l.lastDay - kPlotSpanDays;
+    // The longitudes over the whole span, run or not, so the scale holds
+    // still while the curve grows into it.
+    double lo = 1e300, hi = -1e300;
+    for (int i = 0; i <= 400; ++i) {
+        const double lon = orvendel::UnwrappedLongitudeDeg(l.firstDay + (l.lastDay - l.firstDay) * i / 400.0L);
+        lo = std::min(lo, lon);
+        hi = std::max(hi, lon);
+    }
+    // Room above and below the curve for the labels of its stations.
+    const double pad = (hi - lo) * 0.15 + 5;
+    l.lowLon = lo - pad;
+    l.highLon = hi + pad;
+    return l;
+}
+
+void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
+    using namespace plot_colours;
+    const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
+    const QRectF& r = l.plot;
+    const double runEnd = std::min<double>(static_cast<double>(d.day), l.lastDay);
+    p.save();
+    p.fillRect(area, Qt::white);
+    QFont small = p.font();
+    small.setPixelSize(11);
+    p.setFont(small);
+    const QFontMetricsF fm(small);
+
+    // The retrograde spans run so far, shaded, with their length.
+    const auto& cycle = orvendel::Cycle();
+    const QString spanText = QStringLiteral("%1 jours").arg(std::llround(cycle.retrogradeSpan()));
+    const auto events = orvendel::EventsBetween(l.firstDay - cycle.retrogradeSpan(), runEnd);
+    for (const auto& e : events) {
+        if (e.kind != orvendel::SkyEventKind::StationRetrograde) continue;
+        const double from = std::max<double>(static_cast<double>(e.day), l.firstDay);
+        const double to = std::min<double>(static_cast<double>(e.day + cycle.retrogradeSpan()), runEnd);
+        if (to <= from) continue;
+        const QRectF shade(QPointF(l.xOf(from), r.top()), QPointF(l.xOf(to), r.bottom()));
+        p.fillRect(shade, kRetrograde);
+        const double mid = l.xOf(static_cast<double>(e.day + cycle.stationOffset));
+        p.setPen(QColor(170, 60, 20));
+        p.drawText(QRectF(mid - 40, r.top() + 2, 80, fm.height()), Qt::AlignCenter, spanText);
+    }
+
+    // Axes, grid and labels: longitude modulo 360 on the left, days below.
+    p.setPen(QColor(225, 225, 225));
+    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 36, {15, 30, 45, 90, 180, 360, 720});
+    for (double lon = std::ceil(l.lowLon / lonStep) * lonStep; lon <= l.highLon; lon += lonStep) {
+        const double y = l.yOf(lon);
+        p.setPen(QColor(225, 225, 225));
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        p.setPen(Qt::black);
+        const double mod = std::fmod(std::fmod(lon, 360.0) + 360.0, 360.0);
+        p.drawText(QRectF(area.left(), y - 8, kLeft - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("%1°").arg(std::lround(mod)));
+    }
+    const double dayStep = TickStep((l.lastDay - l.firstDay) / r.width(), 70, {50, 100, 200, 250, 500, 1000, 2000});
+    for (double day = std::ceil(l.firstDay / dayStep) * dayStep; day <= l.lastDay; day += dayStep) {
+        const double x = l.xOf(day);
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() + 4));
+        p.drawText(QRectF(x - 40, r.bottom() + 5, 80, fm.height()), Qt::AlignCenter, QString::number(std::llround(day)));
+    }
+    p.setPen(Qt::black);
+    p.drawRect(r);
+    p.drawText(QRectF(area.left() + 6, area.top() + 4, area.width() - 12, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Longitude apparente de Mars vue de la Terre (degrés, modulo 360)"));
+    p.drawText(QRectF(r.left(), area.bottom() - fm.height() - 2, r.width(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("jours"));
+
+    p.setClipRect(r.adjusted(-4, -4, 4, 4));
+    p.setRenderHint(QPainter::Antialiasing);
+    // Oppositions and conjunctions: dashed lines across the plot.
+    for (const auto& e : events) {
+        if (e.day < l.firstDay) continue;
+        const bool opposition = e.kind == orvendel::SkyEventKind::Opposition;
+        if (!opposition && e.kind != orvendel::SkyEventKind::Conjunction) continue;
+        const double x = l.xOf(static_cast<double>(e.day));
+        p.setPen(QPen(kEvent, 1, Qt::DashLine));
+        p.drawLine(QPointF(x, r.top() + fm.height() + 4), QPointF(x, r.bottom()));
+        p.setPen(kEvent.darker(150));
+        const QString name = opposition ? QStringLiteral("opposition") : QStringLiteral("conjonction");
+        p.drawText(QRectF(x + 3, r.bottom() - fm.height() - 2, fm.horizontalAdvance(name) + 4, fm.height()), Qt::AlignLeft, name);
+    }
+
+    // The curve, one point a pixel, for the days run.
+    if (runEnd > l.firstDay || d.day == 0) {
+        QPainterPath curve;
+        const int columns = std::max(2, static_cast<int>(l.xOf(runEnd) - r.left()));
+        for (int i = 0; i <= columns; ++i) {
+            const double day = l.firstDay + (runEnd - l.firstDay) * i / columns;
+            const QPointF pt(l.xOf(day), l.yOf(orvendel::UnwrappedLongitudeDeg(day)));
+            i == 0 ? curve.moveTo(pt) : curve.lineTo(pt);
+        }
+        p.setPen(QPen(kCurve, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curve);
+    }
+
+    // The stations, each with its day: above the curve where it turns back,
+    // below where it goes on forwards.
+    for (const auto& e : events) {
+        const bool back = e.kind == orvendel::SkyEventKind::StationRetrograde;
+        if ((!back && e.kind != orvendel::SkyEventKind::StationDirect) || e.day < l.firstDay) continue;
+        const QPointF at(l.xOf(static_cast<double>(e.day)), l.yOf(orvendel::UnwrappedLongitudeDeg(e.day)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 60, 20));
+        p.drawEllipse(at, 3, 3);
+        p.setPen(QColor(170, 60, 20));
+        const QString label = DayLabel(e.day);
+        const double w = fm.horizontalAdvance(label) + 4;
+        p.drawText(QRectF(at.x() - w / 2, back ? at.y() - fm.height() - 4 : at.y() + 4, w, fm.height()), Qt::AlignCenter, label);
+    }
+
+    // The points placed by hand, as red crosses on the curve.
+    p.setPen(QPen(kPoint, 2));
+    for (std::int64_t day : d.points) {
+        if (static_cast<double>(day) < l.firstDay || static_cast<double>(day) > runEnd) continue;
+        const QPointF at(l.xOf(static_cast<double>(day)), l.yOf(orvendel::UnwrappedLongitudeDeg(day)));
+        p.drawLine(at - QPointF(4, 0), at + QPointF(4, 0));
+        p.drawLine(at - QPointF(0, 4), at + QPointF(0, 4));
+    }
+
+    // The cursor on the current day.
+    const double x = l.xOf(static_cast<double>(d.day));
+    p.setPen(QPen(kCursor, 1.5));
+    p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCursor);
+    p.drawEllipse(QPointF(x, l.yOf(orvendel::UnwrappedLongitudeDeg(d.day))), 3.5, 3.5);
+    p.restore();
+}
+
+LongitudePlotView::LongitudePlotView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(360, 220);
+    setAccessibleName(QStringLiteral("Longitude apparente de Mars"));
+    setAccessibleDescription(QStringLiteral(
+        "Courbe de la longitude de Mars vue de la Terre en fonction des jours, rétrogradations en couleur"));
+}
+
+void LongitudePlotView::setData(LongitudePlotData data) {
+    data_ = std::move(data);
+    update();
+}
+
+void LongitudePlotView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintLongitudePlot(p, rect(), data_);
+}
+
+LongitudePlotWindow::LongitudePlotWindow(QWidget* parent) : QWidget(parent, Qt::Window), view_(new LongitudePlotView(this)) {
+    setObjectName(QStringLiteral("LongitudePlotWindow"));
+    setWindowTitle(QStringLiteral("Longitude apparente de Mars"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    resize(720, 400);
+}
+
+void LongitudePlotWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}

@@ -1,0 +1,76 @@
+// Mars' apparent longitude against days: the curve for the days already run,
+// the retrograde spans shaded with their length, the stations with their
+// day, the oppositions and conjunctions, a cursor on the current day and the
+// points placed by hand. One paint routine draws it on any QPainter (the
+// screen, a file, paper); the window shows it and follows the animation.
+#pragma once
+
+#include <QRectF>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+struct LongitudePlotData {
+    std::int64_t day = 0;                // the current day
+    std::vector<std::int64_t> points;    // days of the points placed by hand
+};
+
+// Where things go: days to x, unwrapped longitude in degrees to y.
+struct LongitudePlotLayout {
+    QRectF plot;               // the area inside the axes
+    double firstDay, lastDay;  // the days across it
+    double lowLon, highLon;    // the longitudes from bottom to top
+    double xOf(double day) const { return plot.left() + (day - firstDay) / (lastDay - firstDay) * plot.width(); }
+    double yOf(double lon) const { return plot.bottom() - (lon - lowLon) / (highLon - lowLon) * plot.height(); }
+};
+
+// Days shown: the run so far, at least 1,600 days (two cycles and more) wide,
+// the latest 1,600 once the run is longer.
+inline constexpr int kPlotSpanDays = 1600;
+
+LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& data);
+void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& data);
+
+namespace plot_colours {
+inline const QColor kCurve{0, 0, 0};
+inline const QColor kRetrograde{255, 214, 196};
+inline const QColor kCursor{0, 80, 220};
+inline const QColor kPoint{255, 0, 0};
+inline const QColor kEvent{120, 120, 120};
+}  // namespace plot_colours
+
+class LongitudePlotView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LongitudePlotView(QWidget* parent = nullptr);
+    void setData(LongitudePlotData data);
+    const LongitudePlotData& data() const { return data_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LongitudePlotData data_;
+};
+
+// The plot's own window: resizable, not modal; closing it is reported so
+// the menu entry that opened it can be unchecked.
+class LongitudePlotWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LongitudePlotWindow(QWidget* parent);
+    LongitudePlotView* view() const { return view_; }
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    LongitudePlotView* view_;
+};

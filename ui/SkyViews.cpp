@@ -1,0 +1,82 @@
+#include "SkyViews.h"
+
+#include <QAction>
+#include <QGroupBox>
+
+#include "LongitudePlot.h"
+#include "SightLayer.h"
+#include "TPaintBox.h"
+#include "TShape.h"
+#include "Unit1.h"
+
+namespace {
+
+// The Sun's centre, which both orbits share, and the geocentric origin, in
+// client pixels (a marker at (200, 200) has its centre pixel at (204, 204)).
+constexpr QPointF kSun{204.5, 204.5};
+constexpr QPointF kGeoOrigin{640, 268};
+constexpr QRect kHelioLayer{40, 40, 328, 328};
+constexpr QRect kGeoLayer{368, 0, 537, 537};
+
+QPointF CentreOf(const QWidget* marker) { return QPointF(marker->pos()) + QPointF(4.5, 4.5); }
+
+}  // namespace
+
+SkyViews::SkyViews(TForm1& form) : QObject(&form), form_(form) {
+    QWidget* area = form.ClientArea();
+    helio_ = new SightLayer(area);
+    helio_->setObjectName(QStringLiteral("HelioSight"));
+    helio_->setGeometry(kHelioLayer);
+    helio_->setStarBand(kSun - QPointF(kHelioLayer.topLeft()), kStarsInner, kStarsOuter);
+    helio_->stackUnder(form.Shape1);  // over the orbits, under the planets and the Sun
+    helio_->hide();
+    geo_ = new SightLayer(area);
+    geo_->setObjectName(QStringLiteral("GeoSight"));
+    geo_->setGeometry(kGeoLayer);
+    geo_->stackUnder(form.GroupBox1);  // over the marks
+    geo_->hide();
+    helio_->setAccessibleName(QStringLiteral("Ligne de visée, vue héliocentrique"));
+    helio_->setAccessibleDescription(QStringLiteral("De la Terre à Mars et jusqu'aux étoiles lointaines"));
+    geo_->setAccessibleName(QStringLiteral("Ligne de visée, vue géocentrique"));
+    geo_->setAccessibleDescription(QStringLiteral("De la Terre vers Mars"));
+}
+
+void SkyViews::setLineOfSight(bool on) {
+    lineOfSight_ = on;
+    helio_->setVisible(on);
+    geo_->setVisible(on);
+    refresh();
+}
+
+void SkyViews::setPlotShown(bool on) {
+    if (on && !plot_) {
+        plot_ = new LongitudePlotWindow(&form_);
+        plot_->addActions(form_.actions());  // every key works from the plot too
+        connect(plot_, &LongitudePlotWindow::closed, this, &SkyViews::plotClosed);
+    }
+    if (!plot_) return;
+    plot_->setVisible(on);
+    if (on) {
+        plot_->raise();
+        refresh();
+    }
+}
+
+void SkyViews::refresh() {
+    if (lineOfSight_) {
+        const QPointF earth = CentreOf(form_.Shape1), mars = CentreOf(form_.Shape2);
+        const QPointF end = ExitPoint(earth, mars, kSun, kStarsOuter);
+        helio_->setLine(QLineF(earth, end).translated(-QPointF(kHelioLayer.topLeft())));
+        // The same direction from the geocentric origin, through Mars' place there.
+        const QPointF offset = mars - earth;
+        const QPointF reach = ExitPoint(kGeoOrigin, kGeoOrigin + offset, kGeoOrigin, kGeoReach);
+        geo_->setLine(QLineF(kGeoOrigin, reach).translated(-QPointF(kGeoLayer.topLeft())));
+    }
+    if (plot_ && plot_->isVisible()) {
+        const LongitudePlotData& shown = plot_->view()->data();
+        if (shown.day != form_.Day || shown.points != form_.PlacedDays || !plotted_) {
+            plot_->view()->setData({form_.Day, form_.PlacedDays});
+            plotted_ = true;
+        }
+    }
+}
