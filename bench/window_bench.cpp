@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MainActions.h"
 #include "TShape.h"
 #include "TraceLayer.h"
 #include "Unit1.h"
@@ -88,18 +89,19 @@ double BareTimerCpuPercent() {
     return 100.0 * (CpuNs() - cpu0) / static_cast<double>(clock.nsecsElapsed());
 }
 
-void Pace(TForm1& form) {
-    form.Timer1->blockSignals(false);
+void Pace(TForm1& form, const char* what) {
     std::vector<qint64> stamps;
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(form.Timer1, &QTimer::timeout, [&] { stamps.push_back(clock.nsecsElapsed()); });
+    const QMetaObject::Connection stamp =
+        QObject::connect(form.Timer1, &QTimer::timeout, [&] { stamps.push_back(clock.nsecsElapsed()); });
     const double cpu0 = CpuNs();
     QEventLoop loop;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const double cpu = (CpuNs() - cpu0) / 1e9;
+    QObject::disconnect(stamp);
     int late = 0;
     double worst = 0;
     for (std::size_t i = 1; i < stamps.size(); ++i) {
@@ -108,10 +110,10 @@ void Pace(TForm1& form) {
         late += gap > 25.0;  // a quarter of a period late or more
     }
     const double daysPerSecond = static_cast<double>(stamps.size()) / seconds;
-    std::printf("pace: %zu ticks in %.2f s = %.2f days/s (target 49.5 to 50.5) %s\n", stamps.size(), seconds,
+    std::printf("pace, %s: %zu ticks in %.2f s = %.2f days/s (target 49.5 to 50.5) %s\n", what, stamps.size(), seconds,
                 daysPerSecond, daysPerSecond >= 49.5 && daysPerSecond <= 50.5 ? "ok" : "MISSED");
-    std::printf("pace: %d ticks more than 5 ms late, longest gap %.1f ms; CPU while animating %.2f %% of one core\n",
-                late, worst, 100.0 * cpu / seconds);
+    std::printf("pace, %s: %d ticks more than 5 ms late, longest gap %.1f ms; CPU while animating %.2f %% of one core\n",
+                what, late, worst, 100.0 * cpu / seconds);
 }
 
 }  // namespace
@@ -126,7 +128,8 @@ int main(int argc, char** argv) {
     form.CheckBox1->click();
 
     if (argc > 1 && std::string(argv[1]) == "--pace-only") {  // for a profiler
-        Pace(form);
+        form.Timer1->blockSignals(false);
+        Pace(form, "views off");
         return 0;
     }
     TimeWholeTicks(form);  // warm up: fonts, caches, every page of the images
@@ -139,7 +142,20 @@ int main(int argc, char** argv) {
                 "(sum %.1f)\n",
                 s.model / n / 1e3, s.moves / n / 1e3, s.mark / n / 1e3, s.label / n / 1e3, s.repaint / n / 1e3,
                 s.Sum() / n / 1e3);
+    // The same with the line of sight on and the longitude plot's window open.
+    form.Actions().LineOfSight->trigger();
+    form.Actions().LongitudePlot->trigger();
+    TimeWholeTicks(form);
+    const double withViews = TimeWholeTicks(form);
+    std::printf("tick with the line of sight and the longitude plot: %.1f us, against %.1f us with them off (x %.2f)\n",
+                withViews / 1e3, whole / 1e3, withViews / whole);
+    form.Actions().LineOfSight->trigger();
+    form.Actions().LongitudePlot->trigger();
     std::printf("event loop: a bare 20 ms timer alone costs %.2f %% of one core here\n", BareTimerCpuPercent());
-    Pace(form);
+    form.Timer1->blockSignals(false);
+    Pace(form, "views off");
+    form.Actions().LineOfSight->trigger();
+    form.Actions().LongitudePlot->trigger();
+    Pace(form, "line of sight and plot on");
     return 0;
 }

@@ -60,12 +60,13 @@ double LongitudeRateDegPerDay(double earthAngle, double marsAngle) {
 double UnwrappedLongitudeDeg(long double day) {
     // Mars' heliocentric angle grows steadily; its apparent longitude stays
     // within arcsin(a / b) of it, so the difference, brought into
-    // (-180, 180], unwraps the longitude.
-    const long double m = MarsDayAngle * day;
-    const long double e = EarthDayAngle * day;
-    const double helio = static_cast<double>(m) * kDegrees;
-    const double apparent = ApparentLongitudeDeg(static_cast<double>(e), static_cast<double>(m));
-    return helio + std::remainder(apparent - helio, 360.0);
+    // (-180, 180], unwraps the longitude. Doubles are ample for a curve
+    // (1e-9 degree at day 300,000) and cost a fraction of extended sines.
+    const double m = static_cast<double>(MarsDayAngle * day);
+    const double e = static_cast<double>(EarthDayAngle * day);
+    const double a = static_cast<double>(EarthOrbitRadius), b = static_cast<double>(MarsOrbitRadius);
+    const double apparent = std::atan2(b * std::sin(m) - a * std::sin(e), b * std::cos(m) - a * std::cos(e));
+    return (m + std::remainder(apparent - m, 2 * std::numbers::pi)) * kDegrees;
 }
 
 std::string_view EventKindName(SkyEventKind kind) {

@@ -25,6 +25,7 @@
 
 #include "Accessibility.h"
 #include "FrameStatus.h"
+#include "StatusField.h"
 #include "MainActions.h"
 #include "TImage.h"
 #include "TraceLayer.h"
@@ -42,7 +43,7 @@ protected:
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(form.get(), key, mods); }
     const MainActions& A() const { return form->Actions(); }
-    QString Status(QLabel* (FrameStatus::*field)() const) const { return (form->Status().*field)()->text(); }
+    QString Status(StatusField* (FrameStatus::*field)() const) const { return (form->Status().*field)()->text(); }
     QString Day() const { return Status(&FrameStatus::dayField); }
     QString Mode() const { return Status(&FrameStatus::modeField); }
     QString Hint() const { return Status(&FrameStatus::hintField); }
@@ -300,7 +301,7 @@ TEST_F(FrameTest, EverythingHasAFrenchAccessibleName) {
 TEST_F(FrameTest, ValuesAreAnnouncedAFewTimesASecond) {
     std::int64_t now = 0;
     form->Notifier().setClock([&now] { return now; });
-    QLabel* day = form->Status().dayField();
+    StatusField* day = form->Status().dayField();
     int readoutNames = 0, dayNames = 0;
     QString lastReadout = form->Label4->accessibleName(), lastDay = day->accessibleName();
     for (int tick = 0; tick < 100; ++tick) {  // 2 s at 20 ms a tick

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "FrameStatus.h"
+#include "StatusField.h"
 #include "LongitudePlot.h"
 #include "MainActions.h"
 #include "SightLayer.h"

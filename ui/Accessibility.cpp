@@ -61,11 +61,15 @@ void DescribeForAccessibility(TForm1& f) {
     }
 }
 
-void AccessibleNotifier::watch(QLabel* label, const QString& prefix) {
-    watched_.push_back({label, prefix});
-    // A name of our own: the label's text changes then announce nothing by
+void AccessibleNotifier::watch(QWidget* widget, const QString& prefix, Text text) {
+    // A name of our own: a label's text changes then announce nothing by
     // themselves, only update() does.
-    label->setAccessibleName(prefix + label->text());
+    widget->setAccessibleName(prefix + text());
+    watched_.push_back({widget, prefix, std::move(text)});
+}
+
+void AccessibleNotifier::watch(QLabel* label, const QString& prefix) {
+    watch(label, prefix, [label] { return label->text(); });
 }
 
 std::int64_t AccessibleNotifier::now() const {
@@ -83,10 +87,10 @@ void AccessibleNotifier::update(bool force) {
     if (!force && t - last_ < kIntervalMs) return;
     bool any = false;
     for (const Watched& w : watched_) {
-        if (!w.label) continue;
-        const QString name = w.prefix + w.label->text();
-        if (name == w.label->accessibleName()) continue;
-        w.label->setAccessibleName(name);  // announces the change
+        if (!w.widget) continue;
+        const QString name = w.prefix + w.text();
+        if (name == w.widget->accessibleName()) continue;
+        w.widget->setAccessibleName(name);  // announces the change
         any = true;
     }
     if (any) last_ = t;

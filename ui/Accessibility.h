@@ -7,8 +7,12 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include <QString>
 
 class QLabel;
+class QWidget;
 class TForm1;
 
 // Names, describes and gives tool tips (with their keys) to the window's controls.
@@ -19,7 +23,10 @@ public:
     using Clock = std::function<std::int64_t()>;  // milliseconds, monotonic
     static constexpr std::int64_t kIntervalMs = 400;
 
-    // prefix: what the name says before the label's text ("Distance Terre-Mars : ").
+    using Text = std::function<QString()>;
+    // Announces widget by the name prefix + text(), the prefix saying what
+    // the value is ("Distance Terre-Mars : ").
+    void watch(QWidget* widget, const QString& prefix, Text text);
     void watch(QLabel* label, const QString& prefix);
     // Announces what changed since the last announcement, unless that was
     // less than kIntervalMs ago; force announces now (a step, a mode change).
@@ -28,8 +35,9 @@ public:
 
 private:
     struct Watched {
-        QPointer<QLabel> label;
+        QPointer<QWidget> widget;
         QString prefix;
+        Text text;
     };
     std::int64_t now() const;
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-class QLabel;
+class StatusField;
 class QStatusBar;
 
 class FrameStatus : public QObject {
@@ -26,23 +26,23 @@ public:
 
     void show(const State& s);
 
-    // The texts as shown, for the accessibility layer and the tests.
-    QLabel* dayField() const { return day_; }
-    QLabel* motionField() const { return motion_; }
-    QLabel* nextEventField() const { return next_; }
-    QLabel* modeField() const { return mode_; }
-    QLabel* speedField() const { return speed_; }
-    QLabel* hintField() const { return hint_; }
+    // The fields, for the accessibility layer and the tests.
+    StatusField* dayField() const { return day_; }
+    StatusField* motionField() const { return motion_; }
+    StatusField* nextEventField() const { return next_; }
+    StatusField* modeField() const { return mode_; }
+    StatusField* speedField() const { return speed_; }
+    StatusField* hintField() const { return hint_; }
 
     static QString dayText(std::int64_t day);
     static QString motionText(std::int64_t day);
     static QString nextEventText(std::int64_t day);
 
 private:
-    QLabel* day_;
-    QLabel* motion_;
-    QLabel* next_;
-    QLabel* mode_;
-    QLabel* speed_;
-    QLabel* hint_;
+    StatusField* day_;
+    StatusField* motion_;
+    StatusField* next_;
+    StatusField* mode_;
+    StatusField* speed_;
+    StatusField* hint_;
 };

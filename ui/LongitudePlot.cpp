@@ -164,14 +164,22 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
 LongitudePlotView::LongitudePlotView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(360, 220);
+    repaint_.setSingleShot(true);
+    repaint_.setInterval(kRepaintMs);
+    connect(&repaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     setAccessibleName(QStringLiteral("Longitude apparente de Mars"));
     setAccessibleDescription(QStringLiteral(
         "Courbe de la longitude de Mars vue de la Terre en fonction des jours, rétrogradations en couleur"));
 }
 
-void LongitudePlotView::setData(LongitudePlotData data) {
+void LongitudePlotView::setData(LongitudePlotData data, bool now) {
     data_ = std::move(data);
-    update();
+    if (now) {
+        repaint_.stop();
+        update();
+    } else if (!repaint_.isActive()) {
+        repaint_.start();
+    }
 }
 
 void LongitudePlotView::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -45,8 +46,13 @@ class LongitudePlotView : public QWidget {
     Q_OBJECT
 
 public:
+    // At most this often while the animation runs: the cursor moves a pixel
+    // or two between repaints, and a repaint costs more than a tick.
+    static constexpr int kRepaintMs = 100;
+
     explicit LongitudePlotView(QWidget* parent = nullptr);
-    void setData(LongitudePlotData data);
+    // now: repaint at once (a step by hand), not at the next kRepaintMs.
+    void setData(LongitudePlotData data, bool now);
     const LongitudePlotData& data() const { return data_; }
 
 protected:
@@ -54,6 +60,7 @@ protected:
 
 private:
     LongitudePlotData data_;
+    QTimer repaint_;
 };
 
 // The plot's own window: resizable, not modal; closing it is reported so

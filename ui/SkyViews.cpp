@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QTimer>
 
 #include "LongitudePlot.h"
 #include "SightLayer.h"
@@ -75,7 +76,8 @@ void SkyViews::refresh() {
     if (plot_ && plot_->isVisible()) {
         const LongitudePlotData& shown = plot_->view()->data();
         if (shown.day != form_.Day || shown.points != form_.PlacedDays || !plotted_) {
-            plot_->view()->setData({form_.Day, form_.PlacedDays});
+            // By hand, each step shows at once; the animation's days at the plot's pace.
+            plot_->view()->setData({form_.Day, form_.PlacedDays}, !plotted_ || !form_.Timer1->isActive());
             plotted_ = true;
         }
     }

@@ -26,6 +26,7 @@
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "SkyViews.h"
+#include "StatusField.h"
 #include "TImage.h"
 #include "TPaintBox.h"
 #include "TShape.h"
@@ -146,8 +147,9 @@ TForm1::TForm1(QWidget* parent)
     ConnectCommands();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, QStringLiteral("Distance Terre-Mars : "));
-    for (QLabel* field : {Status_->dayField(), Status_->motionField(), Status_->nextEventField()})
-        Notifier_->watch(field, QString());
+    for (StatusField* field : {Status_->hintField(), Status_->dayField(), Status_->motionField(),
+                               Status_->nextEventField(), Status_->modeField(), Status_->speedField()})
+        Notifier_->watch(field, QString(), [field] { return field->text(); });
 
     ReadDecimalSeparator();
     FormCreate();

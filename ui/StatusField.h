@@ -1,0 +1,29 @@
+// One field of the status bar: a line of text at a width fixed from the
+// longest text it will hold. A new text repaints the field and nothing else:
+// no layout of the bar, which a label would ask for at every change, and
+// the animation changes the day at every tick.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class StatusField : public QWidget {
+    Q_OBJECT
+
+public:
+    // longest: the widest text the field is made to hold.
+    StatusField(const QString& longest, QWidget* parent);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return size_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    QSize size_;
+};
