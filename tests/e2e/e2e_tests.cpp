@@ -349,6 +349,26 @@ TEST_F(Program, SpeedKeys) {
     EXPECT_GT(normal, 2.5 * slow) << "slow " << slow << " rad/s, normal " << normal << " rad/s";
 }
 
+// L draws the line of sight in both views; G opens the longitude plot's window.
+TEST_F(Program, LineOfSightAndPlotKeys) {
+    const auto greenish = [](const QImage& img, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.green() > c.red() + 40 && c.green() > c.blue() + 20;
+            }
+        return n;
+    };
+    EXPECT_EQ(greenish(win->Grab(), kHelioArea), 0);
+    win->Key(XK_l);
+    EXPECT_TRUE(Until([&](const QImage& img) { return greenish(img, kHelioArea) > 40 && greenish(img, kMarkArea) > 100; }, 2s));
+    win->Key(XK_g);
+    EXPECT_TRUE(e2e::WaitFor([&] { return e2e::FindWindow(server->Connection(), "Longitude apparente de Mars") != 0; }, 3s));
+    win->Key(XK_l);
+    EXPECT_TRUE(Until([&](const QImage& img) { return greenish(img, kHelioArea) == 0; }, 2s));
+}
+
 // Used through its whole range of features, the program writes no file and
 // opens no socket but its display connection (strace follows every thread).
 TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
