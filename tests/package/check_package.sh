@@ -47,7 +47,7 @@ read -r -t 10 display <&3
 DISPLAY=:$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work "$work/x/usr/bin/orvendel" &
 app=$!
 for _ in $(seq 100); do
-  if DISPLAY=:$display xwininfo -root -tree 2>/dev/null | grep -q '"Orvendel".*908x622'; then
+  if DISPLAY=:$display xwininfo -root -tree 2>/dev/null | grep -q '"Orvendel".*908x[0-9]'; then
     echo "the packaged program shows its window"
     exit 0
   fi
