@@ -2,7 +2,10 @@
 // places it on the screen, shows it and runs the event loop until the window
 // is closed.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -50,6 +53,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     for (const auto& [type, message] : held) qt_message_output(type, QMessageLogContext(), message);
+
+    // Qt's own dialogs (files, printing, messages) in French where the user's
+    // language is French, as the rest of the program.
+    QTranslator qtFrench;
+    if (QLocale().language() == QLocale::French &&
+        qtFrench.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtFrench);
 
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvendel.Orvendel"));

@@ -8,7 +8,7 @@ ORVENDEL_BUILD=${ORVENDEL_BUILD:-$ORVENDEL_ROOT/build}
 
 orvendel_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
 )

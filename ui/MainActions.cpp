@@ -37,6 +37,17 @@ MainActions BuildMainActions(QMainWindow* w) {
     QMenuBar* bar = w->menuBar();
 
     a.FileMenu = bar->addMenu(QStringLiteral("&Fichier"));
+    a.SavePicture = Command(w, a.FileMenu, QStringLiteral("&Enregistrer l'image…"), QKeySequence::Save,
+                            QStringLiteral("Enregistrer une vue en PNG, PDF ou SVG"));
+    a.Print = Command(w, a.FileMenu, QStringLiteral("&Imprimer…"), QKeySequence::Print,
+                      QStringLiteral("Imprimer une fiche : les deux vues, les points et la longitude"));
+    a.PrintPreview = Command(w, a.FileMenu, QStringLiteral("&Aperçu avant impression…"), QKeySequence(),
+                             QStringLiteral("Voir la fiche telle qu'elle sera imprimée"));
+    a.ExportPdf = Command(w, a.FileMenu, QStringLiteral("Exporter en &PDF…"), QKeySequence(),
+                          QStringLiteral("Enregistrer la fiche en PDF"));
+    a.ExportPoints = Command(w, a.FileMenu, QStringLiteral("Exporter les p&oints…"), QKeySequence(),
+                             QStringLiteral("Enregistrer les points placés dans un tableau CSV"));
+    a.FileMenu->addSeparator();
     // Ctrl+Q, as on every Linux desktop, where the platform names no key of its own.
     a.Quit = Command(w, a.FileMenu, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
                      QStringLiteral("Quitter Orvendel"));
@@ -91,6 +102,8 @@ MainActions BuildMainActions(QMainWindow* w) {
                            QStringLiteral("La direction de Mars vue de la Terre, jusqu'aux étoiles"));
     a.LongitudePlot = Toggle(w, a.ViewMenu, QStringLiteral("Longitude &apparente"), QKeySequence(Qt::Key_G),
                              QStringLiteral("La longitude de Mars en fonction des jours, dans une fenêtre"));
+    a.NumberPoints = Toggle(w, a.ViewMenu, QStringLiteral("&Numéroter les points"), QKeySequence(Qt::Key_P),
+                            QStringLiteral("Écrire son numéro à côté de chaque point placé"));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Aide"));
     a.Guide = Command(w, help, QStringLiteral("&Mode d'emploi"), QKeySequence::HelpContents,

@@ -14,6 +14,11 @@ class QMenu;
 struct MainActions {
     // Fichier
     QMenu* FileMenu;
+    QAction* SavePicture;
+    QAction* Print;
+    QAction* PrintPreview;
+    QAction* ExportPdf;
+    QAction* ExportPoints;
     QAction* Quit;
     // Édition
     QAction* CopyView;
@@ -34,6 +39,7 @@ struct MainActions {
     QAction* EarthAxes;
     QAction* LineOfSight;
     QAction* LongitudePlot;
+    QAction* NumberPoints;
     // Aide
     QAction* Guide;
     QAction* About;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QTimer>
 
+#include "AreaGeometry.h"
 #include "LongitudePlot.h"
 #include "SightLayer.h"
 #include "TPaintBox.h"
@@ -15,9 +16,9 @@ namespace {
 // The Sun's centre, which both orbits share, and the geocentric origin, in
 // client pixels (a marker at (200, 200) has its centre pixel at (204, 204)).
 constexpr QPointF kSun{204.5, 204.5};
-constexpr QPointF kGeoOrigin{640, 268};
+constexpr QPointF kGeoOrigin = area::GeoOrigin;
 constexpr QRect kHelioLayer{40, 40, 328, 328};
-constexpr QRect kGeoLayer{368, 0, 537, 537};
+constexpr QRect kGeoLayer = area::GeoViewRect;
 
 QPointF CentreOf(const QWidget* marker) { return QPointF(marker->pos()) + QPointF(4.5, 4.5); }
 
@@ -75,9 +76,11 @@ void SkyViews::refresh() {
     }
     if (plot_ && plot_->isVisible()) {
         const LongitudePlotData& shown = plot_->view()->data();
-        if (shown.day != form_.Day || shown.points != form_.PlacedDays || !plotted_) {
+        std::vector<std::int64_t> points;
+        for (const orvendel::TraceMark& m : form_.Trace.HandMarks()) points.push_back(m.day);
+        if (shown.day != form_.Day || shown.points != points || !plotted_) {
             // By hand, each step shows at once; the animation's days at the plot's pace.
-            plot_->view()->setData({form_.Day, form_.PlacedDays}, !plotted_ || !form_.Timer1->isActive());
+            plot_->view()->setData({form_.Day, std::move(points)}, !plotted_ || !form_.Timer1->isActive());
             plotted_ = true;
         }
     }

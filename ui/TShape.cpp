@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -32,21 +33,31 @@ QRect TShape::circleRect() const {
 // copied from there: a marker passing over an orbit repaints a few pixels of
 // it at every tick, and rasterising a whole 300 px circle for them would
 // cost more than the rest of the repaint.
+// Drawn onto a vector device (a PDF, an SVG, paper), the circle is drawn
+// there directly, so it stays a circle at any zoom.
 void TShape::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (p.paintEngine()->type() != QPaintEngine::Raster) {
+        drawCircle(p);
+        return;
+    }
     const qreal dpr = devicePixelRatioF();
     if (cache_.isNull() || cache_.deviceIndependentSize() != QSizeF(size()) || cache_.devicePixelRatio() != dpr) {
         cache_ = QPixmap((QSizeF(size()) * dpr).toSize());
         cache_.setDevicePixelRatio(dpr);
         cache_.fill(Qt::transparent);
         QPainter c(&cache_);
-        c.setPen(QPen(Qt::black, 1));
-        c.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brushColor_));
-        // An aliased 1 px outline of rect (x, y, s - 1, s - 1) covers s pixels.
-        c.drawEllipse(circleRect().adjusted(0, 0, -1, -1));
+        drawCircle(c);
     }
-    QPainter p(this);
     for (const QRect& r : event->region())
         p.drawPixmap(r, cache_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+void TShape::drawCircle(QPainter& c) const {
+    c.setPen(QPen(Qt::black, 1));
+    c.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brushColor_));
+    // An aliased 1 px outline of rect (x, y, s - 1, s - 1) covers s pixels.
+    c.drawEllipse(circleRect().adjusted(0, 0, -1, -1));
 }
 
 void TShape::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 class TShape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
@@ -31,6 +33,7 @@ protected:
 private:
     // The circle's bounding square in widget coordinates.
     QRect circleRect() const;
+    void drawCircle(QPainter& p) const;
 
     QColor brushColor_{Qt::white};
     bool brushClear_ = false;

@@ -1,6 +1,7 @@
 #include "TraceLayer.h"
 
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -52,10 +53,22 @@ void TraceLayer::clear() {
 
 void TraceLayer::resizeEvent(QResizeEvent*) { ensureImage(); }
 
+QPainterPath TraceLayer::CrossShape(qreal x, qreal y) {
+    QPainterPath cross;
+    cross.setFillRule(Qt::WindingFill);
+    cross.addRect(x - 3, y - 1, 6, 2);
+    cross.addRect(x - 1, y - 3, 2, 6);
+    return cross;
+}
+
 void TraceLayer::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (p.paintEngine()->type() != QPaintEngine::Raster && vectorSource_) {
+        vectorSource_(p);
+        return;
+    }
     ensureImage();
     // Only the rectangles that need it: most repaints are a mark or a marker wide.
-    QPainter p(this);
     const qreal dpr = image_.devicePixelRatio();
     for (const QRect& r : event->region())
         p.drawImage(r, image_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
+#include <functional>
 #include <QWidget>
 
 class TraceLayer : public QWidget {
@@ -18,6 +20,15 @@ public:
     void plotCross(int x, int y);
     void clear();
 
+    // Drawn onto a vector device (a PDF, an SVG, paper), the marks come from
+    // this instead of the image: each drawn as the shape it is, sharp at any
+    // zoom. It draws in this layer's coordinates.
+    void setVectorSource(std::function<void(QPainter&)> source) { vectorSource_ = std::move(source); }
+
+    // The shape of one mark centred between pixels at (x, y): what a 2 px
+    // square-capped pen covers along the two 4 px arms.
+    static QPainterPath CrossShape(qreal x, qreal y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -28,4 +39,5 @@ private:
     void ensureImage();
 
     QImage image_;
+    std::function<void(QPainter&)> vectorSource_;
 };

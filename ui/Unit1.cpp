@@ -22,9 +22,11 @@
 #include <algorithm>
 
 #include "Accessibility.h"
+#include "AreaGeometry.h"
 #include "FrameStatus.h"
 #include "HelpDialogs.h"
 #include "MainActions.h"
+#include "OutputCommands.h"
 #include "SkyViews.h"
 #include "StatusField.h"
 #include "TImage.h"
@@ -36,11 +38,8 @@
 
 namespace {
 
-// Where the geocentric axes cross: a mark for offset (dx, dy) goes at
-// GeoOrigin + (dx, dy), on the same scale as the heliocentric view.
-constexpr QPoint GeoOrigin{640, 268};
-// The area of the geocentric view that Image1 covers and "Copier" takes.
-constexpr QRect GeoViewRect{368, 0, 537, 537};
+using area::GeoOrigin;
+using area::GeoViewRect;
 // From the Earth marker's top-left to the axes box's, so that the box's
 // axes cross at the marker's centre.
 constexpr QPoint AxesBoxOffset{-68, -60};
@@ -144,6 +143,7 @@ TForm1::TForm1(QWidget* parent)
     Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
     Views_ = new SkyViews(*this);
+    Outputs_ = new OutputCommands(*this);
     ConnectCommands();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, QStringLiteral("Distance Terre-Mars : "));
@@ -195,6 +195,12 @@ void TForm1::ConnectCommands() {
     connect(a.LineOfSight, &QAction::toggled, Views_, &SkyViews::setLineOfSight);
     connect(a.LongitudePlot, &QAction::toggled, Views_, &SkyViews::setPlotShown);
     connect(Views_, &SkyViews::plotClosed, a.LongitudePlot, [p = a.LongitudePlot] { p->setChecked(false); });
+    connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
+    connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
+    connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
+    connect(a.ExportPdf, &QAction::triggered, Outputs_, &OutputCommands::askExportWorksheet);
+    connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
+    connect(a.NumberPoints, &QAction::toggled, Outputs_, &OutputCommands::setNumbersShown);
     connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
 }
@@ -211,8 +217,11 @@ void TForm1::RefreshFrame(bool announceNow) {
     Status_->show({Day, Timer1->isActive(), a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->text(),
                    Timer2->isActive()});
     Views_->refresh();
+    Outputs_->refresh();
     Notifier_->update(announceNow);
 }
+
+bool TForm1::NumbersShown() const { return Outputs_->numbersShown(); }
 
 void TForm1::SetSpeed(int index) {
     SpeedIndex_ = std::clamp(index, 0, static_cast<int>(std::size(kSpeedIntervalsMs)) - 1);
@@ -342,6 +351,7 @@ void TForm1::SpeedButton2Click() {
 
 void TForm1::Timer1Timer() {
     AdvanceDays(1);
+    Trace.Advanced(1, TraceContinuously);
     MoveMarkers();
     if (TraceContinuously) {
         Shape2->setBrushColor(kRed);
@@ -376,6 +386,7 @@ void TForm1::TrackBar1Change() {
 
 void TForm1::SpeedButton1Click() {
     AdvanceDays(StepDays);
+    Trace.Advanced(StepDays, false);
     MoveMarkers();
     UpdateEarthAxesBox();
     if (!Timer2->isActive()) Timer2->start();
@@ -389,7 +400,7 @@ void TForm1::Shape2MouseDown() {
     Shape2->setBrushColor(kRed);
     const orvendel::GeoOffset o = MarkerOffset();
     PlotGeocentricPoint(o.dx, o.dy);
-    PlacedDays.push_back(Day);
+    Trace.MarkedByHand(Day, o);
     RefreshFrame(true);
 }
 
@@ -404,6 +415,6 @@ void TForm1::BitBtn2Click() {
 void TForm1::BitBtn3Click() {
     TraceLayer1->clear();
     Image1->clearPicture();
-    PlacedDays.clear();
+    Trace.Start(OrbitModel, Day);
     RefreshFrame();
 }

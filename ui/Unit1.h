@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orbit_model.h"
+#include "trace_record.h"
 
 class QCheckBox;
 class QDialog;
@@ -34,6 +35,7 @@ struct MainActions;
 class FrameStatus;
 class AccessibleNotifier;
 class SkyViews;
+class OutputCommands;
 
 namespace Ui {
 class TForm1;
@@ -61,6 +63,9 @@ public:
     FrameStatus& Status() const { return *Status_; }
     AccessibleNotifier& Notifier() const { return *Notifier_; }
     SkyViews& Views() const { return *Views_; }
+    OutputCommands& Outputs() const { return *Outputs_; }
+    // Whether the screen shows the numbers of the points placed by hand.
+    bool NumbersShown() const;
     // The tick interval of each speed, slowest first; one day per tick at each.
     static constexpr int kSpeedIntervalsMs[] = {80, 40, 20, 10, 5};
     static constexpr int kNormalSpeed = 2;
@@ -117,9 +122,8 @@ public:
     std::int32_t StepDays = 1;
     // Simulated days since the start or the last restart.
     std::int64_t Day = 0;
-    // The day of each point placed by a press on Mars, oldest first, until
-    // the trace is cleared.
-    std::vector<std::int64_t> PlacedDays;
+    // What re-creates the marks since the trace was last cleared.
+    orvendel::TraceRecord Trace;
 
 public slots:
     void Timer1Timer();
@@ -163,6 +167,7 @@ private:
     FrameStatus* Status_;
     std::unique_ptr<AccessibleNotifier> Notifier_;
     SkyViews* Views_;
+    OutputCommands* Outputs_;
     int SpeedIndex_ = kNormalSpeed;
     QPointer<QDialog> Guide_;
     QPointer<QDialog> About_;

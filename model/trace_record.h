@@ -1,0 +1,60 @@
+// What re-creates the geocentric trace exactly: the state the model was in
+// when the trace was last cleared, then the model's advances in runs
+// (a step size, how many steps, whether each step was marked) and the marks
+// placed by hand between them. A continuous trace of any length is one run,
+// so the record grows only with what the user does, never with the length
+// of a run; replaying it through the model gives every mark with its day
+// and offset, bit for bit as the window placed it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "orbit_model.h"
+
+namespace orvendel {
+
+struct TraceMark {
+    std::int64_t number;  // 1, 2, ... in the order plotted
+    std::int64_t day;
+    GeoOffset offset;      // Mars' marker minus Earth's, as placed
+    double earthAngle;     // the model's angles on that day
+    double marsAngle;
+    bool byHand;           // placed by a press on Mars (or M), not by the continuous trace
+};
+
+class TraceRecord {
+public:
+    // A fresh trace from the model's state on day.
+    void Start(const OrbitModel& model, std::int64_t day);
+    // The model advanced by n days; marked: a mark followed (the continuous trace).
+    void Advanced(std::int32_t n, bool marked);
+    // A mark placed by hand on day, at the offset of the markers as they
+    // stood (before the first advance they stand where the window put them,
+    // not where the model would).
+    void MarkedByHand(std::int64_t day, GeoOffset offset);
+
+    std::int64_t MarkCount() const { return marks_; }
+    std::size_t Entries() const { return entries_.size(); }
+    // Every mark, in order; stops early when visit returns false.
+    void Replay(const std::function<bool(const TraceMark&)>& visit) const;
+    std::vector<TraceMark> Marks() const;
+    // The marks placed by hand, oldest first, without a replay (their
+    // angles are left 0).
+    std::vector<TraceMark> HandMarks() const;
+
+private:
+    struct Entry {
+        std::int32_t step;   // days per advance; 0 for a mark by hand
+        std::int64_t count;  // advances in the run; for a mark by hand, its day
+        bool marked;
+        GeoOffset offset;    // a mark by hand's
+    };
+    OrbitModel start_;
+    std::int64_t startDay_ = 0;
+    std::vector<Entry> entries_;
+    std::int64_t marks_ = 0;
+};
+
+}  // namespace orvendel

@@ -1,0 +1,41 @@
+#include "MarkNumbers.h"
+
+#include <QPainter>
+
+void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin) {
+    if (marks.empty()) return;
+    p.save();
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(90, 0, 0));
+    for (const orvendel::TraceMark& m : marks)
+        p.drawText(origin + QPointF(m.offset.dx + 4, m.offset.dy - 3), QString::number(m.number));
+    p.restore();
+}
+
+MarkNumbersLayer::MarkNumbersLayer(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAccessibleName(QStringLiteral("Numéros des points"));
+    setAccessibleDescription(QStringLiteral("Le numéro de chaque point placé, à côté de sa croix"));
+}
+
+void MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin) {
+    const bool same = origin == origin_ && marks.size() == marks_.size() &&
+                      std::equal(marks.begin(), marks.end(), marks_.begin(), [](const auto& a, const auto& b) {
+                          return a.number == b.number && a.offset.dx == b.offset.dx && a.offset.dy == b.offset.dy;
+                      });
+    if (same) return;
+    marks_ = std::move(marks);
+    origin_ = origin;
+    update();
+}
+
+void MarkNumbersLayer::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PaintMarkNumbers(p, marks_, origin_);
+}

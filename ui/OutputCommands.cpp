@@ -1,0 +1,167 @@
+#include "OutputCommands.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include "AreaGeometry.h"
+#include "MarkNumbers.h"
+#include "TPaintBox.h"
+#include "Unit1.h"
+
+namespace {
+
+constexpr int kDoneMessageMs = 5000;
+
+const char* const kPictureFilters[] = {"Image PNG (*.png)", "Document PDF (*.pdf)", "Image SVG (*.svg)"};
+
+void SetUpPrinter(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QStringLiteral("Orvendel"));
+}
+
+}  // namespace
+
+QFileDialog& ProcessFileDialog() {
+    static QFileDialog* dialog = [] {
+        auto* d = new QFileDialog(nullptr);
+        d->setObjectName(QStringLiteral("FileDialog"));
+        d->setOption(QFileDialog::DontUseNativeDialog);
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setFileMode(QFileDialog::AnyFile);
+        d->setDirectory(QDir::home());
+        return d;
+    }();
+    return *dialog;
+}
+
+OutputCommands::OutputCommands(TForm1& form) : QObject(&form), form_(form), numbers_(new MarkNumbersLayer(form.ClientArea())) {
+    numbers_->setObjectName(QStringLiteral("MarkNumbers"));
+    numbers_->setGeometry(area::GeoViewRect);
+    numbers_->stackUnder(form.GroupBox1);
+    numbers_->hide();
+    DrawMarksAsShapes(form);
+}
+
+void OutputCommands::setNumbersShown(bool on) {
+    numbersShown_ = on;
+    numbers_->setVisible(on);
+    refresh();
+}
+
+void OutputCommands::refresh() {
+    if (numbersShown_) numbers_->setMarks(form_.Trace.HandMarks(), QPointF(area::GeoOrigin - area::GeoViewRect.topLeft()));
+}
+
+bool OutputCommands::report(const QString& path, const QString& error, const QString& done) {
+    const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
+    if (error.isEmpty()) {
+        form_.statusBar()->showMessage(done.arg(name), kDoneMessageMs);
+        return true;
+    }
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orvendel"),
+                                QStringLiteral("Impossible d'enregistrer « %1 » : %2.").arg(path, error), QMessageBox::Ok, &form_);
+    box->setObjectName(QStringLiteral("SaveError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+bool OutputCommands::savePicture(PictureArea area, const QString& path) {
+    return report(path, SavePicture(form_, area, FormatOfPath(path), path), QStringLiteral("Image enregistrée : %1"));
+}
+
+bool OutputCommands::exportWorksheet(const QString& path) {
+    return report(path, ExportWorksheetPdf(form_, path), QStringLiteral("Fiche enregistrée : %1"));
+}
+
+bool OutputCommands::exportPoints(const QString& path) {
+    return report(path, ExportPointsCsv(form_, path), QStringLiteral("Points enregistrés : %1"));
+}
+
+QString OutputCommands::askPath(const QString& title, const QStringList& filters) {
+    QFileDialog& d = ProcessFileDialog();
+    d.setParent(&form_, Qt::Dialog);
+    d.setWindowTitle(title);
+    d.setNameFilters(filters);
+    d.selectNameFilter(filters.first());
+    d.selectFile(QString());
+    const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    d.setParent(nullptr, Qt::Dialog);  // kept beyond the window, never destroyed
+    if (!chosen) return {};
+    QString path = d.selectedFiles().first();
+    // The suffix of the chosen filter when the name has none of its own.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        const QString filter = d.selectedNameFilter();
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        if (star >= 0) path += QLatin1Char('.') + filter.mid(star + 2, filter.indexOf(QLatin1Char(')'), star) - star - 2);
+    }
+    return path;
+}
+
+void OutputCommands::askSavePicture() {
+    QFileDialog& d = ProcessFileDialog();
+    // What to save, in a row of the dialog's own.
+    auto* label = new QLabel(QStringLiteral("Contenu :"), &d);
+    auto* what = new QComboBox(&d);
+    what->addItems({QStringLiteral("Vue géocentrique (comme Copier)"), QStringLiteral("Toute la zone des deux vues"),
+                    QStringLiteral("Longitude apparente")});
+    what->setAccessibleName(QStringLiteral("Contenu de l'image"));
+    auto* grid = qobject_cast<QGridLayout*>(d.layout());
+    if (grid) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(what, row, 1);
+    }
+    QStringList filters;
+    for (const char* f : kPictureFilters) filters << QString::fromUtf8(f);
+    const QString path = askPath(QStringLiteral("Enregistrer l'image"), filters);
+    const auto area = static_cast<PictureArea>(what->currentIndex());
+    delete label;
+    delete what;
+    if (!path.isEmpty()) savePicture(area, path);
+}
+
+void OutputCommands::askExportWorksheet() {
+    const QString path = askPath(QStringLiteral("Exporter en PDF"), {QStringLiteral("Document PDF (*.pdf)")});
+    if (!path.isEmpty()) exportWorksheet(path);
+}
+
+void OutputCommands::askExportPoints() {
+    const QString path = askPath(QStringLiteral("Exporter les points"), {QStringLiteral("Tableau CSV (*.csv)")});
+    if (!path.isEmpty()) exportPoints(path);
+}
+
+void OutputCommands::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    QPrintDialog dialog(&printer, &form_);
+    dialog.setWindowTitle(QStringLiteral("Imprimer la fiche"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter p(&printer);
+    PaintWorksheet(p, printer.pageRect(QPrinter::DevicePixel).translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()), form_);
+}
+
+void OutputCommands::preview() {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    QPrintPreviewDialog dialog(&printer, &form_);
+    dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pr) {
+        QPainter p(pr);
+        const QRectF page = pr->pageRect(QPrinter::DevicePixel);
+        PaintWorksheet(p, QRectF(QPointF(), page.size()), form_);
+    });
+    dialog.exec();
+}

@@ -1,0 +1,55 @@
+// The commands that write files or print: the dialogs that ask where, the
+// message that says it worked or why it did not, and the numbers of the
+// placed points on screen. Nothing is read or written unless the user chose
+// it in one of these dialogs.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "Outputs.h"
+
+class MarkNumbersLayer;
+class QFileDialog;
+class TForm1;
+
+class OutputCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit OutputCommands(TForm1& form);
+
+    // Each writes path and says so in the status bar, or shows the reason in
+    // an error box; true when written.
+    bool savePicture(PictureArea area, const QString& path);
+    bool exportWorksheet(const QString& path);
+    bool exportPoints(const QString& path);
+
+    void setNumbersShown(bool on);
+    bool numbersShown() const { return numbersShown_; }
+    MarkNumbersLayer* numbersLayer() const { return numbers_; }
+    // Follows the marks placed by hand.
+    void refresh();
+
+public slots:
+    void askSavePicture();
+    void askExportWorksheet();
+    void askExportPoints();
+    void print();
+    void preview();
+
+private:
+    bool report(const QString& path, const QString& error, const QString& done);
+    // The one file dialog of the process, asking for a file to write.
+    QString askPath(const QString& title, const QStringList& filters);
+
+    TForm1& form_;
+    MarkNumbersLayer* numbers_;
+    bool numbersShown_ = false;
+};
+
+// The process's one file dialog: Qt's own, in the user's language. It is
+// kept, never destroyed, for the life of the process: it remembers the last
+// folder until the program ends, and its destructor would write Qt's
+// settings file, a file nobody asked for.
+QFileDialog& ProcessFileDialog();
