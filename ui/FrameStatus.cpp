@@ -8,12 +8,12 @@
 
 namespace {
 
+// A permanent field: a menu entry's hint, shown for a moment at the bar's
+// left, never hides it.
 StatusField* Field(QStatusBar* bar, const QString& name, const QString& description, const QString& longest) {
     auto* l = new StatusField(longest, bar);
     l->setObjectName(name);
     l->setAccessibleDescription(description);
-    // Permanent: a menu entry's hint, shown for a moment at the bar's left,
-    // never hides them.
     bar->addPermanentWidget(l);
     return l;
 }
@@ -22,10 +22,14 @@ StatusField* Field(QStatusBar* bar, const QString& name, const QString& descript
 
 FrameStatus::FrameStatus(QStatusBar* bar) : QObject(bar) {
     setObjectName(QStringLiteral("FrameStatus"));
-    // The hint first: it comes and goes without moving the fields after it.
-    hint_ = Field(bar, QStringLiteral("Conseil"), QStringLiteral("Ce qu'il reste à faire"),
-                  QStringLiteral("Cliquez sur Mars (ou M) pour placer le point"));
-    day_ = Field(bar, QStringLiteral("Jour"), QStringLiteral("Jours simulés depuis le début"), dayText(99999999));
+    // The hint at the left, in the room the fields leave: a menu entry's
+    // hint takes its place for a moment.
+    hint_ = new StatusField(QStringLiteral("Cliquez sur Mars (ou M) pour placer le point"), bar,
+                            StatusField::Width::MayShrink);
+    hint_->setObjectName(QStringLiteral("Conseil"));
+    hint_->setAccessibleDescription(QStringLiteral("Ce qu'il reste à faire"));
+    bar->addWidget(hint_, 1);
+    day_ = Field(bar, QStringLiteral("Jour"), QStringLiteral("Jours simulés depuis le début"), dayText(9999999));
     motion_ = Field(bar, QStringLiteral("Mouvement"), QStringLiteral("Mars en mouvement direct ou rétrograde"),
                     QStringLiteral("Mars : mouvement rétrograde (jour 74 sur 74)"));
     next_ = Field(bar, QStringLiteral("Prochain"), QStringLiteral("Le prochain événement et dans combien de jours"),

@@ -33,7 +33,11 @@ le point.</p>
 <tr><td><b>Ctrl++ / Ctrl+- / Ctrl+0</b></td><td>plus vite, moins vite, vitesse normale</td></tr>
 <tr><td><b>Ctrl+R</b></td><td>recommencer au jour 0</td></tr>
 <tr><td><b>Ctrl+C</b></td><td>copier la vue géocentrique</td></tr>
-<tr><td><b>Suppr</b></td><td>effacer le tracé</td></tr>
+<tr><td><b>Suppr</b></td><td>effacer le tracé (la numérotation des points repart de 1)</td></tr>
+<tr><td><b>L</b></td><td>ligne de visée, de la Terre vers Mars et les étoiles</td></tr>
+<tr><td><b>G</b></td><td>courbe de la longitude apparente</td></tr>
+<tr><td><b>P</b></td><td>numéroter les points</td></tr>
+<tr><td><b>Ctrl+S / Ctrl+P</b></td><td>enregistrer l'image, imprimer la fiche</td></tr>
 <tr><td><b>Flèches, Origine, Fin</b></td><td>régler l'écart quand le curseur a le focus</td></tr>
 <tr><td><b>Tab</b></td><td>passer d'un bouton à l'autre ; Espace ou Entrée l'active</td></tr>
 <tr><td><b>Ctrl+Q</b></td><td>quitter</td></tr>

@@ -74,7 +74,8 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
 
     // Axes, grid and labels: longitude modulo 360 on the left, days below.
     p.setPen(QColor(225, 225, 225));
-    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 36, {15, 30, 45, 90, 180, 360, 720});
+    // Steps that divide 180, so labels modulo 360 still tell the lines apart.
+    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {15, 30, 45, 90, 180});
     for (double lon = std::ceil(l.lowLon / lonStep) * lonStep; lon <= l.highLon; lon += lonStep) {
         const double y = l.yOf(lon);
         p.setPen(QColor(225, 225, 225));

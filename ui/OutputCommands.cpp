@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "AreaGeometry.h"
@@ -158,6 +159,11 @@ void OutputCommands::preview() {
     SetUpPrinter(printer);
     QPrintPreviewDialog dialog(&printer, &form_);
     dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche"));
+    // A whole page in view: most of the screen's height, at the page's shape.
+    if (const QScreen* screen = form_.screen()) {
+        const int h = screen->availableGeometry().height() * 9 / 10;
+        dialog.resize(std::min(screen->availableGeometry().width(), h * 3 / 4), h);
+    }
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pr) {
         QPainter p(pr);
         const QRectF page = pr->pageRect(QPrinter::DevicePixel);

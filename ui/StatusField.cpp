@@ -3,13 +3,26 @@
 #include <QPainter>
 
 namespace {
-constexpr int kMargin = 4;
+constexpr int kMargin = 2;
 }
 
-StatusField::StatusField(const QString& longest, QWidget* parent) : QWidget(parent) {
+StatusField::StatusField(const QString& longest, QWidget* parent, Width width) : QWidget(parent), width_(width) {
+    // The window's narrow face, as in the area above, so that every field
+    // fits the area's width.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    setFont(f);
     const QFontMetrics fm = fontMetrics();
-    size_ = QSize(fm.horizontalAdvance(longest) + 2 * kMargin + 2, fm.height() + 2);
-    setFixedSize(size_);
+    size_ = QSize(fm.horizontalAdvance(longest) + 2 * kMargin + 1, fm.height() + 4);
+    if (width == Width::Fixed)
+        setFixedSize(size_);
+    else
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize StatusField::minimumSizeHint() const {
+    return width_ == Width::Fixed ? size_ : QSize(fontMetrics().horizontalAdvance(QStringLiteral("Cliquez…")), size_.height());
 }
 
 void StatusField::setText(const QString& text) {
@@ -21,5 +34,6 @@ void StatusField::setText(const QString& text) {
 void StatusField::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(rect().adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text_);
+    const QRect r = rect().adjusted(kMargin, 0, -kMargin, 0);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideRight, r.width()));
 }

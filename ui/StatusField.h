@@ -11,14 +11,16 @@ class StatusField : public QWidget {
     Q_OBJECT
 
 public:
-    // longest: the widest text the field is made to hold.
-    StatusField(const QString& longest, QWidget* parent);
+    // longest: the widest text the field is made to hold. A field that may
+    // shrink takes what room is left and shortens its text with an ellipsis.
+    enum class Width { Fixed, MayShrink };
+    StatusField(const QString& longest, QWidget* parent, Width width = Width::Fixed);
 
     const QString& text() const { return text_; }
     void setText(const QString& text);
 
     QSize sizeHint() const override { return size_; }
-    QSize minimumSizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,4 +28,5 @@ protected:
 private:
     QString text_;
     QSize size_;
+    Width width_;
 };

@@ -38,6 +38,7 @@ QRect TShape::circleRect() const {
 void TShape::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (p.paintEngine()->type() != QPaintEngine::Raster) {
+        p.setRenderHint(QPainter::Antialiasing);  // for previews of the page; a PDF's reader smooths its own
         drawCircle(p);
         return;
     }
