@@ -39,6 +39,9 @@ TEST_F(WindowTest, FullCycleThroughTheTickWithTheTrace) {
     std::printf("long run: %d ticks, resident after 1,000 ticks %ld KiB, growth since %ld KiB\n", kCycle,
                 afterWarmUp / 1024, growth / 1024);
     EXPECT_LE(growth, 1024 * 1024);
+    // What the exports need of this run is one run of the record.
+    EXPECT_EQ(form->Trace.Entries(), 1u);
+    EXPECT_EQ(form->Trace.MarkCount(), kCycle);
     EXPECT_EQ(form->Shape1->pos(), QPoint(300, 200));
     EXPECT_EQ(form->Shape2->pos(), QPoint(350, 200));
 }

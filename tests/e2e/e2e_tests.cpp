@@ -63,23 +63,30 @@ double AngleOf(QPoint centre) { return std::atan2(centre.y() - 204.0, centre.x()
 // Each line of an strace log that writes a file or opens a network
 // connection, other than what a display client needs: /dev/null opened
 // read-write, the runtime directory looked for (mkdir of it), and the one
-// Unix socket to the X server.
+// Unix socket to the X server; and other than the writing of chosen, the
+// one file the user asked for (an unnamed temporary file in its folder,
+// then linked or renamed to its name).
 std::vector<std::string> WritesAndSockets(const std::string& logPath, const std::string& runtimeDir,
-                                          const std::string& xSocket) {
+                                          const std::string& xSocket, const std::string& chosen = "") {
+    const std::string folder = chosen.substr(0, chosen.rfind('/'));
+    const auto isChosen = [&](const std::string& line) {
+        return !chosen.empty() && (line.find('"' + chosen) != std::string::npos ||
+                                   (line.find('"' + folder + '"') != std::string::npos && line.find("O_TMPFILE") != std::string::npos));
+    };
     std::vector<std::string> found;
     std::ifstream log(logPath);
     std::string line;
     const std::regex writeOpen(R"re((open|openat)\(.*"([^"]*)".*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND))re");
-    const std::regex fileChange(R"re(\b(creat|rename|renameat2?|unlink|unlinkat|truncate|ftruncate|mkdir|mkdirat|rmdir|link|symlink)\()re");
+    const std::regex fileChange(R"re(\b(creat|rename|renameat2?|unlink|unlinkat|truncate|ftruncate|mkdir|mkdirat|rmdir|link|linkat|symlink)\()re");
     const std::regex socketCall(R"re(\bsocket\((AF_\w+))re");
     const std::regex connectCall(R"re(\b(connect|bind)\(.*sun_path=@?"([^"]*)")re");
     const std::regex netAddress(R"re(\b(connect|bind|sendto|sendmsg)\(.*sa_family=AF_INET)re");
     std::smatch m;
     while (std::getline(log, line)) {
         if (std::regex_search(line, m, writeOpen)) {
-            if (m[2] != "/dev/null") found.push_back(line);
+            if (m[2] != "/dev/null" && !isChosen(line)) found.push_back(line);
         } else if (std::regex_search(line, m, fileChange)) {
-            if (line.find("mkdir(\"" + runtimeDir + "\"") == std::string::npos) found.push_back(line);
+            if (line.find("mkdir(\"" + runtimeDir + "\"") == std::string::npos && !isChosen(line)) found.push_back(line);
         } else if (std::regex_search(line, m, socketCall)) {
             if (m[1] != "AF_UNIX") found.push_back(line);
         } else if (std::regex_search(line, m, connectCall)) {
@@ -103,9 +110,13 @@ TEST(StraceLog, FlagsWritesAndForeignSockets) {
 13 socket(AF_INET, SOCK_STREAM, IPPROTO_TCP) = 6
 13 connect(6, {sa_family=AF_UNIX, sun_path="/run/dbus/system_bus_socket"}, 30) = 0
 13 unlink("/tmp/x") = 0
+14 openat(AT_FDCWD, "/tmp/d", O_RDWR|O_CLOEXEC|O_TMPFILE, 0666) = 7
+14 linkat(AT_FDCWD, "/proc/self/fd/7", AT_FDCWD, "/tmp/d/vue.png", AT_SYMLINK_FOLLOW) = 0
+14 openat(AT_FDCWD, "/root/.config/QtProject.conf.lock", O_RDWR|O_CREAT|O_EXCL|O_CLOEXEC, 0666) = 8
 )";
-    const auto found = WritesAndSockets(path, "/run/user/0", "/tmp/.X11-unix/X7");
-    ASSERT_EQ(found.size(), 4u);
+    const auto found = WritesAndSockets(path, "/run/user/0", "/tmp/.X11-unix/X7", "/tmp/d/vue.png");
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_NE(found[4].find("QtProject"), std::string::npos);
     EXPECT_NE(found[0].find("x.png"), std::string::npos);
     EXPECT_NE(found[1].find("AF_INET"), std::string::npos);
     EXPECT_NE(found[2].find("dbus"), std::string::npos);
@@ -378,7 +389,7 @@ TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
     const std::string log = RuntimeDir() + "/strace.log";
     Start({strace, "-f", "-qq", "-o", log, "-e",
            "trace=open,openat,creat,rename,renameat,renameat2,unlink,unlinkat,truncate,ftruncate,mkdir,mkdirat,"
-           "rmdir,link,symlink,socket,connect,bind,sendto,sendmsg",
+           "rmdir,link,linkat,symlink,socket,connect,bind,sendto,sendmsg",
            ORVENDEL_EXE});
     win->Click(kTrace);
     win->Click(kAxesBox);
@@ -387,13 +398,29 @@ TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
     EXPECT_TRUE(e2e::WaitFor([&] { return !e2e::ClipboardImage(server->Name()).isNull(); }, 5s));
     ToManualMode();
     win->Click(kNextPoint);
+    win->Key(XK_m);
+    for (unsigned long key : {XK_l, XK_p, XK_g, XK_F1}) win->Key(key);
+    // Saving a picture writes that one file, through the file dialog.
+    const std::string chosen = RuntimeDir() + "/vue.png";
+    std::remove(chosen.c_str());
+    win->Focus();
+    win->Chord({XK_Control_L}, XK_s);
+    e2e::Window dialog = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (dialog = e2e::FindWindow(server->Connection(), "Enregistrer l'image")) != 0; }, 5s));
+    const e2e::ProgramWindow files(server->Connection(), dialog);
+    files.Focus();
+    std::this_thread::sleep_for(200ms);
+    files.Type(chosen);
+    files.Key(XK_Return);
+    EXPECT_TRUE(e2e::WaitFor([&] { return std::ifstream(chosen).good(); }, 5s)) << "the picture was not saved";
     win->Click(kClear);
     win->Resize(500, 400);
     std::this_thread::sleep_for(300ms);
     TearDown();
+    EXPECT_FALSE(QImage(QString::fromStdString(chosen)).isNull());
 
     const std::string xSocket = "/tmp/.X11-unix/X" + server->Name().substr(1);
-    const auto found = WritesAndSockets(log, RuntimeDir(), xSocket);
+    const auto found = WritesAndSockets(log, RuntimeDir(), xSocket, chosen);
     for (const auto& line : found) ADD_FAILURE() << line;
     std::ifstream all(log);
     int sockets = 0;

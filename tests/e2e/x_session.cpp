@@ -232,6 +232,21 @@ void ProgramWindow::Chord(const std::vector<unsigned long>& modifiers, unsigned 
     XSync(dpy_, False);
 }
 
+void ProgramWindow::Type(const std::string& text) const {
+    for (const char c : text) {
+        if (c >= 'A' && c <= 'Z')
+            Chord({XK_Shift_L}, XK_a + static_cast<unsigned long>(c - 'A'));
+        else if (c == '_')
+            Chord({XK_Shift_L}, XK_minus);
+        else if (c >= 'a' && c <= 'z')
+            Key(XK_a + static_cast<unsigned long>(c - 'a'));
+        else if (c >= '0' && c <= '9')
+            Key(XK_0 + static_cast<unsigned long>(c - '0'));
+        else
+            Key(c == '/' ? XK_slash : c == '.' ? XK_period : XK_minus);
+    }
+}
+
 void ProgramWindow::Focus() const {
     XSetInputFocus(dpy_, win_, RevertToParent, CurrentTime);
     XSync(dpy_, False);

@@ -64,6 +64,8 @@ public:
     void Click(QPoint client, unsigned button = 1) const;
     void MoveTo(QPoint client) const;
     void Key(unsigned long keysym) const;
+    // Types text: letters, digits and / . - _ only.
+    void Type(const std::string& text) const;
     // The key with modifiers held (keysyms such as XK_Control_L).
     void Chord(const std::vector<unsigned long>& modifiers, unsigned long keysym) const;
     void Resize(int w, int h) const;

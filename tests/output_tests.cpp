@@ -1,0 +1,284 @@
+// The files a class can use, written and read back, and what happens when
+// a file cannot be written: the earlier file stays, no partial file is
+// left, one French error box names the file, and the window's state is
+// untouched.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <numbers>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "MainActions.h"
+#include "OutputCommands.h"
+#include "Outputs.h"
+#include "TImage.h"
+#include "readout.h"
+#include "window_fixture.h"
+
+namespace {
+
+class OutputTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    // A manual session: four steps of 30 days, each point placed by hand.
+    void ManualSession() {
+        form->BitBtn1Click();
+        form->TrackBar1->setSliderPosition(30);
+        form->TrackBar1Change();
+        for (int i = 0; i < 4; ++i) {
+            form->SpeedButton1Click();
+            form->Shape2MouseDown();
+        }
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+// PNG: exactly the screen's pixels, what "Copier" puts on the clipboard.
+TEST_F(OutputTest, PngIsWhatCopyGives) {
+    ManualSession();
+    // The style draws the track bar's ticks in another colour at the first
+    // paint after the group is enabled than at every one after it: paint once.
+    Pixels();
+    form->BitBtn2Click();
+    const QImage copy = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(SavePicture(*form, PictureArea::GeoView, PictureFormat::Png, Path("vue.png")), "");
+    EXPECT_TRUE(QImage(Path("vue.png")).convertToFormat(QImage::Format_RGB32) == copy);
+    ASSERT_EQ(SavePicture(*form, PictureArea::WholeArea, PictureFormat::Png, Path("zone.png")), "");
+    const QImage zone = QImage(Path("zone.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Pixels().convertToFormat(QImage::Format_RGB32);
+    QRect where;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (zone.pixel(x, y) != shown.pixel(x, y)) where |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(where.isEmpty()) << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+    ASSERT_EQ(SavePicture(*form, PictureArea::LongitudePlot, PictureFormat::Png, Path("courbe.png")), "");
+    EXPECT_EQ(QImage(Path("courbe.png")).size(), QSize(720, 400));
+}
+
+// PDF: one page of the picture's size, one point a pixel.
+TEST_F(OutputTest, PdfIsOnePageOfThePicturesSize) {
+    ManualSession();
+    const struct {
+        const char* name;
+        PictureArea area;
+        const char* mediaBox;
+    } cases[] = {
+        {"GeoView", PictureArea::GeoView, "/MediaBox [0 0 537.000000 537.000000]"},
+        {"WholeArea", PictureArea::WholeArea, "/MediaBox [0 0 908.000000 622.000000]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(SavePicture(*form, c.area, PictureFormat::Pdf, Path("vue.pdf")), "");
+        const QByteArray pdf = Read(Path("vue.pdf"));
+        EXPECT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_EQ(pdf.count("/Type /Page\n"), 1);  // and one "/Type /Pages" for the page tree
+        EXPECT_TRUE(pdf.contains(c.mediaBox)) << pdf.left(2000).toStdString();
+    }
+    // The worksheet: one A4 page, portrait (595 x 842 points).
+    ASSERT_EQ(ExportWorksheetPdf(*form, Path("fiche.pdf")), "");
+    const QByteArray sheet = Read(Path("fiche.pdf"));
+    EXPECT_EQ(sheet.count("/Type /Page\n"), 1);
+    EXPECT_TRUE(sheet.contains("/MediaBox [0 0 595.")) << sheet.mid(sheet.indexOf("/MediaBox"), 48).toStdString();
+    EXPECT_TRUE(sheet.contains(" 841.") || sheet.contains(" 842."));
+}
+
+// SVG: the marks as shapes, one element a mark, red.
+TEST_F(OutputTest, SvgHasAnElementPerMark) {
+    const auto redPaths = [&](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        int n = 0;
+        QString fill;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("g")) fill = xml.attributes().value("fill").toString();
+            if (xml.name() == QLatin1String("path") && fill == QLatin1String("#ff0000")) ++n;
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return n;
+    };
+    ASSERT_EQ(SavePicture(*form, PictureArea::GeoView, PictureFormat::Svg, Path("vide.svg")), "");
+    const int without = redPaths(Path("vide.svg"));  // the legend's Mars, if drawn as a path
+    ManualSession();
+    ASSERT_EQ(SavePicture(*form, PictureArea::GeoView, PictureFormat::Svg, Path("vue.svg")), "");
+    EXPECT_EQ(redPaths(Path("vue.svg")) - without, 4);
+}
+
+// The CSV of a scripted manual session, its numbers worked out again here
+// from the periods and radii alone: each point's day, offset, distance,
+// longitude and motion.
+TEST_F(OutputTest, CsvOfAManualSession) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(form.get(), &change);
+    ManualSession();
+    ASSERT_EQ(ExportPointsCsv(*form, Path("points.csv")), "");
+    QLocale::setDefault(saved);
+    const QByteArray bytes = Read(Path("points.csv"));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "Numéro;Jour;dx (pixels);dy (pixels);Distance Terre-Mars (millions de km);"
+                        "Longitude apparente (degrés);Mouvement");
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList f = lines[i].split(QLatin1Char(';'));
+        ASSERT_EQ(f.size(), 7);
+        const int day = 30 * i;
+        const double e = 2 * std::numbers::pi * day / 365.25, m = 2 * std::numbers::pi * day / 687;
+        const int dx = static_cast<int>(std::lrint(150 * std::cos(m) + 200) - std::lrint(100 * std::cos(e) + 200));
+        const int dy = static_cast<int>(std::lrint(150 * std::sin(m) + 200) - std::lrint(100 * std::sin(e) + 200));
+        EXPECT_EQ(f[0].toInt(), i);
+        EXPECT_EQ(f[1].toInt(), day);
+        EXPECT_EQ(f[2].toInt(), dx);
+        EXPECT_EQ(f[3].toInt(), dy);
+        EXPECT_NEAR(QString(f[4]).replace(',', '.').toDouble(), std::hypot(dx, dy) * 1.5 * 1.025, 0.06);
+        const double lon = std::fmod(std::atan2(150 * std::sin(m) - 100 * std::sin(e), 150 * std::cos(m) - 100 * std::cos(e)) *
+                                         180 / std::numbers::pi + 360, 360);
+        EXPECT_NEAR(QString(f[5]).replace(',', '.').toDouble(), lon, 0.006);
+        // Backwards while the longitude falls (before the station at day 36.99).
+        const auto lonAt = [](double t) {
+            const double te = 2 * std::numbers::pi * t / 365.25, tm = 2 * std::numbers::pi * t / 687;
+            return std::atan2(150 * std::sin(tm) - 100 * std::sin(te), 150 * std::cos(tm) - 100 * std::cos(te));
+        };
+        const bool backwards = std::remainder(lonAt(day + 0.01) - lonAt(day - 0.01), 2 * std::numbers::pi) < 0;
+        EXPECT_EQ(f[6], backwards ? "rétrograde" : "direct");
+    }
+}
+
+// A run of the continuous trace is kept as what re-creates it, and its
+// marks come back in the CSV, one a day.
+TEST_F(OutputTest, ContinuousTraceIsKeptAsARunAndComesBackWhole) {
+    form->CheckBox1->click();
+    for (int i = 0; i < 3000; ++i) form->Timer1Timer();
+    EXPECT_EQ(form->Trace.Entries(), 1u);
+    EXPECT_EQ(form->Trace.MarkCount(), 3000);
+    ASSERT_EQ(ExportPointsCsv(*form, Path("trace.csv")), "");
+    const QStringList lines = QString::fromUtf8(Read(Path("trace.csv"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3001);
+    // The last row is the markers as they stand now.
+    const QStringList last = lines.last().split(QLatin1Char(','));
+    EXPECT_EQ(last[1], "3000");
+    EXPECT_EQ(last[2].toInt(), form->Shape2->x() - form->Shape1->x());
+    EXPECT_EQ(last[3].toInt(), form->Shape2->y() - form->Shape1->y());
+}
+
+// Failures on a real file system. The read-only and the full file systems
+// are small tmpfs mounts, which need root; elsewhere those cases skip.
+class Mount {
+public:
+    Mount(const QString& where, const char* options) : where_(where) {
+        QDir().mkpath(where);
+        ok_ = ::mount("tmpfs", where.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
+    }
+    ~Mount() {
+        if (ok_) ::umount(where_.toLocal8Bit().constData());
+    }
+    bool ok() const { return ok_; }
+    void remountReadOnly() { ok_ = ok_ && ::mount("tmpfs", where_.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+private:
+    QString where_;
+    bool ok_ = false;
+};
+
+TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
+    ManualSession();
+    const std::int64_t marks = form->Trace.MarkCount();
+    const QImage before = Pixels();
+    const QByteArray earlier("an earlier file");
+
+    // A path that is a folder, and a name longer than the file system takes.
+    QDir(dir.path()).mkdir("dossier.png");
+    EXPECT_NE(SavePicture(*form, PictureArea::GeoView, PictureFormat::Png, Path("dossier.png")), "");
+    EXPECT_NE(ExportPointsCsv(*form, Path("") + QString(300, QLatin1Char('n')) + ".csv"), "");
+
+    if (::geteuid() != 0) GTEST_SKIP() << "the read-only and full file systems need root to mount";
+    // Full: 16 KiB, an earlier file in it; a whole-area PNG is larger.
+    Mount full(Path("plein"), "size=16k");
+    ASSERT_TRUE(full.ok());
+    {
+        QFile f(Path("plein/zone.png"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+    }
+    const QString why = SavePicture(*form, PictureArea::WholeArea, PictureFormat::Png, Path("plein/zone.png"));
+    EXPECT_NE(why, "");
+    EXPECT_EQ(Read(Path("plein/zone.png")), earlier);
+    EXPECT_EQ(QDir(Path("plein")).entryList(QDir::Files | QDir::Hidden), QStringList{"zone.png"});
+
+    // Read-only: nothing can be made there.
+    Mount ro(Path("lecture"), "size=16k");
+    ASSERT_TRUE(ro.ok());
+    ro.remountReadOnly();
+    ASSERT_TRUE(ro.ok());
+    EXPECT_NE(ExportWorksheetPdf(*form, Path("lecture/fiche.pdf")), "");
+    EXPECT_TRUE(QDir(Path("lecture")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // Through the command: one French error box naming the file, the state untouched.
+    EXPECT_FALSE(form->Outputs().savePicture(PictureArea::WholeArea, Path("plein/zone.png")));
+    auto* box = form->findChild<QMessageBox*>("SaveError");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "Orvendel");
+    EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + Path("plein/zone.png") + " » : "));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    box->close();
+    EXPECT_EQ(form->Trace.MarkCount(), marks);
+    EXPECT_TRUE(Pixels() == before);
+    EXPECT_EQ(Read(Path("plein/zone.png")), earlier);
+}
+
+TEST_F(OutputTest, SuccessSaysSoInTheStatusBar) {
+    ManualSession();
+    EXPECT_TRUE(form->Outputs().savePicture(PictureArea::GeoView, Path("vue.svg")));
+    EXPECT_EQ(form->statusBar()->currentMessage(), "Image enregistrée : vue.svg");
+    EXPECT_TRUE(form->Outputs().exportPoints(Path("points.csv")));
+    EXPECT_EQ(form->statusBar()->currentMessage(), "Points enregistrés : points.csv");
+    EXPECT_EQ(form->findChild<QMessageBox*>("SaveError"), nullptr);
+}
+
+// Numbers beside the points placed by hand: on screen only when asked,
+// and off by default; "Effacer" starts them again from 1.
+TEST_F(OutputTest, NumbersShowOnlyWhenAsked) {
+    ManualSession();
+    const QImage plain = Pixels();
+    form->Actions().NumberPoints->trigger();
+    EXPECT_TRUE(form->NumbersShown());
+    EXPECT_FALSE(Pixels() == plain);
+    form->Actions().NumberPoints->trigger();
+    EXPECT_TRUE(Pixels() == plain);
+    const auto hand = form->Trace.HandMarks();
+    ASSERT_EQ(hand.size(), 4u);
+    EXPECT_EQ(hand[3].number, 4);
+    EXPECT_EQ(hand[3].day, 120);
+    form->BitBtn3Click();
+    form->SpeedButton1Click();
+    form->Shape2MouseDown();
+    EXPECT_EQ(form->Trace.HandMarks().front().number, 1);
+}
+
+}  // namespace
