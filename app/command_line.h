@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // What the command line asks for: the window (the usual case), or a text to
 // print and an exit code, for --help, --version and mistakes. Nothing here
 // needs a display, so these answers work in a shell with no graphical session.

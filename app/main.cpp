@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Reads the command line, starts the application, creates the main window,
 // places it on the screen, shows it and runs the event loop until the window
 // is closed.
@@ -61,7 +63,10 @@ int main(int argc, char* argv[]) {
         qtFrench.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtFrench);
 
-    // Lets the desktop match the window to its entry and icon.
+    // Lets the desktop match the window to its entry and icon: the window's
+    // class (WM_CLASS) is the application's name, as the entry's
+    // StartupWMClass says, whatever the executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("orvendel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvendel.Orvendel"));
     QApplication::setWindowIcon(TForm1::ProgramIcon());
     TForm1 Form1;

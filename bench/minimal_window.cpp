@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The yardstick for start-up time and memory: the smallest Qt Widgets
 // program that shows a window of Orvendel's size.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // One animation tick's model work against the bare math it needs.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // A console reporter that also remembers each benchmark's CPU time per
 // iteration, so that a run can print ratios measured side by side.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Start-up time (process start to the first painted frame) and peak
 // resident memory of the program, each as a ratio to a minimal Qt Widgets
 // program that shows an empty window, measured in turn under one Xvfb.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The animation on the offscreen window: the CPU cost of a tick with the
 // continuous trace on, the repaint it causes included, split by step; and
 // the pace of the real event loop over 10 s of animation.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The 18-significant-digit decimal of a positive extended value, rounded to
 // nearest, which the readouts cut down to the digits they show.
 #pragma once

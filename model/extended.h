@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Building 80-bit extended values from their exponent and mantissa, so that
 // constants are exactly the bit patterns we mean and not whatever a decimal
 // literal happens to round to.

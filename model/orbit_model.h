@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Two planets on circular, concentric orbits round the Sun, advanced one
 // simulated day at a time, and the pixel positions of their markers.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The placed points as CSV for a spreadsheet: one row a mark, with its
 // number, day, offset in pixels (y downwards, as on screen), the distance
 // as the readout shows it, the apparent longitude and the motion. French

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Mars as seen from Earth in the circular model: its apparent longitude, the
 // rate at which it changes, and the events of each synodic cycle
 // (oppositions, conjunctions and the two stations around each opposition),

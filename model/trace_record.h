@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // What re-creates the geocentric trace exactly: the state the model was in
 // when the trace was last cleared, then the model's advances in runs
 // (a step size, how many steps, whether each step was marked) and the marks

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Orvendel developers
 # Shared set-up for scripts/run and scripts/test: installs the Debian packages
 # the build and the tests need (only those missing), then configures and
 # builds into build/. Sourced, not run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The geocentric axes, marks, the Earth-centred axes box, the animation
 // tick, the continuous trace and the mode switch.
 #include <QCheckBox>

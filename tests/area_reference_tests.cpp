@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The described area, pixel for pixel, against pictures of it taken before
 // the main window grew its menus and status bar: once fresh, and once after
 // a scripted session that touches every part of it (the continuous trace,

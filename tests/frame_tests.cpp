@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The frame around the area: the menus and their keys, which trigger the
 // same actions as the buttons; the speeds; restarting; the status bar; the
 // names a screen reader gives; the placement on a small screen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Starts the window as the program does, in whatever locale the environment
 // gives, and prints the distance readout after the first tick (offset
 // (50, -1), 76.89 million km) and the separator it used.

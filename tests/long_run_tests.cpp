@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The model's whole cycle, 334,569 days, through the animation tick with the
 // continuous trace on: the markers follow the model at every tick and the
 // process does not grow.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The per-tick model work must not allocate: it runs 50 times a second.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The orbit model: constants, advances, marker placement and the offset.
 #include <gtest/gtest.h>
 

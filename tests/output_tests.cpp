@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The files a class can use, written and read back, and what happens when
 // a file cannot be written: the earlier file stays, no partial file is
 // left, one French error box names the file, and the window's state is

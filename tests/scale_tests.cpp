@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The window at the display scale in QT_SCALE_FACTOR (run at 1, 1.5 and 2):
 // the layout keeps its shape, texts fit their controls, and what we draw
 // stays sharp, in whole device pixels of the window's own colours.

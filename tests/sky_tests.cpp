@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The sky of the circular model: apparent longitude, its rate, and the
 // events in closed form, against an independent numerical search that
 // knows only the two planets' positions.

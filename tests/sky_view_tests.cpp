@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The views that explain the loop: the line of sight over both views, the
 // longitude plot and its window, and Mars' motion in the status bar.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // A long seeded storm of user input on the offscreen window, with the
 // program's invariants checked after every action. Built with the address
 // and undefined-behaviour sanitizers in CI.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // A fresh main window per test, shown offscreen, with both timers' ticks
 // cut off from their handlers so that time only passes when a test calls
 // Timer1Timer() or Timer2Timer(). The timers still count as running.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The window as it starts: controls, texts, states, the picture it shows,
 // stacking of controls and the disabled group.
 #include <QCheckBox>
@@ -149,29 +151,27 @@ TEST_F(WindowTest, FreshWindowShowsItsShapesWhereTheLayoutPutsThem) {
     }
 }
 
-TEST_F(WindowTest, ProgramIconIsThePixelArt) {
-    const QImage icon = TForm1::ProgramIcon().pixmap(32, 32).toImage();
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    const QColor yellow(255, 255, 0);
-    const QColor blue(0, 0, 255);
+// The scalable icon, drawn at 64 px on its 64 unit grid: transparent round
+// the orbits, the Sun at the centre, Earth and Mars where the drawing puts them.
+TEST_F(WindowTest, ProgramIconIsTheScalableDrawing) {
+    const QIcon icon = TForm1::ProgramIcon();
+    for (int size : {16, 48, 256}) EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
+    const QImage img = icon.pixmap(64, 64).toImage();
     const struct {
         const char* name;
-        QPoint at;  // column, row
+        QPoint at;
         QColor colour;
     } cases[] = {
-        {"Field", {0, 0}, kBlack},
-        {"NameFirstColumn", {2, 2}, kRed},
-        {"NameLastColumn", {30, 2}, kRed},
-        {"BelowName", {16, 10}, kBlack},
-        {"SunCentre", {16, 15}, yellow},
-        {"EarthCentre", {7, 17}, blue},
-        {"MarsCentre", {26, 27}, kRed},
-        {"Corner", {31, 31}, kBlack},
+        {"Sun", {32, 32}, QColor(255, 255, 0)},
+        {"Earth", {46, 24}, kLightBlue},
+        {"Mars", {56, 19}, kRed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(icon.pixelColor(c.at), c.colour);
+        EXPECT_EQ(img.pixelColor(c.at).rgb(), c.colour.rgb());
     }
+    for (QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+        EXPECT_EQ(qAlpha(img.pixel(corner)), 0);
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // What a screen reader says of the window: French names and descriptions of
 // every control, shape and view, and the two values that change while the
 // animation runs (the distance readout and the day), announced at most a few

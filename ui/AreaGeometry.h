@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Places in the window's area that several parts of the program share, in
 // the area's own pixels.
 #pragma once

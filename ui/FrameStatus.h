@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The status bar's fields: the simulated day, Mars' motion on that day and
 // the next event of its cycle, the mode, the speed and, while Mars blinks,
 // what to do next. Each field is rewritten only when its text

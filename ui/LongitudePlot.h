@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Mars' apparent longitude against days: the curve for the days already run,
 // the retrograde spans shaded with their length, the stations with their
 // day, the oppositions and conjunctions, a cursor on the current day and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The window's commands, each one QAction with its French text, key, tool
 // tip and accessible text, and the menus that hold them. The buttons of the
 // window trigger these same actions, so a button, its menu entry and its key

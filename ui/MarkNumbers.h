@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The numbers of the points placed by hand, written beside their marks, so
 // a worksheet can ask how many days lie between point 4 and point 9. On
 // screen a layer over the geocentric view shows them when the user asks;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The commands that write files or print: the dialogs that ask where, the
 // message that says it worked or why it did not, and the numbers of the
 // placed points on screen. Nothing is read or written unless the user chose

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The files and the page a class can use: a picture of a view (PNG as the
 // screen shows it, PDF and SVG drawn as shapes that stay sharp), the printed
 // worksheet, and the points as CSV. Each is written whole or not at all: a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The line of sight from Earth to Mars, drawn over one of the two views: a
 // transparent layer that takes no presses, with an optional band of fixed
 // stars (drawn once, kept as a picture) where the line ends. Only the strip

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The views that explain the loop, over and beside the described area: the
 // line of sight in both views (with its band of stars) and the longitude
 // plot's window. All are off until the user turns them on; while off they

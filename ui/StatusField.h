@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // One field of the status bar: a line of text at a width fixed from the
 // longest text it will hold. A new text repaints the field and nothing else:
 // no layout of the bar, which a label would ask for at every change, and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // Holds a picture and paints it at its natural size at the top-left corner;
 // draws nothing while it holds none, so what lies below shows through.
 #pragma once

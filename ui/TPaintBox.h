@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // A widget with no background that leaves its drawing to whoever handles
 // its paint signal.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // A circle drawn in the largest square that fits the widget, centred (the
 // offset rounded down), with a 1 px black outline and a solid fill or none.
 #pragma once

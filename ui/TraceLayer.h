@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The marks of the geocentric trace: a transparent image over the view that
 // keeps every mark plotted until it is cleared, whatever repaints the window
 // goes through. It keeps pixels only, so its memory does not grow with the

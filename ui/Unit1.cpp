@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "Unit1.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -259,7 +262,22 @@ void TForm1::PlaceOnScreen(const QRect& available) {
 
 TForm1::~TForm1() = default;
 
-QIcon TForm1::ProgramIcon() { return QIcon(QStringLiteral(":/orvendel.xpm")); }
+// The scalable icon, rendered at the sizes desktops ask for; drawn here, so
+// the program needs no image plugin for it.
+QIcon TForm1::ProgramIcon() {
+    QSvgRenderer svg(QStringLiteral(":/orvendel.svg"));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
 
 void TForm1::CentreOnDesktop() {
     const QScreen* screen = this->screen();

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The main window: the heliocentric view on the left, the geocentric view on
 // the right, and the controls of the animation and of manual stepping, in a
 // frame of menus and a status bar. The handlers call the model and move

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Orvendel developers
 # The X-server driver shared by the end-to-end tests and the start-up benchmark.
 include_guard(GLOBAL)
 find_package(X11 REQUIRED COMPONENTS Xtst)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The program's command line, as a shell runs it: answers and exit codes
 // without a window, and without any display at all.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // The built program under a real X server, used as a person would: clicks
 // and keys through the server, pixels and the clipboard read back from it.
 // These tests wait on a real program, so they poll with time limits.

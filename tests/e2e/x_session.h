@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
 // A private X server (Xvfb) and the real program in it, driven only through
 // the server: input through XTest, pixels read back with XGetImage, the
 // clipboard read by xclip as another program would.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Orvendel developers
 # Installs the build into a scratch root, validates the desktop entry and the
 # metainfo, builds the .deb, checks its file list and dependencies, checks that
 # apt would install it here, and starts the packaged program under Xvfb.
