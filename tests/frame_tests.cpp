@@ -334,7 +334,7 @@ TEST_F(FrameTest, HelpOpensTheGuideAndTheAbout) {
     auto* about = form->findChild<QDialog*>("About");
     ASSERT_NE(about, nullptr);
     const QString text = about->findChild<QTextBrowser*>()->toPlainText();
-    for (const char* part : {"1.0.0", "365,25", "687", "1,5 million de km", "GPL"})
+    for (const char* part : {ORVENDEL_VERSION, "365,25", "687", "1,5 million de km", "GPL"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     // The animation goes on behind them.
     EXPECT_TRUE(form->Timer1->isActive());

@@ -46,8 +46,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitWithoutAWindow) {
     } cases[] = {
         {"Help", "--help", "Utilisation : orvendel [options]\n"},
         {"HelpShort", "-h", "Utilisation : orvendel [options]\n"},
-        {"Version", "--version", "Orvendel 1.0.0\n"},
-        {"VersionShort", "-v", "Orvendel 1.0.0\n"},
+        {"Version", "--version", "Orvendel " ORVENDEL_VERSION "\n"},
+        {"VersionShort", "-v", "Orvendel " ORVENDEL_VERSION "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

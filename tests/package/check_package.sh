@@ -17,8 +17,18 @@ done
 
 echo "== install"
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
-desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
+# Clean: no error, warning or hint from either validator.
+out=$(desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop" 2>&1)
+[ -z "$out" ] || { echo "$out"; echo "FAIL: desktop-file-validate is not clean"; exit 1; }
+out=$(appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml" 2>&1)
+echo "$out"
+# Nothing but the pedantic note that the established id has a capital letter
+# (as the desktop's own applications' ids do).
+grep -q '^✔ Validation was successful' <<<"$out" && ! grep -qE '^[EWI]:|errors|warnings|infos' <<<"$out" ||
+  { echo "FAIL: appstreamcli validate is not clean"; exit 1; }
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$work/root/usr/share/doc/orvendel/copyright"
+grep -q '^License: GPL-3.0-or-later' "$work/root/usr/share/doc/orvendel/copyright"
+gzip -t "$work/root/usr/share/doc/orvendel/changelog.gz"
 
 echo "== package"
 (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
@@ -30,13 +40,16 @@ expected=(
   ./usr/bin/orvendel
   ./usr/share/applications/$app_id.desktop
   ./usr/share/metainfo/$app_id.metainfo.xml
+  ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
+  ./usr/share/doc/orvendel/copyright
+  ./usr/share/doc/orvendel/changelog.gz
 )
-for size in 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"); done
+for size in 16 22 24 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"); done
 printf '%s\n' "${expected[@]}" | sort > "$work/expected"
 diff -u "$work/expected" "$work/files"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6 fonts-liberation2; do
   grep -q "$lib" <<<"$depends" || { echo "FAIL: $lib missing from Depends"; exit 1; }
 done
 apt-get install --simulate -qq "$deb" >/dev/null
