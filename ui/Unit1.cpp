@@ -26,6 +26,7 @@
 
 #include "Accessibility.h"
 #include "AreaGeometry.h"
+#include "CaptionFit.h"
 #include "FrameStatus.h"
 #include "HelpDialogs.h"
 #include "MainActions.h"
@@ -132,8 +133,10 @@ TForm1::TForm1(QWidget* parent)
     for (QLabel* l : {Label7, Label8, Label9}) l->setFont(PixelFont(11, true));
     Label5->setFont(PixelFont(16, true));
     Label6->setFont(PixelFont(19, true));
-    // Labels other than the two titles fit themselves to their text.
+    // Labels other than the two titles fit themselves to their text; the
+    // other captions are fitted to their controls, should the face be wider.
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8, Label9}) l->adjustSize();
+    FitCaptions(ClientArea_, {Label1, Label2, Label3, Label4, Label7, Label8, Label9});
     // The readout follows its caption; a font wider than the one the layout
     // was made for pushes it right rather than over the caption's end.
     Label4->move(std::max(Label4->x(), Label3->geometry().right() + 1), Label4->y());
