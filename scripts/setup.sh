@@ -1,21 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Orvendel developers
-# Shared set-up for scripts/run and scripts/test: installs the Debian packages
-# the build and the tests need (only those missing), then configures and
-# builds into build/. Sourced, not run.
+# Shared set-up for the scripts: installs the Debian packages the build and
+# the tests need (only those missing), generates the test locales, and builds
+# quietly, the full log in a file. Sourced, not run.
 set -euo pipefail
 
 ORVENDEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVENDEL_BUILD=${ORVENDEL_BUILD:-$ORVENDEL_ROOT/build}
 
+# What building and running the program needs.
 orvendel_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-translations-l10n
-  libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core
 )
-# What the end-to-end, sandbox and locale tests need on top.
+# What the tests and benchmarks need on top.
 orvendel_test_packages=(
+  libgtest-dev libbenchmark-dev
   xvfb xclip x11-utils libx11-dev libxtst-dev strace locales
   desktop-file-utils appstream dpkg-dev file
 )
@@ -34,8 +35,16 @@ install_missing() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local log
+    log=$(mktemp)
+    if ! { as_root apt-get update -qq && as_root env DEBIAN_FRONTEND=noninteractive \
+           apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+      cat "$log"
+      rm -f "$log"
+      echo "Installing the packages failed"
+      return 1
+    fi
+    rm -f "$log"
   fi
 }
 
@@ -56,10 +65,39 @@ generate_locales() {
   as_root locale-gen >/dev/null
 }
 
-# configure_and_build DIR [cmake options...]
+# configure_and_build DIR [cmake options...]: configures and builds into DIR
+# (only the targets in ORVENDEL_TARGETS when it is set), the whole log in
+# DIR/build.log, and shows the progress in a few lines.
 configure_and_build() {
   local dir=$1
   shift
-  cmake -S "$ORVENDEL_ROOT" -B "$dir" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  mkdir -p "$dir"
+  local log=$dir/build.log
+  echo "Building in $dir (full log: $log)"
+  if ! cmake -S "$ORVENDEL_ROOT" -B "$dir" "$@" >"$log" 2>&1; then
+    tail -n 30 "$log"
+    echo "The configuration failed; the whole log is in $log"
+    return 1
+  fi
+  local shown=0 status
+  set +e
+  local targets=()
+  [ -n "${ORVENDEL_TARGETS:-}" ] && targets=(--target ${ORVENDEL_TARGETS})
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" 2>&1 | tee -a "$log" | while IFS= read -r line; do
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+      local pct=${BASH_REMATCH[1]}
+      if [ "$pct" -ge $((shown + 25)) ] || { [ "$pct" -eq 100 ] && [ "$shown" -lt 100 ]; }; then
+        shown=$((pct / 25 * 25))
+        [ "$pct" -eq 100 ] && shown=100
+        echo "  ${pct}%"
+      fi
+    fi
+  done
+  status=${PIPESTATUS[0]}
+  set -e
+  if [ "$status" -ne 0 ]; then
+    grep -E 'error|Error' "$log" | head -n 20
+    echo "The build failed; the whole log is in $log"
+    return 1
+  fi
 }

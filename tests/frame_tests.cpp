@@ -303,6 +303,11 @@ TEST_F(FrameTest, EverythingHasAFrenchAccessibleName) {
 TEST_F(FrameTest, ValuesAreAnnouncedAFewTimesASecond) {
     std::int64_t now = 0;
     form->Notifier().setClock([&now] { return now; });
+    // Away from the opposition, where the distance changes every day or so.
+    for (int i = 0; i < 390; ++i) {
+        now += 20;
+        form->Timer1Timer();
+    }
     StatusField* day = form->Status().dayField();
     int readoutNames = 0, dayNames = 0;
     QString lastReadout = form->Label4->accessibleName(), lastDay = day->accessibleName();
@@ -312,9 +317,10 @@ TEST_F(FrameTest, ValuesAreAnnouncedAFewTimesASecond) {
         readoutNames += std::exchange(lastReadout, form->Label4->accessibleName()) != lastReadout;
         dayNames += std::exchange(lastDay, day->accessibleName()) != lastDay;
     }
-    EXPECT_GE(readoutNames, 4);
-    EXPECT_LE(readoutNames, 6);  // every 400 ms
-    EXPECT_EQ(dayNames, readoutNames);
+    EXPECT_GE(dayNames, 4);
+    EXPECT_LE(dayNames, 6);  // every 400 ms
+    EXPECT_GE(readoutNames, 3);  // when its value changed since the last time
+    EXPECT_LE(readoutNames, dayNames);
     EXPECT_TRUE(form->Label4->accessibleName().startsWith("Distance Terre-Mars : "));
     ClickWidget(form->BitBtn1);
     ClickWidget(form->SpeedButton1);  // no time passes: still announced

@@ -48,6 +48,10 @@ protected:
             form->SpeedButton1Click();
             form->Shape2MouseDown();
         }
+        // The style draws the track bar's ticks in another colour at the
+        // first paint after the group is enabled than at every one after
+        // it: paint once, so that pictures taken later agree.
+        Pixels();
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     static QByteArray Read(const QString& path) {
@@ -60,9 +64,6 @@ protected:
 // PNG: exactly the screen's pixels, what "Copier" puts on the clipboard.
 TEST_F(OutputTest, PngIsWhatCopyGives) {
     ManualSession();
-    // The style draws the track bar's ticks in another colour at the first
-    // paint after the group is enabled than at every one after it: paint once.
-    Pixels();
     form->BitBtn2Click();
     const QImage copy = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(SavePicture(*form, PictureArea::GeoView, PictureFormat::Png, Path("vue.png")), "");

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "Outputs.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
@@ -119,8 +120,13 @@ QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, 
     const QSize size = SizeOf(area, form);
     switch (format) {
         case PictureFormat::Png: {
-            const QImage img = Screenshot(area, form);
-            return WriteWhole(path, [&](QIODevice& out) { return img.save(&out, "PNG"); });
+            // Encoded in memory first: the PNG writer, failing half-way on a
+            // full disk, would leave its buffers behind.
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) || !Screenshot(area, form).save(&buffer, "PNG"))
+                return QStringLiteral("l'image n'a pas pu être encodée");
+            return WriteWhole(path, [&](QIODevice& out) { return out.write(png) == png.size(); });
         }
         case PictureFormat::Pdf:
             return WriteWhole(path, [&](QIODevice& out) {
