@@ -2,10 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "command_line.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <charconv>
 
 #include "sky.h"
+
+// The command line's texts, for the translation files.
+struct CliText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 namespace {
 
@@ -13,8 +19,7 @@ namespace {
 const char* const kQtOptionsWithValue[] = {"platform", "display", "style"};
 
 QString Help() {
-    return QStringLiteral(
-        "Utilisation : orvendel [options]\n"
+    return CliText::tr("Utilisation : orvendel [options]\n"
         "\n"
         "Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :\n"
         "les orbites de la Terre et de Mars autour du Soleil, et la position de Mars\n"
@@ -64,11 +69,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         c.exitCode = 2;
         const QStringList unknown = p.unknownOptionNames();
         const QString what = unknown.isEmpty()
-                                 ? QStringLiteral("option incomplète")
-                                 : QStringLiteral("option inconnue « %1%2 »")
+                                 ? CliText::tr("option incomplète")
+                                 : CliText::tr("option inconnue « %1%2 »")
                                        .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
                                             unknown.first());
-        c.err = QStringLiteral("%1 : %2 ; voir %1 --help\n").arg(program, what).toStdString();
+        c.err = CliText::tr("%1 : %2 ; voir %1 --help\n").arg(program, what).toStdString();
         return c;
     }
     if (p.isSet(help)) {
@@ -84,7 +89,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         const qint64 n = rest.isEmpty() ? 6 : rest.first().toLongLong(&isNumber);
         if (rest.size() > 1 || !isNumber || n < 0 || n > 10'000'000) {
             c.exitCode = 2;
-            c.err = QStringLiteral("%1 : --evenements attend un nombre d'événements entre 0 et 10000000, pas « %2 »\n")
+            c.err = CliText::tr("%1 : --evenements attend un nombre d'événements entre 0 et 10000000, pas « %2 »\n")
                         .arg(program, rest.join(QLatin1Char(' ')))
                         .toStdString();
         } else {
@@ -93,7 +98,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (!p.positionalArguments().isEmpty()) {
         c.openWindow = false;
         c.exitCode = 2;
-        c.err = QStringLiteral("%1 : argument inattendu « %2 » ; voir %1 --help\n")
+        c.err = CliText::tr("%1 : argument inattendu « %2 » ; voir %1 --help\n")
                     .arg(program, p.positionalArguments().first())
                     .toStdString();
     }
@@ -115,9 +120,9 @@ std::string DisplayFailureLine(const QStringList& arguments) {
         name = p.isSet(display) ? p.value(display) : qEnvironmentVariable("DISPLAY");
     const QString line =
         name.isEmpty()
-            ? QStringLiteral("orvendel : aucun affichage graphique (DISPLAY n'est pas défini) ; "
+            ? CliText::tr("orvendel : aucun affichage graphique (DISPLAY n'est pas défini) ; "
                              "lancez Orvendel depuis une session graphique.\n")
-            : QStringLiteral("orvendel : impossible d'ouvrir l'affichage « %1 » ; "
+            : CliText::tr("orvendel : impossible d'ouvrir l'affichage « %1 » ; "
                              "vérifiez que la session graphique est ouverte et accessible.\n")
                   .arg(name);
     return line.toStdString();

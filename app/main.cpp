@@ -4,15 +4,14 @@
 // places it on the screen, shows it and runs the event loop until the window
 // is closed.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "Unit1.h"
+#include "Translations.h"
 #include "command_line.h"
 
 namespace {
@@ -20,12 +19,12 @@ namespace {
 // While the display is being opened, Qt's messages wait here: when it cannot
 // be opened Qt ends the process with a fatal message, and the user gets one
 // French line instead of Qt's advice to reinstall.
-QStringList* g_arguments = nullptr;
+const std::string* g_displayFailure = nullptr;
 std::vector<std::pair<QtMsgType, QString>>* g_held = nullptr;
 
 void HoldWhileOpeningDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fputs(DisplayFailureLine(*g_arguments).c_str(), stderr);
+        std::fputs(g_displayFailure->c_str(), stderr);
         std::_Exit(1);
     }
     g_held->emplace_back(type, message);
@@ -41,7 +40,16 @@ void Print(const std::string& text, FILE* to) {
 int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = ParseCommandLine(arguments);
+    // The command line's answers need no display: read them in a core
+    // application, in the user's language.
+    CommandLine command;
+    std::string displayFailure;
+    {
+        QCoreApplication core(argc, argv);
+        InstallTranslations(QLocale());
+        command = ParseCommandLine(arguments);
+        displayFailure = DisplayFailureLine(arguments);
+    }
     if (!command.openWindow) {
         Print(command.out, stdout);
         Print(command.err, stderr);
@@ -49,19 +57,14 @@ int main(int argc, char* argv[]) {
     }
 
     std::vector<std::pair<QtMsgType, QString>> held;
-    g_arguments = &arguments;
+    g_displayFailure = &displayFailure;
     g_held = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpeningDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     for (const auto& [type, message] : held) qt_message_output(type, QMessageLogContext(), message);
 
-    // Qt's own dialogs (files, printing, messages) in French where the user's
-    // language is French, as the rest of the program.
-    QTranslator qtFrench;
-    if (QLocale().language() == QLocale::French &&
-        qtFrench.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtFrench);
+    InstallTranslations(QLocale());
 
     // Lets the desktop match the window to its entry and icon: the window's
     // class (WM_CLASS) is the application's name, as the entry's

@@ -26,26 +26,26 @@ FrameStatus::FrameStatus(QStatusBar* bar) : QObject(bar) {
     setObjectName(QStringLiteral("FrameStatus"));
     // The hint at the left, in the room the fields leave: a menu entry's
     // hint takes its place for a moment.
-    hint_ = new StatusField(QStringLiteral("Cliquez sur Mars (ou M) pour placer le point"), bar,
+    hint_ = new StatusField(tr("Cliquez sur Mars (ou M) pour placer le point"), bar,
                             StatusField::Width::MayShrink);
     hint_->setObjectName(QStringLiteral("Conseil"));
-    hint_->setAccessibleDescription(QStringLiteral("Ce qu'il reste à faire"));
+    hint_->setAccessibleDescription(tr("Ce qu'il reste à faire"));
     bar->addWidget(hint_, 1);
-    day_ = Field(bar, QStringLiteral("Jour"), QStringLiteral("Jours simulés depuis le début"), dayText(9999999));
-    motion_ = Field(bar, QStringLiteral("Mouvement"), QStringLiteral("Mars en mouvement direct ou rétrograde"),
-                    QStringLiteral("Mars : mouvement rétrograde (jour 74 sur 74)"));
-    next_ = Field(bar, QStringLiteral("Prochain"), QStringLiteral("Le prochain événement et dans combien de jours"),
-                  QStringLiteral("prochaine conjonction dans 390 jours"));
-    mode_ = Field(bar, QStringLiteral("Mode"), QStringLiteral("Animation ou mode manuel"), QStringLiteral("Mode manuel"));
-    speed_ = Field(bar, QStringLiteral("Vitesse"), QStringLiteral("Vitesse de l'animation"), QStringLiteral("Vitesse ×½"));
+    day_ = Field(bar, QStringLiteral("Jour"), tr("Jours simulés depuis le début"), dayText(9999999));
+    motion_ = Field(bar, QStringLiteral("Mouvement"), tr("Mars en mouvement direct ou rétrograde"),
+                    tr("Mars : mouvement rétrograde (jour %1 sur %2)").arg(74).arg(74));
+    next_ = Field(bar, QStringLiteral("Prochain"), tr("Le prochain événement et dans combien de jours"),
+                  tr("prochaine conjonction dans %1 jours").arg(390));
+    mode_ = Field(bar, QStringLiteral("Mode"), tr("Animation ou mode manuel"), tr("Mode manuel"));
+    speed_ = Field(bar, QStringLiteral("Vitesse"), tr("Vitesse de l'animation"), tr("Vitesse %1").arg(QStringLiteral("×½")));
 }
 
-QString FrameStatus::dayText(std::int64_t day) { return QStringLiteral("Jour %1").arg(day); }
+QString FrameStatus::dayText(std::int64_t day) { return tr("Jour %1").arg(day); }
 
 QString FrameStatus::motionText(std::int64_t day) {
     const orvendel::MotionState m = orvendel::MotionOn(static_cast<long double>(day));
-    if (!m.retrograde) return QStringLiteral("Mars : mouvement direct");
-    return QStringLiteral("Mars : mouvement rétrograde (jour %1 sur %2)")
+    if (!m.retrograde) return tr("Mars : mouvement direct");
+    return tr("Mars : mouvement rétrograde (jour %1 sur %2)")
         .arg(m.retrogradeDay)
         .arg(std::llround(orvendel::Cycle().retrogradeSpan()));
 }
@@ -53,20 +53,22 @@ QString FrameStatus::motionText(std::int64_t day) {
 QString FrameStatus::nextEventText(std::int64_t day) {
     const orvendel::SkyEvent e = orvendel::NextEventAfter(static_cast<long double>(day));
     const auto days = static_cast<qint64>(std::ceil(e.day - static_cast<long double>(day)));
-    QString what;
+    const bool one = days <= 1;
     switch (e.kind) {
-        case orvendel::SkyEventKind::Opposition: what = QStringLiteral("opposition"); break;
-        case orvendel::SkyEventKind::Conjunction: what = QStringLiteral("conjonction"); break;
-        default: what = QStringLiteral("station"); break;
+        case orvendel::SkyEventKind::Opposition:
+            return one ? tr("prochaine opposition dans 1 jour") : tr("prochaine opposition dans %1 jours").arg(days);
+        case orvendel::SkyEventKind::Conjunction:
+            return one ? tr("prochaine conjonction dans 1 jour") : tr("prochaine conjonction dans %1 jours").arg(days);
+        default:
+            return one ? tr("prochaine station dans 1 jour") : tr("prochaine station dans %1 jours").arg(days);
     }
-    return QStringLiteral("prochaine %1 dans %2 %3").arg(what).arg(days).arg(days > 1 ? QStringLiteral("jours") : QStringLiteral("jour"));
 }
 
 void FrameStatus::show(const State& s) {
     day_->setText(dayText(s.day));
     motion_->setText(motionText(s.day));
     next_->setText(nextEventText(s.day));
-    mode_->setText(s.animating ? QStringLiteral("Animation") : QStringLiteral("Mode manuel"));
-    speed_->setText(QStringLiteral("Vitesse %1").arg(s.speed));
-    hint_->setText(s.marsBlinking ? QStringLiteral("Cliquez sur Mars (ou M) pour placer le point") : QString());
+    mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
+    speed_->setText(tr("Vitesse %1").arg(s.speed));
+    hint_->setText(s.marsBlinking ? tr("Cliquez sur Mars (ou M) pour placer le point") : QString());
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "LongitudePlot.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,11 @@
 #include <cmath>
 
 #include "sky.h"
+
+// The plot's texts, for the translation files.
+struct PlotText {
+    Q_DECLARE_TR_FUNCTIONS(LongitudePlot)
+};
 
 namespace {
 
@@ -22,7 +28,7 @@ double TickStep(double unitsPerPixel, double minGap, std::initializer_list<doubl
     return *(steps.end() - 1);
 }
 
-QString DayLabel(long double day) { return QStringLiteral("jour %1").arg(static_cast<qint64>(std::llround(day))); }
+QString DayLabel(long double day) { return PlotText::tr("jour %1").arg(static_cast<qint64>(std::llround(day))); }
 
 }  // namespace
 
@@ -60,7 +66,7 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
 
     // The retrograde spans run so far, shaded, with their length.
     const auto& cycle = orvendel::Cycle();
-    const QString spanText = QStringLiteral("%1 jours").arg(std::llround(cycle.retrogradeSpan()));
+    const QString spanText = PlotText::tr("%1 jours").arg(std::llround(cycle.retrogradeSpan()));
     const auto events = orvendel::EventsBetween(l.firstDay - cycle.retrogradeSpan(), runEnd);
     for (const auto& e : events) {
         if (e.kind != orvendel::SkyEventKind::StationRetrograde) continue;
@@ -97,9 +103,9 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
     p.setPen(Qt::black);
     p.drawRect(r);
     p.drawText(QRectF(area.left() + 6, area.top() + 4, area.width() - 12, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Longitude apparente de Mars vue de la Terre (degrés, modulo 360)"));
+               PlotText::tr("Longitude apparente de Mars vue de la Terre (degrés, modulo 360)"));
     p.drawText(QRectF(r.left(), area.bottom() - fm.height() - 2, r.width(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("jours"));
+               PlotText::tr("jours"));
 
     p.setClipRect(r.adjusted(-4, -4, 4, 4));
     p.setRenderHint(QPainter::Antialiasing);
@@ -112,7 +118,7 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
         p.setPen(QPen(kEvent, 1, Qt::DashLine));
         p.drawLine(QPointF(x, r.top() + fm.height() + 4), QPointF(x, r.bottom()));
         p.setPen(kEvent.darker(150));
-        const QString name = opposition ? QStringLiteral("opposition") : QStringLiteral("conjonction");
+        const QString name = opposition ? PlotText::tr("opposition") : PlotText::tr("conjonction");
         p.drawText(QRectF(x + 3, r.bottom() - fm.height() - 2, fm.horizontalAdvance(name) + 4, fm.height()), Qt::AlignLeft, name);
     }
 
@@ -170,9 +176,8 @@ LongitudePlotView::LongitudePlotView(QWidget* parent) : QWidget(parent) {
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintMs);
     connect(&repaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    setAccessibleName(QStringLiteral("Longitude apparente de Mars"));
-    setAccessibleDescription(QStringLiteral(
-        "Courbe de la longitude de Mars vue de la Terre en fonction des jours, rétrogradations en couleur"));
+    setAccessibleName(PlotText::tr("Longitude apparente de Mars"));
+    setAccessibleDescription(PlotText::tr("Courbe de la longitude de Mars vue de la Terre en fonction des jours, rétrogradations en couleur"));
 }
 
 void LongitudePlotView::setData(LongitudePlotData data, bool now) {
@@ -192,7 +197,7 @@ void LongitudePlotView::paintEvent(QPaintEvent*) {
 
 LongitudePlotWindow::LongitudePlotWindow(QWidget* parent) : QWidget(parent, Qt::Window), view_(new LongitudePlotView(this)) {
     setObjectName(QStringLiteral("LongitudePlotWindow"));
-    setWindowTitle(QStringLiteral("Longitude apparente de Mars"));
+    setWindowTitle(PlotText::tr("Longitude apparente de Mars"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);

@@ -3,11 +3,17 @@
 #include "MainActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+
+// The menus' texts, for the translation files.
+struct MainActionsText {
+    Q_DECLARE_TR_FUNCTIONS(MainActions)
+};
 
 namespace {
 
@@ -38,80 +44,82 @@ MainActions BuildMainActions(QMainWindow* w) {
     MainActions a{};
     QMenuBar* bar = w->menuBar();
 
-    a.FileMenu = bar->addMenu(QStringLiteral("&Fichier"));
-    a.SavePicture = Command(w, a.FileMenu, QStringLiteral("&Enregistrer l'image…"), QKeySequence::Save,
-                            QStringLiteral("Enregistrer une vue en PNG, PDF ou SVG"));
-    a.Print = Command(w, a.FileMenu, QStringLiteral("&Imprimer…"), QKeySequence::Print,
-                      QStringLiteral("Imprimer une fiche : les deux vues, les points et la longitude"));
-    a.PrintPreview = Command(w, a.FileMenu, QStringLiteral("&Aperçu avant impression…"), QKeySequence(),
-                             QStringLiteral("Voir la fiche telle qu'elle sera imprimée"));
-    a.ExportPdf = Command(w, a.FileMenu, QStringLiteral("Exporter en &PDF…"), QKeySequence(),
-                          QStringLiteral("Enregistrer la fiche en PDF"));
-    a.ExportPoints = Command(w, a.FileMenu, QStringLiteral("Exporter les p&oints…"), QKeySequence(),
-                             QStringLiteral("Enregistrer les points placés dans un tableau CSV"));
+    a.FileMenu = bar->addMenu(MainActionsText::tr("&Fichier"));
+    a.SavePicture = Command(w, a.FileMenu, MainActionsText::tr("&Enregistrer l'image…"), QKeySequence::Save,
+                            MainActionsText::tr("Enregistrer une vue en PNG, PDF ou SVG"));
+    a.Print = Command(w, a.FileMenu, MainActionsText::tr("&Imprimer…"), QKeySequence::Print,
+                      MainActionsText::tr("Imprimer une fiche : les deux vues, les points et la longitude"));
+    a.PrintPreview = Command(w, a.FileMenu, MainActionsText::tr("&Aperçu avant impression…"), QKeySequence(),
+                             MainActionsText::tr("Voir la fiche telle qu'elle sera imprimée"));
+    a.ExportPdf = Command(w, a.FileMenu, MainActionsText::tr("Exporter en &PDF…"), QKeySequence(),
+                          MainActionsText::tr("Enregistrer la fiche en PDF"));
+    a.ExportPoints = Command(w, a.FileMenu, MainActionsText::tr("Exporter les p&oints…"), QKeySequence(),
+                             MainActionsText::tr("Enregistrer les points placés dans un tableau CSV"));
     a.FileMenu->addSeparator();
     // Ctrl+Q, as on every Linux desktop, where the platform names no key of its own.
-    a.Quit = Command(w, a.FileMenu, QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                     QStringLiteral("Quitter Orvendel"));
+    a.Quit = Command(w, a.FileMenu, MainActionsText::tr("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                     MainActionsText::tr("Quitter Orvendel"));
     if (!QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()) a.Quit->setShortcuts(QKeySequence::Quit);
     a.Quit->setMenuRole(QAction::QuitRole);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("É&dition"));
-    a.CopyView = Command(w, edit, QStringLiteral("&Copier la vue"), QKeySequence::Copy,
-                         QStringLiteral("Copier la vue géocentrique dans le presse-papiers"));
-    a.ClearTrace = Command(w, edit, QStringLiteral("&Effacer le tracé"), QKeySequence::Delete,
-                           QStringLiteral("Effacer les points tracés et la copie de la vue"));
+    QMenu* edit = bar->addMenu(MainActionsText::tr("É&dition"));
+    a.CopyView = Command(w, edit, MainActionsText::tr("&Copier la vue"), QKeySequence::Copy,
+                         MainActionsText::tr("Copier la vue géocentrique dans le presse-papiers"));
+    a.ClearTrace = Command(w, edit, MainActionsText::tr("&Effacer le tracé"), QKeySequence::Delete,
+                           MainActionsText::tr("Effacer les points tracés et la copie de la vue"));
 
-    QMenu* anim = bar->addMenu(QStringLiteral("A&nimation"));
-    a.StartStop = Command(w, anim, QStringLiteral("&Lancer / arrêter"), QKeySequence(Qt::Key_F5),
-                          QStringLiteral("Lancer ou arrêter l'animation"));
-    a.NextPoint = Command(w, anim, QStringLiteral("&Point suivant"), QKeySequence(Qt::Key_N),
-                          QStringLiteral("Avancer du nombre de jours choisi"));
-    a.PlaceMars = Command(w, anim, QStringLiteral("Placer &Mars"), QKeySequence(Qt::Key_M),
-                          QStringLiteral("Placer le point de Mars, comme un clic sur Mars"));
-    a.Trace = Toggle(w, anim, QStringLiteral("&Tracé en continu"), QKeySequence(Qt::Key_T),
-                     QStringLiteral("Tracer un point à chaque jour de l'animation"));
+    QMenu* anim = bar->addMenu(MainActionsText::tr("A&nimation"));
+    a.StartStop = Command(w, anim, MainActionsText::tr("&Lancer / arrêter"), QKeySequence(Qt::Key_F5),
+                          MainActionsText::tr("Lancer ou arrêter l'animation"));
+    a.NextPoint = Command(w, anim, MainActionsText::tr("&Point suivant"), QKeySequence(Qt::Key_N),
+                          MainActionsText::tr("Avancer du nombre de jours choisi"));
+    a.PlaceMars = Command(w, anim, MainActionsText::tr("Placer &Mars"), QKeySequence(Qt::Key_M),
+                          MainActionsText::tr("Placer le point de Mars, comme un clic sur Mars"));
+    a.Trace = Toggle(w, anim, MainActionsText::tr("&Tracé en continu"), QKeySequence(Qt::Key_T),
+                     MainActionsText::tr("Tracer un point à chaque jour de l'animation"));
     anim->addSeparator();
-    QMenu* speed = anim->addMenu(QStringLiteral("&Vitesse"));
+    QMenu* speed = anim->addMenu(MainActionsText::tr("&Vitesse"));
     a.SpeedGroup = new QActionGroup(w);
     const char* names[] = {"×¼", "×½", "×1", "×2", "×4"};
-    const char* spoken[] = {"un quart", "un demi", "un", "deux", "quatre"};
+    const char* spoken[] = {QT_TRANSLATE_NOOP("MainActions", "un quart"), QT_TRANSLATE_NOOP("MainActions", "un demi"),
+                            QT_TRANSLATE_NOOP("MainActions", "un"), QT_TRANSLATE_NOOP("MainActions", "deux"),
+                            QT_TRANSLATE_NOOP("MainActions", "quatre")};
     for (std::size_t i = 0; i < a.Speeds.size(); ++i) {
         QAction* s = speed->addAction(QString::fromUtf8(names[i]));
         s->setCheckable(true);
         s->setData(static_cast<int>(i));
-        s->setStatusTip(QStringLiteral("Vitesse fois %1").arg(QString::fromUtf8(spoken[i])));
+        s->setStatusTip(MainActionsText::tr("Vitesse fois %1").arg(MainActionsText::tr(spoken[i])));
         a.SpeedGroup->addAction(s);
         a.Speeds[i] = s;
     }
     speed->addSeparator();
-    a.Faster = Command(w, speed, QStringLiteral("Plus &vite"), QKeySequence::ZoomIn,
-                       QStringLiteral("Doubler la vitesse de l'animation"));
+    a.Faster = Command(w, speed, MainActionsText::tr("Plus &vite"), QKeySequence::ZoomIn,
+                       MainActionsText::tr("Doubler la vitesse de l'animation"));
     // Ctrl+= too: the same key as Ctrl++ without Shift on many keyboards.
     a.Faster->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    a.Slower = Command(w, speed, QStringLiteral("Moins vi&te"), QKeySequence::ZoomOut,
-                       QStringLiteral("Diviser par deux la vitesse de l'animation"));
-    a.NormalSpeed = Command(w, speed, QStringLiteral("Vitesse &normale"), QKeySequence(Qt::CTRL | Qt::Key_0),
-                            QStringLiteral("Revenir à un jour toutes les 20 millisecondes"));
+    a.Slower = Command(w, speed, MainActionsText::tr("Moins vi&te"), QKeySequence::ZoomOut,
+                       MainActionsText::tr("Diviser par deux la vitesse de l'animation"));
+    a.NormalSpeed = Command(w, speed, MainActionsText::tr("Vitesse &normale"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                            MainActionsText::tr("Revenir à un jour toutes les 20 millisecondes"));
     anim->addSeparator();
-    a.Restart = Command(w, anim, QStringLiteral("&Recommencer"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                        QStringLiteral("Revenir au jour 0 et effacer le tracé"));
+    a.Restart = Command(w, anim, MainActionsText::tr("&Recommencer"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                        MainActionsText::tr("Revenir au jour 0 et effacer le tracé"));
 
-    a.ViewMenu = bar->addMenu(QStringLiteral("A&ffichage"));
-    a.EarthAxes = Toggle(w, a.ViewMenu, QStringLiteral("Référentiel &géocentrique"), QKeySequence(Qt::Key_A),
-                         QStringLiteral("Afficher ou masquer les axes qui suivent la Terre"));
-    a.LineOfSight = Toggle(w, a.ViewMenu, QStringLiteral("&Ligne de visée"), QKeySequence(Qt::Key_L),
-                           QStringLiteral("La direction de Mars vue de la Terre, jusqu'aux étoiles"));
-    a.LongitudePlot = Toggle(w, a.ViewMenu, QStringLiteral("Longitude &apparente"), QKeySequence(Qt::Key_G),
-                             QStringLiteral("La longitude de Mars en fonction des jours, dans une fenêtre"));
-    a.NumberPoints = Toggle(w, a.ViewMenu, QStringLiteral("&Numéroter les points"), QKeySequence(Qt::Key_P),
-                            QStringLiteral("Écrire son numéro à côté de chaque point placé"));
+    a.ViewMenu = bar->addMenu(MainActionsText::tr("A&ffichage"));
+    a.EarthAxes = Toggle(w, a.ViewMenu, MainActionsText::tr("Référentiel &géocentrique"), QKeySequence(Qt::Key_A),
+                         MainActionsText::tr("Afficher ou masquer les axes qui suivent la Terre"));
+    a.LineOfSight = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ligne de visée"), QKeySequence(Qt::Key_L),
+                           MainActionsText::tr("La direction de Mars vue de la Terre, jusqu'aux étoiles"));
+    a.LongitudePlot = Toggle(w, a.ViewMenu, MainActionsText::tr("Longitude &apparente"), QKeySequence(Qt::Key_G),
+                             MainActionsText::tr("La longitude de Mars en fonction des jours, dans une fenêtre"));
+    a.NumberPoints = Toggle(w, a.ViewMenu, MainActionsText::tr("&Numéroter les points"), QKeySequence(Qt::Key_P),
+                            MainActionsText::tr("Écrire son numéro à côté de chaque point placé"));
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Aide"));
-    a.Guide = Command(w, help, QStringLiteral("&Mode d'emploi"), QKeySequence::HelpContents,
-                      QStringLiteral("Ce que montrent les deux vues, les deux modes et les touches"));
-    a.About = Command(w, help, QStringLiteral("À &propos d'Orvendel"), QKeySequence(),
-                      QStringLiteral("Version, modèle et licence"));
+    QMenu* help = bar->addMenu(MainActionsText::tr("&Aide"));
+    a.Guide = Command(w, help, MainActionsText::tr("&Mode d'emploi"), QKeySequence::HelpContents,
+                      MainActionsText::tr("Ce que montrent les deux vues, les deux modes et les touches"));
+    a.About = Command(w, help, MainActionsText::tr("À &propos d'Orvendel"), QKeySequence(),
+                      MainActionsText::tr("Version, modèle et licence"));
     a.About->setMenuRole(QAction::AboutRole);
     return a;
 }

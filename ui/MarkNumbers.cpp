@@ -21,8 +21,8 @@ void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks
 MarkNumbersLayer::MarkNumbersLayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleName(QStringLiteral("Numéros des points"));
-    setAccessibleDescription(QStringLiteral("Le numéro de chaque point placé, à côté de sa croix"));
+    setAccessibleName(tr("Numéros des points"));
+    setAccessibleDescription(tr("Le numéro de chaque point placé, à côté de sa croix"));
 }
 
 void MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin) {

@@ -26,7 +26,9 @@ namespace {
 
 constexpr int kDoneMessageMs = 5000;
 
-const char* const kPictureFilters[] = {"Image PNG (*.png)", "Document PDF (*.pdf)", "Image SVG (*.svg)"};
+const char* const kPictureFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Image PNG (*.png)"),
+                                      QT_TRANSLATE_NOOP("OutputCommands", "Document PDF (*.pdf)"),
+                                      QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")};
 
 void SetUpPrinter(QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -74,7 +76,7 @@ bool OutputCommands::report(const QString& path, const QString& error, const QSt
         return true;
     }
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orvendel"),
-                                QStringLiteral("Impossible d'enregistrer « %1 » : %2.").arg(path, error), QMessageBox::Ok, &form_);
+                                tr("Impossible d'enregistrer « %1 » : %2.").arg(path, error), QMessageBox::Ok, &form_);
     box->setObjectName(QStringLiteral("SaveError"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -82,15 +84,15 @@ bool OutputCommands::report(const QString& path, const QString& error, const QSt
 }
 
 bool OutputCommands::savePicture(PictureArea area, const QString& path) {
-    return report(path, SavePicture(form_, area, FormatOfPath(path), path), QStringLiteral("Image enregistrée : %1"));
+    return report(path, SavePicture(form_, area, FormatOfPath(path), path), tr("Image enregistrée : %1"));
 }
 
 bool OutputCommands::exportWorksheet(const QString& path) {
-    return report(path, ExportWorksheetPdf(form_, path), QStringLiteral("Fiche enregistrée : %1"));
+    return report(path, ExportWorksheetPdf(form_, path), tr("Fiche enregistrée : %1"));
 }
 
 bool OutputCommands::exportPoints(const QString& path) {
-    return report(path, ExportPointsCsv(form_, path), QStringLiteral("Points enregistrés : %1"));
+    return report(path, ExportPointsCsv(form_, path), tr("Points enregistrés : %1"));
 }
 
 QString OutputCommands::askPath(const QString& title, const QStringList& filters) {
@@ -116,11 +118,11 @@ QString OutputCommands::askPath(const QString& title, const QStringList& filters
 void OutputCommands::askSavePicture() {
     QFileDialog& d = ProcessFileDialog();
     // What to save, in a row of the dialog's own.
-    auto* label = new QLabel(QStringLiteral("Contenu :"), &d);
+    auto* label = new QLabel(tr("Contenu :"), &d);
     auto* what = new QComboBox(&d);
-    what->addItems({QStringLiteral("Vue géocentrique (comme Copier)"), QStringLiteral("Toute la zone des deux vues"),
-                    QStringLiteral("Longitude apparente")});
-    what->setAccessibleName(QStringLiteral("Contenu de l'image"));
+    what->addItems({tr("Vue géocentrique (comme Copier)"), tr("Toute la zone des deux vues"),
+                    tr("Longitude apparente")});
+    what->setAccessibleName(tr("Contenu de l'image"));
     auto* grid = qobject_cast<QGridLayout*>(d.layout());
     if (grid) {
         const int row = grid->rowCount();
@@ -128,8 +130,8 @@ void OutputCommands::askSavePicture() {
         grid->addWidget(what, row, 1);
     }
     QStringList filters;
-    for (const char* f : kPictureFilters) filters << QString::fromUtf8(f);
-    const QString path = askPath(QStringLiteral("Enregistrer l'image"), filters);
+    for (const char* f : kPictureFilters) filters << tr(f);
+    const QString path = askPath(tr("Enregistrer l'image"), filters);
     const auto area = static_cast<PictureArea>(what->currentIndex());
     delete label;
     delete what;
@@ -137,12 +139,12 @@ void OutputCommands::askSavePicture() {
 }
 
 void OutputCommands::askExportWorksheet() {
-    const QString path = askPath(QStringLiteral("Exporter en PDF"), {QStringLiteral("Document PDF (*.pdf)")});
+    const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")});
     if (!path.isEmpty()) exportWorksheet(path);
 }
 
 void OutputCommands::askExportPoints() {
-    const QString path = askPath(QStringLiteral("Exporter les points"), {QStringLiteral("Tableau CSV (*.csv)")});
+    const QString path = askPath(tr("Exporter les points"), {tr("Tableau CSV (*.csv)")});
     if (!path.isEmpty()) exportPoints(path);
 }
 
@@ -150,7 +152,7 @@ void OutputCommands::print() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     QPrintDialog dialog(&printer, &form_);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la fiche"));
+    dialog.setWindowTitle(tr("Imprimer la fiche"));
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter p(&printer);
     PaintWorksheet(p, printer.pageRect(QPrinter::DevicePixel).translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()), form_);
@@ -160,7 +162,7 @@ void OutputCommands::preview() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
     QPrintPreviewDialog dialog(&printer, &form_);
-    dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche"));
+    dialog.setWindowTitle(tr("Aperçu de la fiche"));
     // A whole page in view: most of the screen's height, at the page's shape.
     if (const QScreen* screen = form_.screen()) {
         const int h = screen->availableGeometry().height() * 9 / 10;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "Outputs.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
@@ -24,6 +25,11 @@
 #include "Unit1.h"
 #include "points_csv.h"
 
+// The texts of the files and the page, for the translation files.
+struct OutputsText {
+    Q_DECLARE_TR_FUNCTIONS(Outputs)
+};
+
 namespace {
 
 // Writes path through a save file: the data goes to a temporary file beside
@@ -34,7 +40,7 @@ QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& w
     if (!write(file)) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return why.isEmpty() || why == QStringLiteral("Unknown error") ? QStringLiteral("écriture impossible") : why;
+        return why.isEmpty() || why == QStringLiteral("Unknown error") ? OutputsText::tr("écriture impossible") : why;
     }
     if (!file.commit()) return file.errorString();
     return {};
@@ -91,9 +97,9 @@ QImage Screenshot(PictureArea area, const TForm1& form) {
 
 QString Title(PictureArea area) {
     switch (area) {
-        case PictureArea::GeoView: return QStringLiteral("Orvendel : référentiel géocentrique");
-        case PictureArea::WholeArea: return QStringLiteral("Orvendel : référentiels héliocentrique et géocentrique");
-        case PictureArea::LongitudePlot: return QStringLiteral("Orvendel : longitude apparente de Mars");
+        case PictureArea::GeoView: return OutputsText::tr("Orvendel : référentiel géocentrique");
+        case PictureArea::WholeArea: return OutputsText::tr("Orvendel : référentiels héliocentrique et géocentrique");
+        case PictureArea::LongitudePlot: return OutputsText::tr("Orvendel : longitude apparente de Mars");
     }
     return {};
 }
@@ -125,7 +131,7 @@ QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, 
             QByteArray png;
             QBuffer buffer(&png);
             if (!buffer.open(QIODevice::WriteOnly) || !Screenshot(area, form).save(&buffer, "PNG"))
-                return QStringLiteral("l'image n'a pas pu être encodée");
+                return OutputsText::tr("l'image n'a pas pu être encodée");
             return WriteWhole(path, [&](QIODevice& out) { return out.write(png) == png.size(); });
         }
         case PictureFormat::Pdf:
@@ -148,7 +154,7 @@ QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, 
                 svg.setSize(size);
                 svg.setViewBox(QRect(QPoint(), size));
                 svg.setTitle(Title(area));
-                svg.setDescription(QStringLiteral("Dessiné par Orvendel"));
+                svg.setDescription(OutputsText::tr("Dessiné par Orvendel"));
                 QPainter p(&svg);
                 if (!p.isActive()) return false;
                 PaintPicture(p, area, form);
@@ -161,7 +167,7 @@ QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, 
 QString ExportWorksheetPdf(const TForm1& form, const QString& path) {
     return WriteWhole(path, [&](QIODevice& out) {
         QPdfWriter pdf(&out);
-        pdf.setTitle(QStringLiteral("Orvendel : fiche de travail"));
+        pdf.setTitle(OutputsText::tr("Orvendel : fiche de travail"));
         pdf.setCreator(QStringLiteral("Orvendel"));
         pdf.setResolution(300);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -202,12 +208,11 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
     p.setPen(Qt::black);
     p.setFont(title);
     p.drawText(QRectF(kMargin, y, kW - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("La rétrogradation de Mars"));
+               OutputsText::tr("La rétrogradation de Mars"));
     y += 26;
     p.setFont(body);
-    const QLocale fr(QLocale::French, QLocale::France);
     p.drawText(QRectF(kMargin, y, kW - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Orvendel, le %1 : jour %2 atteint").arg(fr.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"))).arg(form.Day));
+               OutputsText::tr("Orvendel, le %1 : jour %2 atteint").arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)).arg(form.Day));
     y += 22;
 
     // Both views at one scale, so that circles stay round and the two can be compared.
@@ -230,13 +235,12 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
     p.setPen(Qt::black);
     p.setFont(body);
     const std::vector<orvendel::TraceMark> hand = form.Trace.HandMarks();
-    QString legend = QStringLiteral(
-        "À gauche, le Soleil et les orbites de la Terre (bleue) et de Mars (rouge). À droite, la Terre au centre et, "
+    QString legend = OutputsText::tr("À gauche, le Soleil et les orbites de la Terre (bleue) et de Mars (rouge). À droite, la Terre au centre et, "
         "en croix rouges, les positions de Mars vues de la Terre.");
     if (!hand.empty()) {
         QStringList points;
-        for (const orvendel::TraceMark& m : hand) points << QStringLiteral("%1 (jour %2)").arg(m.number).arg(m.day);
-        legend += QStringLiteral(" Points placés : ") + points.join(QStringLiteral(", ")) + QLatin1Char('.');
+        for (const orvendel::TraceMark& m : hand) points << OutputsText::tr("%1 (jour %2)").arg(m.number).arg(m.day);
+        legend += OutputsText::tr(" Points placés : ") + points.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     const QRectF legendBox(kMargin, y, kW - 2 * kMargin, 200);
     const QRectF used = p.boundingRect(legendBox, Qt::TextWordWrap, legend);

@@ -39,10 +39,10 @@ SkyViews::SkyViews(TForm1& form) : QObject(&form), form_(form) {
     geo_->setGeometry(kGeoLayer);
     geo_->stackUnder(form.GroupBox1);  // over the marks
     geo_->hide();
-    helio_->setAccessibleName(QStringLiteral("Ligne de visée, vue héliocentrique"));
-    helio_->setAccessibleDescription(QStringLiteral("De la Terre à Mars et jusqu'aux étoiles lointaines"));
-    geo_->setAccessibleName(QStringLiteral("Ligne de visée, vue géocentrique"));
-    geo_->setAccessibleDescription(QStringLiteral("De la Terre vers Mars"));
+    helio_->setAccessibleName(tr("Ligne de visée, vue héliocentrique"));
+    helio_->setAccessibleDescription(tr("De la Terre à Mars et jusqu'aux étoiles lointaines"));
+    geo_->setAccessibleName(tr("Ligne de visée, vue géocentrique"));
+    geo_->setAccessibleDescription(tr("De la Terre vers Mars"));
 }
 
 void SkyViews::setLineOfSight(bool on) {

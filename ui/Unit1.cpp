@@ -65,6 +65,10 @@ QFont PixelFont(int pixels, bool bold) {
     return f;
 }
 
+// The model writes its texts in French.
+const char* const kModelWords[] = {QT_TRANSLATE_NOOP("TForm1", " millions de km"), QT_TRANSLATE_NOOP("TForm1", " jours "),
+                                   QT_TRANSLATE_NOOP("TForm1", " jour ")};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -148,11 +152,13 @@ TForm1::TForm1(QWidget* parent)
     // never painted under them.
     Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
+    for (std::size_t i = 0; i < std::size(kModelWords); ++i)
+        ModelWords_[i] = QCoreApplication::translate("TForm1", kModelWords[i]);
     Views_ = new SkyViews(*this);
     Outputs_ = new OutputCommands(*this);
     ConnectCommands();
     DescribeForAccessibility(*this);
-    Notifier_->watch(Label4, QStringLiteral("Distance Terre-Mars : "));
+    Notifier_->watch(Label4, tr("Distance Terre-Mars : "));
     for (StatusField* field : {Status_->hintField(), Status_->dayField(), Status_->motionField(),
                                Status_->nextEventField(), Status_->modeField(), Status_->speedField()})
         Notifier_->watch(field, QString(), [field] { return field->text(); });
@@ -301,10 +307,24 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+// In another language than French the window says the model's words, the
+// model's digits kept as they are.
+QString TForm1::Localized(const std::string& modelText) const {
+    QString text = QString::fromStdString(modelText);
+    for (std::size_t i = 0; i < std::size(kModelWords); ++i) {
+        const QString french = QString::fromUtf8(kModelWords[i]);
+        if (ModelWords_[i] != french && text.endsWith(french)) {
+            text.chop(french.size());
+            return text + ModelWords_[i];
+        }
+    }
+    return text;
+}
+
 // A tick with the trace on sets the readout twice to the same text; the
 // second time there is nothing to lay out again.
 void TForm1::SetCaption(QLabel* label, const std::string& text) {
-    const QString caption = QString::fromStdString(text);
+    const QString caption = Localized(text);
     if (caption == label->text()) return;
     label->setText(caption);
     label->adjustSize();

@@ -151,6 +151,7 @@ protected:
 private:
     void ReadDecimalSeparator();
     void SetCaption(QLabel* label, const std::string& text);
+    QString Localized(const std::string& modelText) const;
     void MoveMarkers();
     orvendel::GeoOffset MarkerOffset() const;
     void AdvanceDays(std::int32_t n);
@@ -171,6 +172,7 @@ private:
     SkyViews* Views_;
     OutputCommands* Outputs_;
     int SpeedIndex_ = kNormalSpeed;
+    QString ModelWords_[3];  // the model's French words, in the user's language
     QPointer<QDialog> Guide_;
     QPointer<QDialog> About_;
 };

@@ -19,7 +19,8 @@ struct Result {
 
 // Runs the program with args under env (e.g. "env -u DISPLAY"), with no
 // display unless env gives one.
-Result Orvendel(const std::string& args, const std::string& env = "env -u DISPLAY -u WAYLAND_DISPLAY") {
+// The program speaks French unless told English: the C locale keeps it French.
+Result Orvendel(const std::string& args, const std::string& env = "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8") {
     const std::string errFile = ::testing::TempDir() + "orvendel-cli-err.txt";
     const std::string cmd = env + " " ORVENDEL_EXE " " + args + " 2>" + errFile + " </dev/null";
     Result r{};
@@ -86,9 +87,9 @@ TEST(CommandLine, NoDisplayIsOneClearLine) {
         const char* args;
         const char* names;
     } cases[] = {
-        {"Unset", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "", "DISPLAY n'est pas défini"},
-        {"Unreachable", "env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:93", "", "« :93 »"},
-        {"Argument", "env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:93", "-display :94", "« :94 »"},
+        {"Unset", "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb", "", "DISPLAY n'est pas défini"},
+        {"Unreachable", "env -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY=:93", "", "« :93 »"},
+        {"Argument", "env -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY=:93", "-display :94", "« :94 »"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,13 +116,13 @@ TEST(CommandLine, EventsOfTheModel) {
         const char* env;
         const char* out;
     } cases[] = {
-        {"Default", "--evenements", "env -u DISPLAY",
+        {"Default", "--evenements", "env -u DISPLAY LC_ALL=C.UTF-8",
          "0.00\topposition\n36.99\tstation-directe\n389.94\tconjonction\n742.89\tstation-retrograde\n"
          "779.88\topposition\n816.87\tstation-directe\n"},
-        {"Three", "--evenements 3", "env -u DISPLAY", "0.00\topposition\n36.99\tstation-directe\n389.94\tconjonction\n"},
+        {"Three", "--evenements 3", "env -u DISPLAY LC_ALL=C.UTF-8", "0.00\topposition\n36.99\tstation-directe\n389.94\tconjonction\n"},
         {"FrenchLocaleKeepsThePoint", "--evenements 2", "env -u DISPLAY LC_ALL=fr_FR.UTF-8",
          "0.00\topposition\n36.99\tstation-directe\n"},
-        {"None", "--evenements 0", "env -u DISPLAY", ""},
+        {"None", "--evenements 0", "env -u DISPLAY LC_ALL=C.UTF-8", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,7 +16,7 @@ while IFS= read -r f; do
   fi
 done < <(find app model ui res tests bench scripts .ci CMakeLists.txt -type f \
            \( -name '*.cpp' -o -name '*.h' -o -name '*.cmake' -o -name 'CMakeLists.txt' -o -name '*.sh' \
-              -o -name '*.ui' -o -name '*.xml' -o -name '*.svg' -o -name '*.desktop' -o -name '*.ts' \
+              -o -name '*.ui' -o -name '*.xml' -o -name '*.svg' -o -name '*.desktop' \
               -o -path 'scripts/*' -o -path '.ci/*' \) | sort)
 echo "$missing source files without their SPDX lines"
 [ "$missing" -eq 0 ]

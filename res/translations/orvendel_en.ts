@@ -1,0 +1,915 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Vues héliocentrique et géocentrique</source>
+        <translation>Heliocentric and geocentric views</translation>
+    </message>
+    <message>
+        <source>À gauche le Soleil, les orbites et les deux planètes ; à droite Mars vue depuis la Terre</source>
+        <translation>On the left the Sun, the orbits and the two planets; on the right Mars seen from Earth</translation>
+    </message>
+    <message>
+        <source>Terre</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>La Terre sur son orbite autour du Soleil</source>
+        <translation>Earth on its orbit round the Sun</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Mars sur son orbite ; quand elle clignote, un clic ou la touche M place le point</source>
+        <translation>Mars on its orbit; while it blinks, a click or the M key places the point</translation>
+    </message>
+    <message>
+        <source>Soleil</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Le Soleil, au centre des deux orbites</source>
+        <translation>The Sun, at the centre of both orbits</translation>
+    </message>
+    <message>
+        <source>Orbite de la Terre</source>
+        <translation>Earth&apos;s orbit</translation>
+    </message>
+    <message>
+        <source>Cercle de rayon 150 millions de km</source>
+        <translation>A circle of radius 150 million km</translation>
+    </message>
+    <message>
+        <source>Orbite de Mars</source>
+        <translation>Mars&apos; orbit</translation>
+    </message>
+    <message>
+        <source>Cercle de rayon 225 millions de km</source>
+        <translation>A circle of radius 225 million km</translation>
+    </message>
+    <message>
+        <source>Terre, origine du référentiel géocentrique</source>
+        <translation>Earth, origin of the geocentric frame</translation>
+    </message>
+    <message>
+        <source>La Terre au croisement des axes</source>
+        <translation>Earth where the axes cross</translation>
+    </message>
+    <message>
+        <source>Axes liés à la Terre</source>
+        <translation>Axes that travel with Earth</translation>
+    </message>
+    <message>
+        <source>Une paire d&apos;axes qui accompagne la Terre sur son orbite</source>
+        <translation>A pair of axes that goes with Earth along its orbit</translation>
+    </message>
+    <message>
+        <source>Vue géocentrique</source>
+        <translation>Geocentric view</translation>
+    </message>
+    <message>
+        <source>Position de Mars par rapport à la Terre : une croix rouge par point tracé</source>
+        <translation>Mars&apos; position relative to Earth: a red cross for each plotted point</translation>
+    </message>
+    <message>
+        <source>Copie de la vue géocentrique</source>
+        <translation>Copy of the geocentric view</translation>
+    </message>
+    <message>
+        <source>La dernière copie faite avec Copier</source>
+        <translation>The last copy made with Copy</translation>
+    </message>
+    <message>
+        <source>Distance Terre-Mars</source>
+        <translation>Earth-Mars distance</translation>
+    </message>
+    <message>
+        <source>Distance entre la Terre et Mars, en millions de kilomètres</source>
+        <translation>Distance between Earth and Mars, in millions of kilometres</translation>
+    </message>
+    <message>
+        <source>Écart choisi</source>
+        <translation>Chosen step</translation>
+    </message>
+    <message>
+        <source>Nombre de jours entre deux pointés</source>
+        <translation>Number of days between two points</translation>
+    </message>
+    <message>
+        <source>Écart entre 2 pointés successifs</source>
+        <translation>Step between 2 successive points</translation>
+    </message>
+    <message>
+        <source>De 1 à 30 jours par appui sur Point suivant</source>
+        <translation>From 1 to 30 days for each press on Next point</translation>
+    </message>
+    <message>
+        <source>Paramètre du tracé manuel sur le référentiel géocentrique</source>
+        <translation>Manual plotting on the geocentric frame</translation>
+    </message>
+    <message>
+        <source>Réglages du mode manuel, actifs quand l&apos;animation est arrêtée</source>
+        <translation>Settings of manual mode, active while the animation is stopped</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Lancer ou arrêter l&apos;animation (F5)</source>
+        <translation>Start or stop the animation (F5)</translation>
+    </message>
+    <message>
+        <source>Tracé du référentiel géocentrique</source>
+        <translation>Geocentric frame axes</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer les axes qui suivent la Terre (A)</source>
+        <translation>Show or hide the axes that travel with Earth (A)</translation>
+    </message>
+    <message>
+        <source>Point suivant</source>
+        <translation>Next point</translation>
+    </message>
+    <message>
+        <source>Avancer du nombre de jours choisi (N)</source>
+        <translation>Move on by the chosen number of days (N)</translation>
+    </message>
+    <message>
+        <source>Tracé en continu</source>
+        <translation>Continuous trace</translation>
+    </message>
+    <message>
+        <source>Tracer un point à chaque jour de l&apos;animation (T)</source>
+        <translation>Plot a point at every day of the animation (T)</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copier la vue géocentrique dans le presse-papiers (Ctrl+C)</source>
+        <translation>Copy the geocentric view to the clipboard (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Effacer les points tracés et la copie de la vue (Suppr)</source>
+        <translation>Clear the plotted points and the copy of the view (Del)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : orvendel [options]
+
+Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :
+les orbites de la Terre et de Mars autour du Soleil, et la position de Mars
+vue depuis la Terre, qui trace les boucles de la rétrogradation.
+
+Options :
+  -h, --help        affiche cette aide et quitte
+  -v, --version     affiche la version et quitte
+  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),
+                    un par ligne : jour, tabulation, nature (opposition,
+                    conjonction, station-retrograde, station-directe)
+  -platform NOM     module d&apos;affichage de Qt (xcb, wayland, offscreen…)
+  -display AFFICH.  affichage X11 à utiliser, par exemple :0
+
+Dans la fenêtre, F1 ouvre le mode d&apos;emploi.
+</source>
+        <translation>Usage: orvendel [options]
+
+Shows why Mars, seen from Earth, seems for a while to move backwards across the sky:
+the orbits of Earth and Mars round the Sun, and Mars&apos; position seen from Earth,
+which traces the loops of retrograde motion.
+
+Options:
+  -h, --help        show this help and quit
+  -v, --version     show the version and quit
+  --evenements [N]  print the model&apos;s first N events (6 by default), one a
+                    line: day, tab, kind (opposition, conjonction,
+                    station-retrograde, station-directe)
+  -platform NAME    Qt&apos;s display plugin (xcb, wayland, offscreen…)
+  -display DISPLAY  the X11 display to use, for example :0
+
+In the window, F1 opens the user guide.
+</translation>
+    </message>
+    <message>
+        <source>option incomplète</source>
+        <translation>incomplete option</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1%2 »</source>
+        <translation>unknown option &quot;%1%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 : %2 ; voir %1 --help
+</source>
+        <translation>%1: %2; see %1 --help
+</translation>
+    </message>
+    <message>
+        <source>%1 : --evenements attend un nombre d&apos;événements entre 0 et 10000000, pas « %2 »
+</source>
+        <translation>%1: --evenements takes a number of events from 0 to 10000000, not &quot;%2&quot;
+</translation>
+    </message>
+    <message>
+        <source>%1 : argument inattendu « %2 » ; voir %1 --help
+</source>
+        <translation>%1: unexpected argument &quot;%2&quot;; see %1 --help
+</translation>
+    </message>
+    <message>
+        <source>orvendel : aucun affichage graphique (DISPLAY n&apos;est pas défini) ; lancez Orvendel depuis une session graphique.
+</source>
+        <translation>orvendel: no graphical display (DISPLAY is not set); start Orvendel from a graphical session.
+</translation>
+    </message>
+    <message>
+        <source>orvendel : impossible d&apos;ouvrir l&apos;affichage « %1 » ; vérifiez que la session graphique est ouverte et accessible.
+</source>
+        <translation>orvendel: cannot open the display &quot;%1&quot;; check that the graphical session is open and reachable.
+</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatus</name>
+    <message>
+        <source>Cliquez sur Mars (ou M) pour placer le point</source>
+        <translation>Click on Mars (or M) to place the point</translation>
+    </message>
+    <message>
+        <source>Ce qu&apos;il reste à faire</source>
+        <translation>What is left to do</translation>
+    </message>
+    <message>
+        <source>Jours simulés depuis le début</source>
+        <translation>Days simulated since the start</translation>
+    </message>
+    <message>
+        <source>Mars en mouvement direct ou rétrograde</source>
+        <translation>Mars in direct or retrograde motion</translation>
+    </message>
+    <message>
+        <source>Mars : mouvement rétrograde (jour %1 sur %2)</source>
+        <translation>Mars: retrograde motion (day %1 of %2)</translation>
+    </message>
+    <message>
+        <source>Le prochain événement et dans combien de jours</source>
+        <translation>The next event and in how many days</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction dans %1 jours</source>
+        <translation>next conjunction in %1 days</translation>
+    </message>
+    <message>
+        <source>Animation ou mode manuel</source>
+        <translation>Animation or manual mode</translation>
+    </message>
+    <message>
+        <source>Mode manuel</source>
+        <translation>Manual mode</translation>
+    </message>
+    <message>
+        <source>Vitesse de l&apos;animation</source>
+        <translation>The animation&apos;s speed</translation>
+    </message>
+    <message>
+        <source>Vitesse %1</source>
+        <translation>Speed %1</translation>
+    </message>
+    <message>
+        <source>Jour %1</source>
+        <translation>Day %1</translation>
+    </message>
+    <message>
+        <source>Mars : mouvement direct</source>
+        <translation>Mars: direct motion</translation>
+    </message>
+    <message>
+        <source>prochaine opposition dans 1 jour</source>
+        <translation>next opposition in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine opposition dans %1 jours</source>
+        <translation>next opposition in %1 days</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction dans 1 jour</source>
+        <translation>next conjunction in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine station dans 1 jour</source>
+        <translation>next station in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine station dans %1 jours</source>
+        <translation>next station in %1 days</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialogs</name>
+    <message>
+        <source>&lt;h3&gt;Ce que montre Orvendel&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;À gauche, le référentiel héliocentrique&lt;/b&gt; : le Soleil au centre, les orbites
+de la Terre (bleue) et de Mars (rouge), qui avancent d&apos;un jour à la fois. La Terre
+fait le tour en 365,25 jours, Mars en 687 jours.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;À droite, le référentiel géocentrique&lt;/b&gt; : la Terre est fixe au croisement des
+axes, et chaque croix rouge marque la position de Mars vue depuis la Terre. Au fil des
+jours, les croix dessinent les boucles de la rétrogradation : quand la Terre dépasse
+Mars, Mars semble reculer.&lt;/p&gt;
+&lt;h3&gt;Les deux modes&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt; : un jour passe toutes les 20 millisecondes (à la vitesse ×1).
+Cochez « Tracé en continu » pour tracer un point chaque jour.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mode manuel&lt;/b&gt; (bouton Animation, ou F5) : choisissez l&apos;écart de 1 à 30 jours,
+appuyez sur « Point suivant » ; Mars clignote, cliquez dessus (ou touche M) pour placer
+le point.&lt;/p&gt;
+&lt;h3&gt;Les touches&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lancer ou arrêter l&apos;animation&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;point suivant (mode manuel)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;placer Mars, comme un clic sur Mars&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tracé en continu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes liés à la Terre&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;plus vite, moins vite, vitesse normale&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;recommencer au jour 0&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et les étoiles&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;un bouton à l&apos;autre ; Espace ou Entrée l&apos;active&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quitter&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;What Orvendel shows&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;On the left, the heliocentric frame&lt;/b&gt;: the Sun at the centre, the orbits
+of Earth (blue) and Mars (red), which move on one day at a time. Earth
+goes round in 365.25 days, Mars in 687 days.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;On the right, the geocentric frame&lt;/b&gt;: Earth stays where the axes cross,
+and each red cross marks where Mars is seen from Earth. As the days go by, the
+crosses draw the loops of retrograde motion: when Earth overtakes Mars, Mars
+seems to move backwards.&lt;/p&gt;
+&lt;h3&gt;The two modes&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt;: one day passes every 20 milliseconds (at speed ×1).
+Tick &quot;Continuous trace&quot; to plot a point every day.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Manual mode&lt;/b&gt; (the Animation button, or F5): choose a step of 1 to 30 days,
+press &quot;Next point&quot;; Mars blinks, click on it (or press M) to place
+the point.&lt;/p&gt;
+&lt;h3&gt;The keys&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;start or stop the animation&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next point (manual mode)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;place Mars, as a click on Mars does&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;continuous trace&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes that travel with Earth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;faster, slower, normal speed&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;restart at day 0&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copy the geocentric view&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Del&lt;/b&gt;&lt;/td&gt;&lt;td&gt;clear the trace (point numbers start again from 1)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the stars&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrows, Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;set the step when the slider has the focus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one button to the next; Space or Enter presses it&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;emploi d&apos;Orvendel</source>
+        <translation>Orvendel user guide</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>À propos d&apos;Orvendel</source>
+        <translation>About Orvendel</translation>
+    </message>
+</context>
+<context>
+    <name>LongitudePlot</name>
+    <message>
+        <source>jour %1</source>
+        <translation>day %1</translation>
+    </message>
+    <message>
+        <source>%1 jours</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Longitude apparente de Mars vue de la Terre (degrés, modulo 360)</source>
+        <translation>Mars&apos; apparent longitude seen from Earth (degrees, modulo 360)</translation>
+    </message>
+    <message>
+        <source>jours</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>conjonction</source>
+        <translation>conjunction</translation>
+    </message>
+    <message>
+        <source>Longitude apparente de Mars</source>
+        <translation>Mars&apos; apparent longitude</translation>
+    </message>
+    <message>
+        <source>Courbe de la longitude de Mars vue de la Terre en fonction des jours, rétrogradations en couleur</source>
+        <translation>Curve of Mars&apos; longitude seen from Earth against days, retrogrades in colour</translation>
+    </message>
+</context>
+<context>
+    <name>MainActions</name>
+    <message>
+        <source>un quart</source>
+        <translation>a quarter</translation>
+    </message>
+    <message>
+        <source>un demi</source>
+        <translation>a half</translation>
+    </message>
+    <message>
+        <source>un</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>deux</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>quatre</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image…</source>
+        <translation>&amp;Save Picture…</translation>
+    </message>
+    <message>
+        <source>Enregistrer une vue en PNG, PDF ou SVG</source>
+        <translation>Save a view as PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Imprimer une fiche : les deux vues, les points et la longitude</source>
+        <translation>Print a worksheet: both views, the points and the longitude</translation>
+    </message>
+    <message>
+        <source>&amp;Aperçu avant impression…</source>
+        <translation>Print Pre&amp;view…</translation>
+    </message>
+    <message>
+        <source>Voir la fiche telle qu&apos;elle sera imprimée</source>
+        <translation>See the worksheet as it will be printed</translation>
+    </message>
+    <message>
+        <source>Exporter en &amp;PDF…</source>
+        <translation>Export as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la fiche en PDF</source>
+        <translation>Save the worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter les p&amp;oints…</source>
+        <translation>Export the P&amp;oints…</translation>
+    </message>
+    <message>
+        <source>Enregistrer les points placés dans un tableau CSV</source>
+        <translation>Save the placed points in a CSV table</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Quitter Orvendel</source>
+        <translation>Quit Orvendel</translation>
+    </message>
+    <message>
+        <source>É&amp;dition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Copier la vue</source>
+        <translation>&amp;Copy the View</translation>
+    </message>
+    <message>
+        <source>Copier la vue géocentrique dans le presse-papiers</source>
+        <translation>Copy the geocentric view to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Effacer le tracé</source>
+        <translation>C&amp;lear the Trace</translation>
+    </message>
+    <message>
+        <source>Effacer les points tracés et la copie de la vue</source>
+        <translation>Clear the plotted points and the copy of the view</translation>
+    </message>
+    <message>
+        <source>A&amp;nimation</source>
+        <translation>A&amp;nimation</translation>
+    </message>
+    <message>
+        <source>&amp;Lancer / arrêter</source>
+        <translation>&amp;Start / Stop</translation>
+    </message>
+    <message>
+        <source>Lancer ou arrêter l&apos;animation</source>
+        <translation>Start or stop the animation</translation>
+    </message>
+    <message>
+        <source>&amp;Point suivant</source>
+        <translation>&amp;Next Point</translation>
+    </message>
+    <message>
+        <source>Avancer du nombre de jours choisi</source>
+        <translation>Move on by the chosen number of days</translation>
+    </message>
+    <message>
+        <source>Placer &amp;Mars</source>
+        <translation>Place &amp;Mars</translation>
+    </message>
+    <message>
+        <source>Placer le point de Mars, comme un clic sur Mars</source>
+        <translation>Place Mars&apos; point, as a click on Mars does</translation>
+    </message>
+    <message>
+        <source>&amp;Tracé en continu</source>
+        <translation>Continuous &amp;Trace</translation>
+    </message>
+    <message>
+        <source>Tracer un point à chaque jour de l&apos;animation</source>
+        <translation>Plot a point at every day of the animation</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse</source>
+        <translation>S&amp;peed</translation>
+    </message>
+    <message>
+        <source>Vitesse fois %1</source>
+        <translation>Speed times %1</translation>
+    </message>
+    <message>
+        <source>Plus &amp;vite</source>
+        <translation>&amp;Faster</translation>
+    </message>
+    <message>
+        <source>Doubler la vitesse de l&apos;animation</source>
+        <translation>Double the animation&apos;s speed</translation>
+    </message>
+    <message>
+        <source>Moins vi&amp;te</source>
+        <translation>&amp;Slower</translation>
+    </message>
+    <message>
+        <source>Diviser par deux la vitesse de l&apos;animation</source>
+        <translation>Halve the animation&apos;s speed</translation>
+    </message>
+    <message>
+        <source>Vitesse &amp;normale</source>
+        <translation>&amp;Normal Speed</translation>
+    </message>
+    <message>
+        <source>Revenir à un jour toutes les 20 millisecondes</source>
+        <translation>Back to one day every 20 milliseconds</translation>
+    </message>
+    <message>
+        <source>&amp;Recommencer</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>Revenir au jour 0 et effacer le tracé</source>
+        <translation>Go back to day 0 and clear the trace</translation>
+    </message>
+    <message>
+        <source>A&amp;ffichage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Référentiel &amp;géocentrique</source>
+        <translation>&amp;Geocentric Frame</translation>
+    </message>
+    <message>
+        <source>Afficher ou masquer les axes qui suivent la Terre</source>
+        <translation>Show or hide the axes that travel with Earth</translation>
+    </message>
+    <message>
+        <source>&amp;Ligne de visée</source>
+        <translation>&amp;Line of Sight</translation>
+    </message>
+    <message>
+        <source>La direction de Mars vue de la Terre, jusqu&apos;aux étoiles</source>
+        <translation>The direction of Mars seen from Earth, out to the stars</translation>
+    </message>
+    <message>
+        <source>Longitude &amp;apparente</source>
+        <translation>&amp;Apparent Longitude</translation>
+    </message>
+    <message>
+        <source>La longitude de Mars en fonction des jours, dans une fenêtre</source>
+        <translation>Mars&apos; longitude against days, in a window</translation>
+    </message>
+    <message>
+        <source>&amp;Numéroter les points</source>
+        <translation>N&amp;umber the Points</translation>
+    </message>
+    <message>
+        <source>Écrire son numéro à côté de chaque point placé</source>
+        <translation>Write its number beside each placed point</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Mode d&apos;emploi</source>
+        <translation>&amp;User Guide</translation>
+    </message>
+    <message>
+        <source>Ce que montrent les deux vues, les deux modes et les touches</source>
+        <translation>What the two views show, the two modes and the keys</translation>
+    </message>
+    <message>
+        <source>À &amp;propos d&apos;Orvendel</source>
+        <translation>&amp;About Orvendel</translation>
+    </message>
+    <message>
+        <source>Version, modèle et licence</source>
+        <translation>Version, model and licence</translation>
+    </message>
+</context>
+<context>
+    <name>MarkNumbersLayer</name>
+    <message>
+        <source>Numéros des points</source>
+        <translation>Point numbers</translation>
+    </message>
+    <message>
+        <source>Le numéro de chaque point placé, à côté de sa croix</source>
+        <translation>The number of each placed point, beside its cross</translation>
+    </message>
+</context>
+<context>
+    <name>OutputCommands</name>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Document PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Image SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer « %1 » : %2.</source>
+        <translation>Cannot save &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Image enregistrée : %1</source>
+        <translation>Picture saved: %1</translation>
+    </message>
+    <message>
+        <source>Fiche enregistrée : %1</source>
+        <translation>Worksheet saved: %1</translation>
+    </message>
+    <message>
+        <source>Points enregistrés : %1</source>
+        <translation>Points saved: %1</translation>
+    </message>
+    <message>
+        <source>Contenu :</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>Vue géocentrique (comme Copier)</source>
+        <translation>Geocentric view (as Copy)</translation>
+    </message>
+    <message>
+        <source>Toute la zone des deux vues</source>
+        <translation>The whole area of both views</translation>
+    </message>
+    <message>
+        <source>Longitude apparente</source>
+        <translation>Apparent longitude</translation>
+    </message>
+    <message>
+        <source>Contenu de l&apos;image</source>
+        <translation>The picture&apos;s content</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>Exporter en PDF</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter les points</source>
+        <translation>Export the Points</translation>
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Imprimer la fiche</source>
+        <translation>Print the Worksheet</translation>
+    </message>
+    <message>
+        <source>Aperçu de la fiche</source>
+        <translation>Worksheet Preview</translation>
+    </message>
+</context>
+<context>
+    <name>Outputs</name>
+    <message>
+        <source>écriture impossible</source>
+        <translation>cannot write</translation>
+    </message>
+    <message>
+        <source>Orvendel : référentiel géocentrique</source>
+        <translation>Orvendel: geocentric frame</translation>
+    </message>
+    <message>
+        <source>Orvendel : référentiels héliocentrique et géocentrique</source>
+        <translation>Orvendel: heliocentric and geocentric frames</translation>
+    </message>
+    <message>
+        <source>Orvendel : longitude apparente de Mars</source>
+        <translation>Orvendel: Mars&apos; apparent longitude</translation>
+    </message>
+    <message>
+        <source>l&apos;image n&apos;a pas pu être encodée</source>
+        <translation>the picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>Dessiné par Orvendel</source>
+        <translation>Drawn by Orvendel</translation>
+    </message>
+    <message>
+        <source>Orvendel : fiche de travail</source>
+        <translation>Orvendel: worksheet</translation>
+    </message>
+    <message>
+        <source>La rétrogradation de Mars</source>
+        <translation>The retrograde motion of Mars</translation>
+    </message>
+    <message>
+        <source>Orvendel, le %1 : jour %2 atteint</source>
+        <translation>Orvendel, %1: day %2 reached</translation>
+    </message>
+    <message>
+        <source>À gauche, le Soleil et les orbites de la Terre (bleue) et de Mars (rouge). À droite, la Terre au centre et, en croix rouges, les positions de Mars vues de la Terre.</source>
+        <translation>On the left, the Sun and the orbits of Earth (blue) and Mars (red). On the right, Earth at the centre and, as red crosses, the positions of Mars seen from Earth.</translation>
+    </message>
+    <message>
+        <source>%1 (jour %2)</source>
+        <translation>%1 (day %2)</translation>
+    </message>
+    <message>
+        <source> Points placés : </source>
+        <translation> Placed points: </translation>
+    </message>
+</context>
+<context>
+    <name>SkyViews</name>
+    <message>
+        <source>Ligne de visée, vue héliocentrique</source>
+        <translation>Line of sight, heliocentric view</translation>
+    </message>
+    <message>
+        <source>De la Terre à Mars et jusqu&apos;aux étoiles lointaines</source>
+        <translation>From Earth to Mars and on to the distant stars</translation>
+    </message>
+    <message>
+        <source>Ligne de visée, vue géocentrique</source>
+        <translation>Line of sight, geocentric view</translation>
+    </message>
+    <message>
+        <source>De la Terre vers Mars</source>
+        <translation>From Earth towards Mars</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Orvendel</source>
+        <translation>Orvendel</translation>
+    </message>
+    <message>
+        <source>Tracé du référentiel géocentrique</source>
+        <translation>Geocentric frame axes</translation>
+    </message>
+    <message>
+        <source>Distance terre-Mars =</source>
+        <translation>Earth-Mars distance =</translation>
+    </message>
+    <message>
+        <source>Label4</source>
+        <translation>Label4</translation>
+    </message>
+    <message>
+        <source>Référentiel héliocentrique</source>
+        <translation>Heliocentric frame</translation>
+    </message>
+    <message>
+        <source>Référentiel géocentrique</source>
+        <translation>Geocentric frame</translation>
+    </message>
+    <message>
+        <source>Terre</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Soleil</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Paramètre du tracé manuel sur le référentiel géocentrique</source>
+        <translation>Manual plotting on the geocentric frame</translation>
+    </message>
+    <message>
+        <source>Ecart entre 2 pointés successifs</source>
+        <translation>Step between 2 successive points</translation>
+    </message>
+    <message>
+        <source>1 jour</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <source>Point suivant</source>
+        <translation>Next point</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Tracé en continu</source>
+        <translation>Continuous trace</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source> millions de km</source>
+        <translation> million km</translation>
+    </message>
+    <message>
+        <source> jours </source>
+        <translation> days </translation>
+    </message>
+    <message>
+        <source> jour </source>
+        <translation> day </translation>
+    </message>
+    <message>
+        <source>Distance Terre-Mars : </source>
+        <translation>Earth-Mars distance: </translation>
+    </message>
+</context>
+</TS>

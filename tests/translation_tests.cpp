@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The English translation: complete in its file, and complete in the
+// window: every text a user can see or hear differs from its French source,
+// but for the words both languages share. Every other language stays French.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "FrameStatus.h"
+#include "HelpDialogs.h"
+#include "MainActions.h"
+#include "StatusField.h"
+#include "Translations.h"
+#include "Unit1.h"
+
+namespace {
+
+// Every text of the window a user meets: captions, menus, tool tips, status
+// tips, accessible names and descriptions, the status bar in both modes,
+// the help.
+QStringList TextsOf(TForm1& f) {
+    QStringList t;
+    t << f.windowTitle();
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) t << g->title();
+        t << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+    }
+    for (QMenu* m : f.menuBar()->findChildren<QMenu*>()) {
+        t << m->title();
+        for (QAction* a : m->actions()) t << a->text() << a->toolTip() << a->statusTip();
+    }
+    const auto status = [&] {
+        for (StatusField* s : {f.Status().dayField(), f.Status().motionField(), f.Status().nextEventField(),
+                               f.Status().modeField(), f.Status().speedField(), f.Status().hintField()})
+            t << s->text();
+    };
+    f.Timer1Timer();
+    status();
+    t << f.Label4->text();
+    f.BitBtn1Click();
+    f.SpeedButton1Click();
+    status();
+    QPointer<QDialog> guide, about;
+    OpenGuide(&f, guide);
+    OpenAbout(&f, about);
+    for (QDialog* d : {guide.data(), about.data()}) {
+        t << d->windowTitle() << d->findChild<QTextBrowser*>()->toHtml();
+        for (auto* b : d->findChildren<QAbstractButton*>()) t << b->text();
+        d->close();
+    }
+    return t;
+}
+
+// Words and signs that English says as French does.
+bool SameInBothLanguages(const QString& s) {
+    static const QStringList same = {"", "Orvendel", "Animation", "A&nimation", "Mars", "Label4", "×¼", "×½", "×1", "×2", "×4"};
+    return same.contains(s);
+}
+
+std::unique_ptr<TForm1> Window() {
+    auto f = std::make_unique<TForm1>();
+    f->Timer1->blockSignals(true);
+    f->Timer2->blockSignals(true);
+    return f;
+}
+
+TEST(Translation, TheFileIsComplete) {
+    QFile ts(QStringLiteral(ORVENDEL_TS_FILE));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    int messages = 0, unfinished = 0, empty = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message")) ++messages;
+        if (xml.name() == QLatin1String("translation")) {
+            unfinished += xml.attributes().value("type") == QLatin1String("unfinished");
+            empty += xml.readElementText().isEmpty();
+        }
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_GT(messages, 150);
+    EXPECT_EQ(unfinished, 0);
+    EXPECT_EQ(empty, 0);
+}
+
+TEST(Translation, EnglishLeavesNoFrenchText) {
+    ASSERT_FALSE(InstallTranslations(QLocale(QLocale::French, QLocale::France)));
+    auto french = Window();
+    const QStringList fr = TextsOf(*french);
+    ASSERT_TRUE(InstallTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    auto english = Window();
+    const QStringList en = TextsOf(*english);
+    // No French text of the window shows in the English one.
+    const QSet<QString> frenchTexts(fr.begin(), fr.end());
+    int checked = 0;
+    for (const QString& text : en) {
+        if (SameInBothLanguages(text)) continue;
+        ++checked;
+        EXPECT_FALSE(frenchTexts.contains(text)) << "untranslated: " << text.toStdString();
+    }
+    EXPECT_GT(checked, 150);
+    // The readout keeps the model's digits and says its unit in English.
+    EXPECT_TRUE(english->Label4->text().endsWith(" million km")) << english->Label4->text().toStdString();
+    EXPECT_EQ(english->BitBtn2->text(), "Copy");
+    InstallTranslations(QLocale(QLocale::French, QLocale::France));
+}
+
+// French is the source: in French, and in any language but English, the
+// window's texts are the French ones as written.
+TEST(Translation, EveryOtherLanguageIsFrench) {
+    for (QLocale locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::German, QLocale::Germany),
+                           QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        EXPECT_FALSE(InstallTranslations(locale));
+        auto f = Window();
+        EXPECT_EQ(f->BitBtn2->text(), "Copier");
+        EXPECT_EQ(f->Label3->text(), "Distance terre-Mars =");
+        EXPECT_EQ(f->Actions().FileMenu->title(), "&Fichier");
+        f->Timer1Timer();
+        EXPECT_TRUE(f->Label4->text().endsWith(" millions de km"));
+    }
+}
+
+}  // namespace
