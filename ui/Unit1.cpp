@@ -20,7 +20,6 @@
 #include <QSlider>
 #include <QTimer>
 #include <QStatusBar>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -64,10 +63,6 @@ QFont PixelFont(int pixels, bool bold) {
     f.setBold(bold);
     return f;
 }
-
-// The model writes its texts in French.
-const char* const kModelWords[] = {QT_TRANSLATE_NOOP("TForm1", " millions de km"), QT_TRANSLATE_NOOP("TForm1", " jours "),
-                                   QT_TRANSLATE_NOOP("TForm1", " jour ")};
 
 }  // namespace
 
@@ -152,8 +147,7 @@ TForm1::TForm1(QWidget* parent)
     // never painted under them.
     Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
-    for (std::size_t i = 0; i < std::size(kModelWords); ++i)
-        ModelWords_[i] = QCoreApplication::translate("TForm1", kModelWords[i]);
+    TranslateModelWords();
     Views_ = new SkyViews(*this);
     Outputs_ = new OutputCommands(*this);
     ConnectCommands();
@@ -258,44 +252,7 @@ void TForm1::Restart() {
     RefreshFrame(true);
 }
 
-void TForm1::PlaceOnScreen(const QRect& available) {
-    const QSize outer = frameGeometry().size();
-    if (outer.width() <= available.width() && outer.height() <= available.height()) {
-        CentreOnDesktop();
-        return;
-    }
-    const QSize frame = outer - size();  // the window manager's frame, once there is one
-    resize(std::min(width(), available.width() - frame.width()), std::min(height(), available.height() - frame.height()));
-    move(available.topLeft());
-}
-
 TForm1::~TForm1() = default;
-
-// The scalable icon, rendered at the sizes desktops ask for; drawn here, so
-// the program needs no image plugin for it.
-QIcon TForm1::ProgramIcon() {
-    QSvgRenderer svg(QStringLiteral(":/orvendel.svg"));
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
-}
-
-void TForm1::CentreOnDesktop() {
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const QRect desktop = screen->virtualGeometry();
-    const QSize outer = frameGeometry().size();
-    move(desktop.x() + std::max(0, (desktop.width() - outer.width()) / 2),
-         desktop.y() + std::max(0, (desktop.height() - outer.height()) / 2));
-}
 
 void TForm1::ReadDecimalSeparator() {
     const QString sep = QLocale().decimalPoint();
@@ -305,20 +262,6 @@ void TForm1::ReadDecimalSeparator() {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
-}
-
-// In another language than French the window says the model's words, the
-// model's digits kept as they are.
-QString TForm1::Localized(const std::string& modelText) const {
-    QString text = QString::fromStdString(modelText);
-    for (std::size_t i = 0; i < std::size(kModelWords); ++i) {
-        const QString french = QString::fromUtf8(kModelWords[i]);
-        if (ModelWords_[i] != french && text.endsWith(french)) {
-            text.chop(french.size());
-            return text + ModelWords_[i];
-        }
-    }
-    return text;
 }
 
 // A tick with the trace on sets the readout twice to the same text; the

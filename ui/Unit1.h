@@ -152,6 +152,7 @@ private:
     void ReadDecimalSeparator();
     void SetCaption(QLabel* label, const std::string& text);
     QString Localized(const std::string& modelText) const;
+    void TranslateModelWords();
     void MoveMarkers();
     orvendel::GeoOffset MarkerOffset() const;
     void AdvanceDays(std::int32_t n);

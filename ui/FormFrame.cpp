@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The main window's place in its desktop: its icon, where it opens, and the
+// model's French words said in the user's language.
+#include <QCoreApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "Unit1.h"
+
+namespace {
+
+// The model writes its texts in French.
+const char* const kModelWords[] = {QT_TRANSLATE_NOOP("TForm1", " millions de km"), QT_TRANSLATE_NOOP("TForm1", " jours "),
+                                   QT_TRANSLATE_NOOP("TForm1", " jour ")};
+
+}  // namespace
+
+void TForm1::TranslateModelWords() {
+    for (std::size_t i = 0; i < std::size(kModelWords); ++i)
+        ModelWords_[i] = QCoreApplication::translate("TForm1", kModelWords[i]);
+}
+
+// In another language than French the window says the model's words, the
+// model's digits kept as they are.
+QString TForm1::Localized(const std::string& modelText) const {
+    QString text = QString::fromStdString(modelText);
+    for (std::size_t i = 0; i < std::size(kModelWords); ++i) {
+        const QString french = QString::fromUtf8(kModelWords[i]);
+        if (ModelWords_[i] != french && text.endsWith(french)) {
+            text.chop(french.size());
+            return text + ModelWords_[i];
+        }
+    }
+    return text;
+}
+
+// The scalable icon, rendered at the sizes desktops ask for; drawn here, so
+// the program needs no image plugin for it.
+QIcon TForm1::ProgramIcon() {
+    QSvgRenderer svg(QStringLiteral(":/orvendel.svg"));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+void TForm1::CentreOnDesktop() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect desktop = screen->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    move(desktop.x() + std::max(0, (desktop.width() - outer.width()) / 2),
+         desktop.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+}
+
+void TForm1::PlaceOnScreen(const QRect& available) {
+    const QSize outer = frameGeometry().size();
+    if (outer.width() <= available.width() && outer.height() <= available.height()) {
+        CentreOnDesktop();
+        return;
+    }
+    const QSize frame = outer - size();  // the window manager's frame, once there is one
+    resize(std::min(width(), available.width() - frame.width()), std::min(height(), available.height() - frame.height()));
+    move(available.topLeft());
+}
