@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <charconv>
 
+#include "ephemeris.h"
 #include "sky.h"
 
 // The command line's texts, for the translation files.
@@ -31,6 +32,10 @@ QString Help() {
         "  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),\n"
         "                    un par ligne : jour, tabulation, nature (opposition,\n"
         "                    conjonction, station-retrograde, station-directe)\n"
+        "  --evenements --ciel-reel DEBUT FIN\n"
+        "                    affiche les événements réels de Mars entre ces deux dates\n"
+        "                    (AAAA-MM-JJ, de 1900 à 2100), un par ligne : date et\n"
+        "                    heure en UTC, tabulation, nature\n"
         "  -platform NOM     module d'affichage de Qt (xcb, wayland, offscreen…)\n"
         "  -display AFFICH.  affichage X11 à utiliser, par exemple :0\n"
         "\n"
@@ -49,6 +54,37 @@ std::string EventLines(std::int64_t n) {
     return out;
 }
 
+// The real events between two days (both whole, in UTC), a line each, or
+// the French reason why not; exit code in code.
+std::string RealEventLines(const QStringList& days, std::string& error, int& code) {
+    if (days.size() != 2) {
+        error = CliText::tr("--ciel-reel attend deux dates, DEBUT et FIN (AAAA-MM-JJ)").toStdString();
+        code = 2;
+        return {};
+    }
+    const auto from = orvendel::real::DayStart(days[0].toStdString());
+    const auto to = orvendel::real::DayStart(days[1].toStdString());
+    if (!from.ok() || !to.ok()) {
+        error = !from.ok() ? from.error : to.error;
+        code = 2;
+        return {};
+    }
+    if (to.jd < from.jd) {
+        error = CliText::tr("la fin (%1) vient avant le début (%2)").arg(days[1], days[0]).toStdString();
+        code = 2;
+        return {};
+    }
+    if (const auto why = orvendel::real::Unavailable()) {
+        error = *why;
+        code = 1;
+        return {};
+    }
+    std::string out;
+    for (const auto& e : orvendel::real::EventsBetween(from.jd, to.jd + 1.0))  // FIN's whole day
+        out.append(orvendel::real::UtcMinuteText(e.jdTt)).append("\t").append(orvendel::EventKindName(e.kind)).append("\n");
+    return out;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
@@ -57,9 +93,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption events(QStringLiteral("evenements"));
+    const QCommandLineOption realSky(QStringLiteral("ciel-reel"));
     p.addOption(help);
     p.addOption(version);
     p.addOption(events);
+    p.addOption(realSky);
     for (const char* name : kQtOptionsWithValue) p.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("x")));
 
     CommandLine c;
@@ -82,6 +120,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (p.isSet(version)) {
         c.openWindow = false;
         c.out = QStringLiteral("Orvendel %1\n").arg(QStringLiteral(ORVENDEL_VERSION)).toStdString();
+    } else if (p.isSet(events) && p.isSet(realSky)) {
+        c.openWindow = false;
+        std::string why;
+        c.out = RealEventLines(p.positionalArguments(), why, c.exitCode);
+        if (!why.empty()) c.err = program.toStdString() + " : " + why + "\n";
     } else if (p.isSet(events)) {
         c.openWindow = false;
         const QStringList rest = p.positionalArguments();

@@ -167,42 +167,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Utilisation : orvendel [options]
-
-Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :
-les orbites de la Terre et de Mars autour du Soleil, et la position de Mars
-vue depuis la Terre, qui trace les boucles de la rétrogradation.
-
-Options :
-  -h, --help        affiche cette aide et quitte
-  -v, --version     affiche la version et quitte
-  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),
-                    un par ligne : jour, tabulation, nature (opposition,
-                    conjonction, station-retrograde, station-directe)
-  -platform NOM     module d&apos;affichage de Qt (xcb, wayland, offscreen…)
-  -display AFFICH.  affichage X11 à utiliser, par exemple :0
-
-Dans la fenêtre, F1 ouvre le mode d&apos;emploi.
-</source>
-        <translation>Usage: orvendel [options]
-
-Shows why Mars, seen from Earth, seems for a while to move backwards across the sky:
-the orbits of Earth and Mars round the Sun, and Mars&apos; position seen from Earth,
-which traces the loops of retrograde motion.
-
-Options:
-  -h, --help        show this help and quit
-  -v, --version     show the version and quit
-  --evenements [N]  print the model&apos;s first N events (6 by default), one a
-                    line: day, tab, kind (opposition, conjonction,
-                    station-retrograde, station-directe)
-  -platform NAME    Qt&apos;s display plugin (xcb, wayland, offscreen…)
-  -display DISPLAY  the X11 display to use, for example :0
-
-In the window, F1 opens the user guide.
-</translation>
-    </message>
-    <message>
         <source>option incomplète</source>
         <translation>incomplete option</translation>
     </message>
@@ -239,6 +203,58 @@ In the window, F1 opens the user guide.
 </source>
         <translation>orvendel: cannot open the display &quot;%1&quot;; check that the graphical session is open and reachable.
 </translation>
+    </message>
+    <message>
+        <source>Utilisation : orvendel [options]
+
+Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :
+les orbites de la Terre et de Mars autour du Soleil, et la position de Mars
+vue depuis la Terre, qui trace les boucles de la rétrogradation.
+
+Options :
+  -h, --help        affiche cette aide et quitte
+  -v, --version     affiche la version et quitte
+  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),
+                    un par ligne : jour, tabulation, nature (opposition,
+                    conjonction, station-retrograde, station-directe)
+  --evenements --ciel-reel DEBUT FIN
+                    affiche les événements réels de Mars entre ces deux dates
+                    (AAAA-MM-JJ, de 1900 à 2100), un par ligne : date et
+                    heure en UTC, tabulation, nature
+  -platform NOM     module d&apos;affichage de Qt (xcb, wayland, offscreen…)
+  -display AFFICH.  affichage X11 à utiliser, par exemple :0
+
+Dans la fenêtre, F1 ouvre le mode d&apos;emploi.
+</source>
+        <translation>Usage: orvendel [options]
+
+Shows why Mars, seen from Earth, seems for a while to move backwards across the sky:
+the orbits of Earth and Mars round the Sun, and Mars&apos; position seen from Earth,
+which traces the loops of retrograde motion.
+
+Options:
+  -h, --help        show this help and quit
+  -v, --version     show the version and quit
+  --evenements [N]  print the model&apos;s first N events (6 by default), one a
+                    line: day, tab, kind (opposition, conjonction,
+                    station-retrograde, station-directe)
+  --evenements --ciel-reel START END
+                    print Mars&apos; real events between these two dates
+                    (YYYY-MM-DD, 1900 to 2100), one a line: date and
+                    time in UTC, tab, kind
+  -platform NAME    Qt&apos;s display plugin (xcb, wayland, offscreen…)
+  -display DISPLAY  the X11 display to use, for example :0
+
+In the window, F1 opens the user guide.
+</translation>
+    </message>
+    <message>
+        <source>--ciel-reel attend deux dates, DEBUT et FIN (AAAA-MM-JJ)</source>
+        <translation>--ciel-reel takes two dates, START and END (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>la fin (%1) vient avant le début (%2)</source>
+        <translation>the end (%1) comes before the start (%2)</translation>
     </message>
 </context>
 <context>

@@ -146,3 +146,53 @@ TEST(CommandLine, EventsOfTheModel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real sky from the command line, in UTC to the minute. For 2024-10-01
+// to 2025-04-30 the almanacs give the station on 6 December 2024 at
+// 23:33-23:34, the opposition on 16 January 2025 at 02:39 and the station on
+// 24 February 2025 at 02:00 (apparent positions); the two other periods are
+// what the program itself computes, pinned so that a change shows.
+TEST(CommandLine, RealEventsOnRealDates) {
+    const struct {
+        const char* name;
+        const char* args;
+        const char* out;
+    } cases[] = {
+        {"Apparition2025", "--evenements --ciel-reel 2024-10-01 2025-04-30",
+         "2024-12-06T23:33Z\tstation-retrograde\n2025-01-16T02:39Z\topposition\n2025-02-24T02:00Z\tstation-directe\n"},
+        {"Apparition2027", "--evenements --ciel-reel 2026-12-01 2027-05-31",
+         "2027-01-10T12:59Z\tstation-retrograde\n2027-02-19T15:51Z\topposition\n2027-04-01T14:08Z\tstation-directe\n"},
+        {"AConjunction", "--evenements --ciel-reel 2023-11-01 2023-11-30", "2023-11-18T05:42Z\tconjonction\n"},
+        {"OneDay", "--evenements --ciel-reel 2025-01-16 2025-01-16", "2025-01-16T02:39Z\topposition\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Orvendel(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
+    }
+    const struct {
+        const char* args;
+        const char* says;
+    } mistakes[] = {
+        {"--evenements --ciel-reel 2025-02-30 2025-03-01", "n'existe pas"},
+        {"--evenements --ciel-reel 2025-03-01 2025-02-01", "avant le début"},
+        {"--evenements --ciel-reel 1899-12-01 1900-02-01", "entre 1900 et 2100"},
+        {"--evenements --ciel-reel 2100-12-01 2101-01-31", "entre 1900 et 2100"},
+        {"--evenements --ciel-reel 2025-1-1 2025-02-01", "AAAA-MM-JJ"},
+        {"--evenements --ciel-reel 2025-01-01", "deux dates"},
+    };
+    for (const auto& m : mistakes) {
+        SCOPED_TRACE(m.args);
+        const Result r = Orvendel(m.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(Lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find(m.says), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "ephemeris.h"
+
+#include <erfa.h>
+#include <swephexp.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+
+namespace orvendel::real {
+
+namespace {
+
+// Debian installs the ephemeris files here (package swe-basic-data).
+constexpr const char* kEphemerisPath = "/usr/share/libswe/ephe";
+constexpr double kMjdZero = 2400000.5;
+
+void OpenEphemeris() {
+    static std::once_flag once;
+    std::call_once(once, [] { swe_set_ephe_path(kEphemerisPath); });
+}
+
+// The position of body in the flags' frame; flags tell whether the files
+// answered (SEFLG_SWIEPH), not the library's built-in approximation.
+bool Compute(double jdTt, int body, int flags, double out[6]) {
+    OpenEphemeris();
+    char error[AS_MAXCH];
+    const int got = swe_calc(jdTt, body, flags | SEFLG_SWIEPH, out, error);
+    return got >= 0 && (got & SEFLG_SWIEPH);
+}
+
+Apparent Geocentric(double jdTt, int body) {
+    double x[6] = {};
+    Compute(jdTt, body, SEFLG_SPEED, x);
+    return {x[0], x[1], x[3]};
+}
+
+Heliocentric FromSun(double jdTt, int body) {
+    double x[6] = {};
+    Compute(jdTt, body, SEFLG_HELCTR | SEFLG_XYZ, x);
+    return {x[0], x[1], x[2]};
+}
+
+}  // namespace
+
+std::optional<std::string> Unavailable() {
+    double x[6];
+    if (Compute(2451545.0, SE_MARS, 0, x)) return std::nullopt;
+    return std::string("les fichiers d'éphémérides sont introuvables dans ") + kEphemerisPath +
+           " (paquet swe-basic-data)";
+}
+
+TtOrError TtFromUtc(const UtcTime& utc) {
+    if (utc.year < kFirstYear || utc.year > kLastYear)
+        return {0, "la date doit être comprise entre " + std::to_string(kFirstYear) + " et " + std::to_string(kLastYear)};
+    double u1, u2, a1, a2, t1, t2;
+    if (eraDtf2d("UTC", utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, &u1, &u2) < 0)
+        return {0, "cette date n'existe pas"};
+    eraUtctai(u1, u2, &a1, &a2);
+    eraTaitt(a1, a2, &t1, &t2);
+    return {t1 + t2, {}};
+}
+
+UtcTime UtcFromTt(double jdTt) {
+    double a1, a2, u1, u2;
+    eraTttai(kMjdZero, jdTt - kMjdZero, &a1, &a2);
+    eraTaiutc(a1, a2, &u1, &u2);
+    int y, m, d, hmsf[4];
+    eraD2dtf("UTC", 3, u1, u2, &y, &m, &d, hmsf);
+    return {y, m, d, hmsf[0], hmsf[1], hmsf[2] + hmsf[3] / 1000.0};
+}
+
+Apparent Mars(double jdTt) { return Geocentric(jdTt, SE_MARS); }
+Apparent Sun(double jdTt) { return Geocentric(jdTt, SE_SUN); }
+Heliocentric EarthFromSun(double jdTt) { return FromSun(jdTt, SE_EARTH); }
+Heliocentric MarsFromSun(double jdTt) { return FromSun(jdTt, SE_MARS); }
+
+namespace {
+
+// Where f changes sign between a and b, to about a tenth of a second.
+double Bisect(const std::function<double(double)>& f, double a, double b) {
+    double fa = f(a);
+    for (int i = 0; i < 40 && b - a > 1e-6; ++i) {
+        const double m = (a + b) / 2, fm = f(m);
+        if ((fa < 0) == (fm < 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return (a + b) / 2;
+}
+
+// Mars' longitude from the Sun's, in (-180, 180]: 0 at conjunction, 180 at opposition.
+double Elongation(double t) { return std::remainder(Mars(t).longitude - Sun(t).longitude, 360.0); }
+
+}  // namespace
+
+std::vector<RealEvent> EventsBetween(double jdFrom, double jdTo) {
+    std::vector<RealEvent> events;
+    const auto speed = [](double t) { return Mars(t).speed; };
+    const auto opposition = [](double t) { return std::remainder(Elongation(t) - 180.0, 360.0); };
+    double t0 = jdFrom, s0 = speed(t0), e0 = Elongation(t0), o0 = opposition(t0);
+    while (t0 < jdTo) {
+        const double t1 = std::min(t0 + 1.0, jdTo);
+        const double s1 = speed(t1), e1 = Elongation(t1), o1 = opposition(t1);
+        // A change of sign across a small value, not the jump at +-180.
+        if ((s0 < 0) != (s1 < 0))
+            events.push_back({Bisect(speed, t0, t1), s0 > 0 ? SkyEventKind::StationRetrograde : SkyEventKind::StationDirect});
+        if ((e0 < 0) != (e1 < 0) && std::abs(e0) < 90)
+            events.push_back({Bisect(Elongation, t0, t1), SkyEventKind::Conjunction});
+        if ((o0 < 0) != (o1 < 0) && std::abs(o0) < 90)
+            events.push_back({Bisect(opposition, t0, t1), SkyEventKind::Opposition});
+        t0 = t1;
+        s0 = s1;
+        e0 = e1;
+        o0 = o1;
+    }
+    std::erase_if(events, [&](const RealEvent& e) { return e.jdTt < jdFrom || e.jdTt >= jdTo; });
+    std::sort(events.begin(), events.end(), [](const RealEvent& a, const RealEvent& b) { return a.jdTt < b.jdTt; });
+    return events;
+}
+
+std::string UtcMinuteText(double jdTt) {
+    const UtcTime u = UtcFromTt(jdTt + 30.0 / 86400.0);  // to the nearest minute
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02dZ", u.year, u.month, u.day, u.hour, u.minute);
+    return text;
+}
+
+TtOrError DayStart(const std::string& iso) {
+    int y = 0, m = 0, d = 0;
+    char end = 0;
+    if (iso.size() != 10 || std::sscanf(iso.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &end) != 3 || iso[4] != '-' ||
+        iso[7] != '-')
+        return {0, "« " + iso + " » n'est pas une date AAAA-MM-JJ"};
+    TtOrError t = TtFromUtc({y, m, d, 0, 0, 0.0});
+    if (!t.ok()) t.error = "« " + iso + " » : " + t.error;
+    return t;
+}
+
+}  // namespace orvendel::real

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The real sky: where the Sun and Mars are seen from Earth on a real date,
+// as almanacs give them (apparent geocentric ecliptic longitude and latitude
+// of date: precession, nutation, aberration and light time applied), and the
+// events of Mars' real cycle. This is the only code that calls the
+// ephemeris and time-scale libraries. Times come in and go out in UTC; the
+// computations run in TT, with the leap seconds the time-scale library knows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sky.h"
+
+namespace orvendel::real {
+
+// A UTC instant, to the second.
+struct UtcTime {
+    int year, month, day, hour, minute;
+    double second;
+};
+
+// The years the program answers for; outside them it says so, never a guess.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2100;
+
+// A Julian date in TT, or the French reason it cannot be had (a date that
+// does not exist, one outside 1900-2100).
+struct TtOrError {
+    double jd = 0;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+TtOrError TtFromUtc(const UtcTime& utc);
+UtcTime UtcFromTt(double jdTt);
+
+struct Apparent {
+    double longitude;  // degrees, [0, 360)
+    double latitude;   // degrees
+    double speed;      // longitude, degrees a day
+};
+Apparent Mars(double jdTt);
+Apparent Sun(double jdTt);
+
+// Heliocentric ecliptic positions of date, in astronomical units, for
+// drawing the orbits to scale.
+struct Heliocentric {
+    double x, y, z;
+};
+Heliocentric EarthFromSun(double jdTt);
+Heliocentric MarsFromSun(double jdTt);
+
+// Why the ephemeris cannot be used here (its data files missing), or none.
+std::optional<std::string> Unavailable();
+
+struct RealEvent {
+    double jdTt;
+    SkyEventKind kind;
+};
+// Every station, opposition and conjunction of Mars with jdFrom <= t < jdTo,
+// sorted; found by stepping a day at a time and bisecting to a second.
+std::vector<RealEvent> EventsBetween(double jdFrom, double jdTo);
+
+// "YYYY-MM-DDTHH:MMZ": the UTC minute nearest to jdTt.
+std::string UtcMinuteText(double jdTt);
+
+// "YYYY-MM-DD" as the start of that day (00:00 UTC) in TT; the French
+// reason when the text is no such date or lies outside 1900-2100.
+TtOrError DayStart(const std::string& isoDate);
+
+}  // namespace orvendel::real
