@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Orvendel developers
+"""Writes the real sky's two data files, once, from catalogues Debian packages:
+
+  stars.csv   the stars to magnitude 4.5 within 20 degrees of the ecliptic,
+              from the Swiss Ephemeris' fixed-star file sefstars.txt
+              (package swe-basic-data), converted from ICRS right ascension
+              and declination to J2000 ecliptic longitude and latitude;
+  zodiac.csv  where the ecliptic crosses from one constellation into the
+              next, from the IAU boundaries built into PyEphem
+              (package python3-ephem, its constellation() function).
+
+Run it with Debian's python3 after `apt-get install swe-basic-data python3-ephem`:
+  /usr/bin/python3 res/sky/make_sky_data.py res/sky
+"""
+import math
+import re
+import sys
+
+import ephem
+
+SEFSTARS = "/usr/share/libswe/ephe/sefstars.txt"
+OBLIQUITY_J2000 = math.radians(23.4392911)
+
+FRENCH = {
+    "Psc": "Poissons", "Ari": "Bélier", "Tau": "Taureau", "Gem": "Gémeaux", "Cnc": "Cancer", "Leo": "Lion",
+    "Vir": "Vierge", "Lib": "Balance", "Sco": "Scorpion", "Oph": "Ophiuchus", "Sgr": "Sagittaire",
+    "Cap": "Capricorne", "Aqr": "Verseau", "Cet": "Baleine",
+}
+
+
+def ecliptic(ra, dec):
+    """J2000 ecliptic longitude and latitude, degrees, of an ICRS position (radians)."""
+    e = OBLIQUITY_J2000
+    lat = math.asin(math.sin(dec) * math.cos(e) - math.cos(dec) * math.sin(e) * math.sin(ra))
+    lon = math.atan2(math.sin(ra) * math.cos(e) + math.tan(dec) * math.sin(e), math.cos(ra))
+    return math.degrees(lon) % 360.0, math.degrees(lat)
+
+
+def stars():
+    seen, rows = set(), []
+    for line in open(SEFSTARS, encoding="latin-1"):
+        if line.startswith("#") or line.count(",") < 14:
+            continue
+        f = [x.strip() for x in line.split(",")]
+        name, designation, frame = f[0], f[1], f[2]
+        # Stars only, by their Bayer or Flamsteed name ("alTau", "omePsc"), not
+        # the file's reference points and galaxies.
+        if frame != "ICRS" or designation in seen or not re.fullmatch(r"[a-z0-9]+[A-Z][a-z]{2}", designation):
+            continue
+        try:
+            ra = math.radians(15 * (float(f[3]) + float(f[4]) / 60 + float(f[5]) / 3600))
+            sign = -1 if f[6].startswith("-") else 1
+            dec = math.radians(sign * (abs(float(f[6])) + float(f[7]) / 60 + float(f[8]) / 3600))
+            mag = float(f[13])
+        except ValueError:
+            continue
+        lon, lat = ecliptic(ra, dec)
+        if mag <= 4.5 and abs(lat) <= 20:
+            seen.add(designation)
+            rows.append((lon, lat, mag, designation, name))
+    return sorted(rows)
+
+
+def zodiac():
+    """(abbreviation, French name, from, to) along the ecliptic, longitudes J2000."""
+    step, crossings = 0.01, []
+    previous = None
+    lon = 0.0
+    while lon < 360.0:
+        eq = ephem.Equatorial(ephem.Ecliptic(math.radians(lon), 0.0, epoch=ephem.J2000), epoch=ephem.J2000)
+        abbr = ephem.constellation((eq.ra, eq.dec))[0]
+        if abbr != previous:
+            crossings.append((lon, abbr))
+            previous = abbr
+        lon = round(lon + step, 2)
+    segments = []
+    for i, (start, abbr) in enumerate(crossings):
+        end = crossings[(i + 1) % len(crossings)][0]
+        segments.append((abbr, FRENCH.get(abbr, abbr), start, end))
+    # The segment that runs across 0 degrees is one constellation.
+    if len(segments) > 1 and segments[0][0] == segments[-1][0]:
+        last = segments.pop()
+        segments[0] = (last[0], last[1], last[2], segments[0][3])
+    return segments
+
+
+def main(out):
+    header = "# SPDX-License-Identifier: CC0-1.0\n# Written by make_sky_data.py from sefstars.txt (Swiss Ephemeris, package swe-basic-data).\n"
+    with open(out + "/stars.csv", "w", encoding="utf-8") as f:
+        f.write(header + "# longitude,latitude (J2000 ecliptic, degrees),magnitude,designation,name\n")
+        for lon, lat, mag, designation, name in stars():
+            f.write(f"{lon:.3f},{lat:.3f},{mag:.2f},{designation},{name}\n")
+    with open(out + "/zodiac.csv", "w", encoding="utf-8") as f:
+        f.write("# SPDX-License-Identifier: LGPL-3.0-or-later\n# Written by make_sky_data.py from the IAU boundaries in PyEphem (package python3-ephem).\n")
+        f.write("# abbreviation,name,from,to (J2000 ecliptic longitude, degrees)\n")
+        for abbr, name, start, end in zodiac():
+            f.write(f"{abbr},{name},{start:.2f},{end:.2f}\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else ".")
