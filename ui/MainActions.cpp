@@ -114,6 +114,8 @@ MainActions BuildMainActions(QMainWindow* w) {
                              MainActionsText::tr("La longitude de Mars en fonction des jours, dans une fenêtre"));
     a.NumberPoints = Toggle(w, a.ViewMenu, MainActionsText::tr("&Numéroter les points"), QKeySequence(Qt::Key_P),
                             MainActionsText::tr("Écrire son numéro à côté de chaque point placé"));
+    a.RealSky = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ciel réel"), QKeySequence(Qt::Key_C),
+                       MainActionsText::tr("Les rétrogradations de Mars aux vraies dates, dans une fenêtre"));
 
     QMenu* help = bar->addMenu(MainActionsText::tr("&Aide"));
     a.Guide = Command(w, help, MainActionsText::tr("&Mode d'emploi"), QKeySequence::HelpContents,

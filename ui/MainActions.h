@@ -42,6 +42,7 @@ struct MainActions {
     QAction* LineOfSight;
     QAction* LongitudePlot;
     QAction* NumberPoints;
+    QAction* RealSky;
     // Aide
     QAction* Guide;
     QAction* About;

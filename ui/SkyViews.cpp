@@ -8,6 +8,7 @@
 
 #include "AreaGeometry.h"
 #include "LongitudePlot.h"
+#include "RealSkyWindow.h"
 #include "SightLayer.h"
 #include "TPaintBox.h"
 #include "TShape.h"
@@ -64,6 +65,17 @@ void SkyViews::setPlotShown(bool on) {
         plot_->raise();
         refresh();
     }
+}
+
+void SkyViews::setRealSkyShown(bool on) {
+    if (on && !realSky_) {
+        realSky_ = new RealSkyWindow(&form_);
+        realSky_->addActions(form_.actions());
+        connect(realSky_, &RealSkyWindow::closed, this, &SkyViews::realSkyClosed);
+    }
+    if (!realSky_) return;
+    realSky_->setVisible(on);
+    if (on) realSky_->raise();
 }
 
 void SkyViews::refresh() {

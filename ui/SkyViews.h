@@ -11,6 +11,7 @@
 #include <vector>
 
 class LongitudePlotWindow;
+class RealSkyWindow;
 class SightLayer;
 class TForm1;
 
@@ -30,6 +31,8 @@ public:
     bool lineOfSight() const { return lineOfSight_; }
     void setPlotShown(bool on);
     LongitudePlotWindow* plotWindow() const { return plot_; }
+    void setRealSkyShown(bool on);
+    RealSkyWindow* realSkyWindow() const { return realSky_; }
 
     SightLayer* helioSight() const { return helio_; }
     SightLayer* geoSight() const { return geo_; }
@@ -39,12 +42,14 @@ public:
 
 signals:
     void plotClosed();
+    void realSkyClosed();
 
 private:
     TForm1& form_;
     SightLayer* helio_;
     SightLayer* geo_;
     LongitudePlotWindow* plot_ = nullptr;
+    RealSkyWindow* realSky_ = nullptr;
     bool lineOfSight_ = false;
     bool plotted_ = false;
 };

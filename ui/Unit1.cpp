@@ -201,6 +201,8 @@ void TForm1::ConnectCommands() {
     connect(a.LineOfSight, &QAction::toggled, Views_, &SkyViews::setLineOfSight);
     connect(a.LongitudePlot, &QAction::toggled, Views_, &SkyViews::setPlotShown);
     connect(Views_, &SkyViews::plotClosed, a.LongitudePlot, [p = a.LongitudePlot] { p->setChecked(false); });
+    connect(a.RealSky, &QAction::toggled, Views_, &SkyViews::setRealSkyShown);
+    connect(Views_, &SkyViews::realSkyClosed, a.RealSky, [r = a.RealSky] { r->setChecked(false); });
     connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
     connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);

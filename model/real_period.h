@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// One period of the real sky, day by day: where Mars and the Sun are seen
+// from Earth, where Earth and Mars are round the Sun, and the events of the
+// period; and the catalogue of stars and constellations drawn behind Mars.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ephemeris.h"
+
+namespace orvendel::real {
+
+struct DaySample {
+    double jdTt;
+    Apparent mars, sun;
+    Heliocentric earthFromSun, marsFromSun;
+};
+
+struct Period {
+    std::vector<DaySample> days;  // one a day from the first
+    std::vector<RealEvent> events;
+    // Both orbits whole, a point a day from the first day, to draw them to scale.
+    std::vector<Heliocentric> earthOrbit, marsOrbit;
+    // Days from the station where Mars turns back to the one where it goes
+    // on, when the period holds both; 0 otherwise.
+    double RetrogradeDays() const;
+};
+
+// days days from jdFrom (TT), noon to noon.
+Period ComputePeriod(double jdFrom, int days);
+
+// The oppositions of Mars from the start of fromYear to the end of toYear.
+std::vector<double> Oppositions(int fromYear, int toYear);
+
+// Seconds since 1970-01-01 00:00 UTC of a TT instant, for the window's clock.
+double UnixSecondsOfTt(double jdTt);
+
+struct Star {
+    double longitude, latitude;  // J2000 ecliptic, degrees
+    double magnitude;
+    std::string name;
+};
+struct ZodiacSegment {
+    std::string abbreviation, name;
+    double from, to;  // J2000 ecliptic longitudes, degrees; to < from across 0
+};
+// The catalogue files' lines, "#" lines skipped.
+std::vector<Star> ParseStars(std::string_view csv);
+std::vector<ZodiacSegment> ParseZodiac(std::string_view csv);
+
+// J2000 ecliptic longitude carried to the equinox of jdTt (general
+// precession in longitude, 50.29 arcseconds a year).
+double LongitudeOfDate(double j2000Longitude, double jdTt);
+
+}  // namespace orvendel::real
