@@ -24,6 +24,7 @@
 #include "TraceLayer.h"
 #include "Unit1.h"
 #include "points_csv.h"
+#include "Translations.h"
 
 // The texts of the files and the page, for the translation files.
 struct OutputsText {
@@ -212,7 +213,7 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
     y += 26;
     p.setFont(body);
     p.drawText(QRectF(kMargin, y, kW - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               OutputsText::tr("Orvendel, le %1 : jour %2 atteint").arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)).arg(form.Day));
+               OutputsText::tr("Orvendel, le %1 : jour %2 atteint").arg(UiLocale().toString(QDate::currentDate(), QLocale::LongFormat)).arg(form.Day));
     y += 22;
 
     // Both views at one scale, so that circles stay round and the two can be compared.

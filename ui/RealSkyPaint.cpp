@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "RealSkyPaint.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,7 +21,7 @@ struct RealSkyText {
     Q_DECLARE_TR_FUNCTIONS(RealSky)
 };
 
-QString ShortDate(double jdTt) { return QLocale().toString(RealLocalTime(jdTt).date(), QStringLiteral("d MMM")); }
+QString ShortDate(double jdTt) { return UiLocale().toString(RealLocalTime(jdTt).date(), QStringLiteral("d MMM")); }
 
 QFont Small(int pixels, bool bold = false) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -182,7 +183,7 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
     p.setFont(Small(11));
     p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
                RealSkyText::tr("Mars parmi les étoiles : longitude écliptique (croissante vers la gauche) et latitude (agrandie ×%1)")
-                   .arg(QLocale().toString(((l.highLat - l.lowLat) / l.plot.height()) > 0
+                   .arg(UiLocale().toString(((l.highLat - l.lowLat) / l.plot.height()) > 0
                                                ? ((l.highLon - l.lowLon) / l.plot.width()) / ((l.highLat - l.lowLat) / l.plot.height())
                                                : 1.0,
                                            'f', 1)));

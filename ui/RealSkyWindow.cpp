@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "sky.h"
+#include "Translations.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     setObjectName(QStringLiteral("RealSkyWindow"));
     setWindowTitle(tr("Ciel réel : Mars"));
     presets_ = Oppositions(2016, 2035);
-    for (double jd : presets_) choice_->addItem(QLocale().toString(RealLocalTime(jd).date(), QStringLiteral("d MMMM yyyy")));
+    for (double jd : presets_) choice_->addItem(UiLocale().toString(RealLocalTime(jd).date(), QStringLiteral("d MMMM yyyy")));
     choice_->setAccessibleName(tr("Opposition"));
     start_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     start_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31).addDays(-kDaysFromStart));
@@ -132,7 +133,7 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
 QString RealSkyWindow::LocalDateTime(double jdTt) {
     const QDateTime t = RealLocalTime(jdTt + 30.0 / 86400);  // to the nearest minute
     return tr("%1, %2 h %3")
-        .arg(QLocale().toString(t.date(), QStringLiteral("d MMMM yyyy")))
+        .arg(UiLocale().toString(t.date(), QStringLiteral("d MMMM yyyy")))
         .arg(t.time().hour())
         .arg(t.time().minute(), 2, 10, QLatin1Char('0'));
 }

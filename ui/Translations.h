@@ -11,3 +11,8 @@ class QLocale;
 // translators live until the program ends. Returns whether English was
 // installed.
 bool InstallTranslations(const QLocale& locale);
+
+// The locale of the program's language, for its dates and month names:
+// French unless English was installed (a C or German desktop still reads
+// "16 janvier 2025").
+QLocale UiLocale();

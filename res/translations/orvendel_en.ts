@@ -684,6 +684,14 @@ the point.&lt;/p&gt;
         <source>Version, modèle et licence</source>
         <translation>Version, model and licence</translation>
     </message>
+    <message>
+        <source>&amp;Ciel réel</source>
+        <translation>&amp;Real Sky</translation>
+    </message>
+    <message>
+        <source>Les rétrogradations de Mars aux vraies dates, dans une fenêtre</source>
+        <translation>Mars&apos; retrogrades on real dates, in a window</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -820,6 +828,91 @@ the point.&lt;/p&gt;
     <message>
         <source> Points placés : </source>
         <translation> Placed points: </translation>
+    </message>
+</context>
+<context>
+    <name>RealSky</name>
+    <message>
+        <source>opposition</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>station</translation>
+    </message>
+    <message>
+        <source>Mars parmi les étoiles : longitude écliptique (croissante vers la gauche) et latitude (agrandie ×%1)</source>
+        <translation>Mars among the stars: ecliptic longitude (growing to the left) and latitude (enlarged ×%1)</translation>
+    </message>
+    <message>
+        <source>Les orbites vues de dessus, à l&apos;échelle</source>
+        <translation>The orbits seen from above, to scale</translation>
+    </message>
+    <message>
+        <source>%1 jours</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Longitude écliptique de Mars au fil des jours</source>
+        <translation>Mars&apos; ecliptic longitude day by day</translation>
+    </message>
+</context>
+<context>
+    <name>RealSkyView</name>
+    <message>
+        <source>Ciel réel</source>
+        <translation>Real sky</translation>
+    </message>
+    <message>
+        <source>Le chemin de Mars parmi les étoiles, les orbites vues de dessus et la longitude de Mars</source>
+        <translation>Mars&apos; path among the stars, the orbits seen from above and Mars&apos; longitude</translation>
+    </message>
+</context>
+<context>
+    <name>RealSkyWindow</name>
+    <message>
+        <source>Ciel réel : Mars</source>
+        <translation>Real sky: Mars</translation>
+    </message>
+    <message>
+        <source>Opposition</source>
+        <translation>Opposition</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Afficher</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Jour montré</source>
+        <translation>Day shown</translation>
+    </message>
+    <message>
+        <source>Opposition :</source>
+        <translation>Opposition:</translation>
+    </message>
+    <message>
+        <source>ou à partir du</source>
+        <translation>or from</translation>
+    </message>
+    <message>
+        <source>%1, %2 h %3</source>
+        <translation>%1, %2:%3</translation>
+    </message>
+    <message>
+        <source>Rétrogradation : %1 jours dans le modèle circulaire ; pas de rétrogradation entière dans cette période</source>
+        <translation>Retrograde motion: %1 days in the circular model; no whole retrograde span in this period</translation>
+    </message>
+    <message>
+        <source>Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel (du %3 au %4)</source>
+        <translation>Retrograde motion: %1 days in the circular model, %2 days in the real sky (from %3 to %4)</translation>
     </message>
 </context>
 <context>
