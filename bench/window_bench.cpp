@@ -16,6 +16,10 @@
 #include <vector>
 
 #include "MainActions.h"
+#include "RealSkyWindow.h"
+#include "SkyViews.h"
+#include "ephemeris.h"
+#include "real_period.h"
 #include "TShape.h"
 #include "TraceLayer.h"
 #include "Unit1.h"
@@ -153,6 +157,29 @@ int main(int argc, char** argv) {
                 withViews / 1e3, whole / 1e3, withViews / whole);
     form.Actions().LineOfSight->trigger();
     form.Actions().LongitudePlot->trigger();
+    // The real sky: a two-year period computed, and the cursor moved a day
+    // at a time with each move painted.
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const auto period = orvendel::real::ComputePeriod(orvendel::real::TtFromUtc({2025, 1, 1, 0, 0, 0}).jd, 730);
+        const double computeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        std::printf("real sky: a two-year period (%zu days, %zu events) computed in %.1f ms (target well under 1,000 ms) %s\n",
+                    period.days.size(), period.events.size(), computeMs, computeMs < 500 ? "ok" : "MISSED");
+        form.Actions().RealSky->trigger();
+        RealSkyWindow* sky = form.Views().realSkyWindow();
+        QCoreApplication::processEvents();
+        clock.restart();
+        constexpr int kMoves = 100;
+        for (int d = 0; d < kMoves; ++d) {
+            sky->setCursor(d);
+            sky->repaint();
+        }
+        const double moveMs = static_cast<double>(clock.nsecsElapsed()) / 1e6 / kMoves;
+        std::printf("real sky: moving the cursor a day and painting the window takes %.1f ms (target under 50 ms) %s\n",
+                    moveMs, moveMs < 50 ? "ok" : "MISSED");
+        form.Actions().RealSky->trigger();
+    }
     std::printf("event loop: a bare 20 ms timer alone costs %.2f %% of one core here\n", BareTimerCpuPercent());
     form.Timer1->blockSignals(false);
     Pace(form, "views off");

@@ -382,6 +382,20 @@ TEST_F(Program, LineOfSightAndPlotKeys) {
     EXPECT_TRUE(Until([&](const QImage& img) { return greenish(img, kHelioArea) == 0; }, 2s));
 }
 
+// C opens the real sky's window, its path view in the night colour.
+TEST_F(Program, RealSkyWindowOpens) {
+    win->Key(XK_c);
+    e2e::Window sky = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (sky = e2e::FindWindow(server->Connection(), "Ciel réel : Mars")) != 0; }, 5s));
+    const e2e::ProgramWindow view(server->Connection(), sky);
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        const QImage img = view.GrabWindow();
+        int night = 0;
+        for (int x = 0; x < img.width(); x += 7) night += img.pixelColor(x, img.height() / 4) == QColor(18, 22, 44);
+        return night > 20;
+    }, 5s)) << "the path view was not painted";
+}
+
 // Used through its whole range of features, the program writes no file and
 // opens no socket but its display connection (strace follows every thread).
 TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
@@ -401,7 +415,7 @@ TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
     ToManualMode();
     win->Click(kNextPoint);
     win->Key(XK_m);
-    for (unsigned long key : {XK_l, XK_p, XK_g, XK_F1}) win->Key(key);
+    for (unsigned long key : {XK_l, XK_p, XK_g, XK_c, XK_F1}) win->Key(key);
     // Saving a picture writes that one file, through the file dialog.
     const std::string chosen = RuntimeDir() + "/vue.png";
     std::remove(chosen.c_str());
