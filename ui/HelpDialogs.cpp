@@ -46,6 +46,7 @@ const char* const kGuide = QT_TRANSLATE_NOOP("HelpDialogs",
     "<tr><td><b>L</b></td><td>ligne de visée, de la Terre vers Mars et les étoiles</td></tr>\n"
     "<tr><td><b>G</b></td><td>courbe de la longitude apparente</td></tr>\n"
     "<tr><td><b>P</b></td><td>numéroter les points</td></tr>\n"
+    "<tr><td><b>C</b></td><td>le ciel réel : les rétrogradations de Mars aux vraies dates</td></tr>\n"
     "<tr><td><b>Ctrl+S / Ctrl+P</b></td><td>enregistrer l'image, imprimer la fiche</td></tr>\n"
     "<tr><td><b>Flèches, Origine, Fin</b></td><td>régler l'écart quand le curseur a le focus</td></tr>\n"
     "<tr><td><b>Tab</b></td><td>passer d'un bouton à l'autre ; Espace ou Entrée l'active</td></tr>\n"

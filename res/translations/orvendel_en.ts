@@ -339,6 +339,22 @@ In the window, F1 opens the user guide.
 <context>
     <name>HelpDialogs</name>
     <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;emploi d&apos;Orvendel</source>
+        <translation>Orvendel user guide</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>À propos d&apos;Orvendel</source>
+        <translation>About Orvendel</translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;Ce que montre Orvendel&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;À gauche, le référentiel héliocentrique&lt;/b&gt; : le Soleil au centre, les orbites
 de la Terre (bleue) et de Mars (rouge), qui avancent d&apos;un jour à la fois. La Terre
@@ -367,6 +383,7 @@ le point.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et les étoiles&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;un bouton à l&apos;autre ; Espace ou Entrée l&apos;active&lt;/td&gt;&lt;/tr&gt;
@@ -400,27 +417,12 @@ the point.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the stars&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the real sky: Mars&apos; retrogrades on real dates&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrows, Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;set the step when the slider has the focus&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one button to the next; Space or Enter presses it&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Mode d&apos;emploi d&apos;Orvendel</source>
-        <translation>Orvendel user guide</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>À propos d&apos;Orvendel</source>
-        <translation>About Orvendel</translation>
     </message>
 </context>
 <context>
