@@ -70,7 +70,10 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
       slider_(new QSlider(Qt::Horizontal, this)), play_(new QPushButton(this)), view_(new RealSkyView(this)) {
     setObjectName(QStringLiteral("RealSkyWindow"));
     setWindowTitle(tr("Ciel réel : Mars"));
-    presets_ = Oppositions(2016, 2035);
+    // Without its data files the ephemeris would answer with its own rough
+    // theory or nothing: say so rather than draw a wrong sky.
+    const auto unavailable = Unavailable();
+    if (!unavailable) presets_ = Oppositions(2016, 2035);
     for (double jd : presets_) choice_->addItem(UiLocale().toString(RealLocalTime(jd).date(), QStringLiteral("d MMMM yyyy")));
     choice_->setAccessibleName(tr("Opposition"));
     start_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -127,6 +130,10 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
         if (std::abs(presets_[i] - now) < std::abs(presets_[static_cast<std::size_t>(nearest)] - now)) nearest = static_cast<int>(i);
     choice_->setCurrentIndex(nearest);
     if (!presets_.empty()) showOpposition(nearest);
+    if (unavailable) {
+        comparison_->setText(tr("Le ciel réel n'est pas disponible : %1.").arg(QString::fromStdString(*unavailable)));
+        for (QWidget* w : std::initializer_list<QWidget*>{choice_, start_, from, slider_, play_}) w->setEnabled(false);
+    }
     resize(1000, 760);
 }
 

@@ -916,6 +916,10 @@ the point.&lt;/p&gt;
         <source>Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel (du %3 au %4)</source>
         <translation>Retrograde motion: %1 days in the circular model, %2 days in the real sky (from %3 to %4)</translation>
     </message>
+    <message>
+        <source>Le ciel réel n&apos;est pas disponible : %1.</source>
+        <translation>The real sky is not available: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SkyViews</name>
