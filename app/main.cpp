@@ -56,6 +56,13 @@ int main(int argc, char* argv[]) {
         return command.exitCode;
     }
 
+    // Small repaints at 50 a second cost less sent over the X connection than
+    // through shared memory, which makes the program wait for the server at
+    // every repaint: measured by bench/process_bench, 1.0 context switch a
+    // tick instead of 3.4, and a fifth less CPU for the program and the
+    // server together.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+
     std::vector<std::pair<QtMsgType, QString>> held;
     g_displayFailure = &displayFailure;
     g_held = &held;

@@ -40,7 +40,11 @@ Run Measure(const e2e::XServer& x, const std::string& exe, const std::string& ti
     const bool painted = e2e::WaitFor(
         [&] {
             const e2e::Window w = e2e::FindWindow(x.Connection(), title);
-            return w && e2e::ProgramWindow(x.Connection(), w).Grab().pixelColor(pixel) == colour;
+            if (!w) return false;
+            e2e::ProgramWindow win(x.Connection(), w);
+            // Orvendel's area sits under its menus: found by its Sun.
+            if (title == "Orvendel") return win.LocateArea() && win.Grab().pixelColor(pixel) == colour;
+            return win.GrabWindow().pixelColor(pixel) == colour;
         },
         20s);
     if (painted) r.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();

@@ -38,6 +38,7 @@ public:
     bool Start();
     void StopServer();
     const std::string& Name() const { return display_; }
+    pid_t Pid() const { return pid_; }
     Display* Connection() const { return dpy_; }
 
 private:

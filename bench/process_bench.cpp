@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// What a 50 Hz animation costs the whole machine: the CPU time of the
+// program and of the X server it keeps busy, and the program's context
+// switches, while Orvendel animates with the continuous trace on, against
+// the smallest program that moves one widget at 50 Hz, in interleaved
+// rounds under one Xvfb. Figures in % of one core, medians [min-max].
+//   process_bench [seconds a round] [rounds]
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "x_session.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// User plus system CPU seconds of a process so far.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = all.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(all.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stod(field);
+        if (i == 15) stime = std::stod(field);
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Voluntary and involuntary context switches of a process, all its threads.
+long ContextSwitches(pid_t pid) {
+    long total = 0;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.find("ctxt_switches:") != std::string::npos) total += std::stol(line.substr(line.find(':') + 1));
+    return total;
+}
+
+struct Sample {
+    double program = 0, server = 0, switchesPerTick = 0;
+};
+
+Sample Round(e2e::XServer& x, pid_t server, const std::vector<std::string>& argv, const std::string& title,
+             const std::vector<std::string>& env, bool orvendel, int seconds, bool views) {
+    std::vector<std::string> e = {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=/tmp"};
+    e.insert(e.end(), env.begin(), env.end());
+    const pid_t pid = e2e::Spawn(argv, e);
+    e2e::Window w = 0;
+    e2e::WaitFor([&] { return (w = e2e::FindWindow(x.Connection(), title)) != 0; }, 10s);
+    if (orvendel && w) {
+        e2e::ProgramWindow win(x.Connection(), w);
+        win.Focus();
+        win.Key(XK_t);  // the continuous trace
+        if (views) {
+            win.Key(XK_l);
+            win.Key(XK_g);
+        }
+    }
+    std::this_thread::sleep_for(2s);  // settled
+    const double p0 = CpuSeconds(pid), s0 = CpuSeconds(server);
+    const long c0 = ContextSwitches(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    Sample r;
+    r.program = 100 * (CpuSeconds(pid) - p0) / seconds;
+    r.server = 100 * (CpuSeconds(server) - s0) / seconds;
+    r.switchesPerTick = static_cast<double>(ContextSwitches(pid) - c0) / (seconds * 50.0);
+    e2e::Stop(pid);
+    return r;
+}
+
+std::string Spread(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f [%.2f-%.2f]", v[v.size() / 2], v.front(), v.back());
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    e2e::XServer x;
+    if (!x.Start()) {
+        std::printf("process: Xvfb is not installed, skipped\n");
+        return 0;
+    }
+    const pid_t server = x.Pid();
+    struct Subject {
+        const char* name;
+        std::vector<std::string> argv;
+        std::string title;
+        std::vector<std::string> env;
+        bool orvendel, views;
+        std::vector<double> program, server, both, switches;
+    };
+    std::vector<Subject> subjects = {
+        {"moving widget", {MOVING_EXE}, "Moving", {}, false, false, {}, {}, {}, {}},
+        {"orvendel, views off", {ORVENDEL_EXE}, "Orvendel", {}, true, false, {}, {}, {}, {}},
+        {"orvendel, line of sight and plot", {ORVENDEL_EXE}, "Orvendel", {}, true, true, {}, {}, {}, {}},
+    };
+    for (int r = 0; r < rounds; ++r)
+        for (Subject& s : subjects) {
+            const Sample m = Round(x, server, s.argv, s.title, s.env, s.orvendel, seconds, s.views);
+            s.program.push_back(m.program);
+            s.server.push_back(m.server);
+            s.both.push_back(m.program + m.server);
+            s.switches.push_back(m.switchesPerTick);
+        }
+    x.StopServer();
+    std::printf("process: %d interleaved rounds of %d s, %% of one core, medians [min-max]\n", rounds, seconds);
+    for (const Subject& s : subjects)
+        std::printf("process: %-34s program %s | X server %s | both %s | context switches a tick %s\n", s.name,
+                    Spread(s.program).c_str(), Spread(s.server).c_str(), Spread(s.both).c_str(), Spread(s.switches).c_str());
+    std::vector<double> ratios;
+    for (int r = 0; r < rounds; ++r)
+        ratios.push_back(subjects[1].both[static_cast<std::size_t>(r)] / subjects[0].both[static_cast<std::size_t>(r)]);
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    std::printf("process: orvendel with the trace / moving widget, program + X server: %s (target <= 1.5) %s\n",
+                Spread(ratios).c_str(), median <= 1.5 ? "ok" : "MISSED");
+    return 0;
+}
