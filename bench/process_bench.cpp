@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -55,7 +56,11 @@ struct Sample {
 
 Sample Round(e2e::XServer& x, pid_t server, const std::vector<std::string>& argv, const std::string& title,
              const std::vector<std::string>& env, bool orvendel, int seconds, bool views) {
-    std::vector<std::string> e = {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=/tmp"};
+    static const std::string runtime = [] {
+        char dir[] = "/tmp/orvendel-bench-XXXXXX";
+        return std::string(::mkdtemp(dir));
+    }();
+    std::vector<std::string> e = {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
     e.insert(e.end(), env.begin(), env.end());
     const pid_t pid = e2e::Spawn(argv, e);
     e2e::Window w = 0;

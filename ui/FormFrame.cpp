@@ -38,12 +38,14 @@ QString TForm1::Localized(const std::string& modelText) const {
     return text;
 }
 
-// The scalable icon, rendered at the sizes desktops ask for; drawn here, so
-// the program needs no image plugin for it.
+// The scalable icon, rendered at the sizes a window's title bar and task
+// switcher use; drawn here, so the program needs no image plugin for it.
+// Larger sizes come from the icon theme: a window sends every size it has
+// to the display at start-up.
 QIcon TForm1::ProgramIcon() {
     QSvgRenderer svg(QStringLiteral(":/orvendel.svg"));
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
