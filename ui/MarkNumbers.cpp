@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "MarkNumbers.h"
+#include "PixelFont.h"
 
 #include <QPainter>
 
 void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin) {
     if (marks.empty()) return;
     p.save();
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(PixelFont(10, true));
     p.setPen(QColor(90, 0, 0));
     for (const orvendel::TraceMark& m : marks)
         p.drawText(origin + QPointF(m.offset.dx + 4, m.offset.dy - 3), QString::number(m.number));

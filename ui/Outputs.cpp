@@ -25,6 +25,7 @@
 #include "Unit1.h"
 #include "points_csv.h"
 #include "Translations.h"
+#include "PixelFont.h"
 
 // The texts of the files and the page, for the translation files.
 struct OutputsText {
@@ -198,13 +199,7 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
     p.scale(s, s);
     p.fillRect(QRectF(0, 0, kW, kH), Qt::white);
 
-    QFont title(QStringLiteral("Liberation Sans"));
-    title.setStyleHint(QFont::SansSerif);
-    title.setPixelSize(18);
-    title.setBold(true);
-    QFont body = title;
-    body.setPixelSize(10);
-    body.setBold(false);
+    const QFont title = PixelFont(18, true), body = PixelFont(10);
     double y = kMargin;
     p.setPen(Qt::black);
     p.setFont(title);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "RealSkyPaint.h"
 #include "Translations.h"
+#include "PixelFont.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,14 +23,6 @@ struct RealSkyText {
 };
 
 QString ShortDate(double jdTt) { return UiLocale().toString(RealLocalTime(jdTt).date(), QStringLiteral("d MMM")); }
-
-QFont Small(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 // Which longitude, among lon + 360 k, falls in [low, high]; NaN when none.
 double IntoWindow(double lon, double low, double high) {
@@ -97,7 +90,7 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
     // The ecliptic, the constellations' boundaries on it and their names.
     p.setPen(QPen(QColor(90, 110, 170), 1, Qt::DashLine));
     p.drawLine(QPointF(l.plot.left(), l.yOf(0)), QPointF(l.plot.right(), l.yOf(0)));
-    p.setFont(Small(12, true));
+    p.setFont(PixelFont(12, true));
     if (pic.zodiac)
         for (const ZodiacSegment& z : *pic.zodiac) {
             const double from = LongitudeOfDate(z.from, midJd);
@@ -117,7 +110,7 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
         }
     // The stars, by brightness; the brightest named.
     p.setPen(Qt::NoPen);
-    p.setFont(Small(10));
+    p.setFont(PixelFont(10));
     if (pic.stars)
         for (const Star& s : *pic.stars) {
             const double lon = IntoWindow(LongitudeOfDate(s.longitude, midJd), l.lowLon, l.highLon);
@@ -143,7 +136,7 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
     p.setPen(QPen(kPath, 2));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
-    p.setFont(Small(10));
+    p.setFont(PixelFont(10));
     std::vector<QPointF> labelled;  // a date only where it has room
     for (std::size_t i = 0; i < lon.size(); i += 10) {
         const QPointF at(l.xOf(lon[i]), l.yOf(period.days[i].mars.latitude));
@@ -159,7 +152,7 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
         p.drawText(at + QPointF(-18, 14), ShortDate(period.days[i].jdTt));
     }
     // The stations and the opposition, with their dates.
-    p.setFont(Small(11, true));
+    p.setFont(PixelFont(11, true));
     for (const RealEvent& e : period.events) {
         const bool opposition = e.kind == orvendel::SkyEventKind::Opposition;
         if (!opposition && e.kind != orvendel::SkyEventKind::StationRetrograde &&
@@ -180,7 +173,7 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
     p.setBrush(QColor(255, 60, 30));
     p.drawEllipse(QPointF(l.xOf(lon[c]), l.yOf(period.days[c].mars.latitude)), 6, 6);
     p.setPen(QColor(200, 210, 240));
-    p.setFont(Small(11));
+    p.setFont(PixelFont(11));
     p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
                RealSkyText::tr("Mars parmi les étoiles : longitude écliptique (croissante vers la gauche) et latitude (agrandie ×%1)")
                    .arg(UiLocale().toString(((l.highLat - l.lowLat) / l.plot.height()) > 0
@@ -226,7 +219,7 @@ void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& pic)
     p.setBrush(QColor(255, 0, 0));
     p.drawEllipse(mars, 5, 5);
     p.setPen(Qt::black);
-    p.setFont(Small(11));
+    p.setFont(PixelFont(11));
     p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop, RealSkyText::tr("Les orbites vues de dessus, à l'échelle"));
     p.restore();
 }
@@ -245,7 +238,7 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     const auto y = [&](double l) { return r.bottom() - (l - low) / (high - low) * r.height(); };
     // The retrograde span, shaded, with its length.
     double station = 0;
-    p.setFont(Small(11));
+    p.setFont(PixelFont(11));
     for (const RealEvent& e : period.events) {
         if (e.kind == orvendel::SkyEventKind::StationRetrograde) station = e.jdTt;
         if (e.kind == orvendel::SkyEventKind::StationDirect && station > 0) {

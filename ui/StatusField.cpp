@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "StatusField.h"
+#include "PixelFont.h"
 
 #include <QPainter>
 
@@ -11,10 +12,7 @@ constexpr int kMargin = 2;
 StatusField::StatusField(const QString& longest, QWidget* parent, Width width) : QWidget(parent), width_(width) {
     // The window's narrow face, as in the area above, so that every field
     // fits the area's width.
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    setFont(f);
+    setFont(PixelFont(11));
     const QFontMetrics fm = fontMetrics();
     size_ = QSize(fm.horizontalAdvance(longest) + 2 * kMargin + 1, fm.height() + 4);
     if (width == Width::Fixed)

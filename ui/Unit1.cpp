@@ -38,6 +38,7 @@
 #include "TraceLayer.h"
 #include "readout.h"
 #include "ui_Unit1.h"
+#include "PixelFont.h"
 
 namespace {
 
@@ -52,17 +53,6 @@ constexpr int kBlinkMs = 100;
 
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
-
-// The fonts of the window: a narrow sans-serif at 11 px (the layout was made
-// for a narrow one; the default sans-serif stands in where it is missing),
-// the legend bold, the two titles bold at 16 and 19 px.
-QFont PixelFont(int pixels, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 }  // namespace
 
@@ -128,6 +118,7 @@ TForm1::TForm1(QWidget* parent)
     Timer2->setTimerType(Qt::PreciseTimer);
     Timer2->setInterval(kBlinkMs);
 
+    // The window at 11 px, the legend bold, the two titles bold at 16 and 19 px.
     ClientArea_->setFont(PixelFont(11, false));
     for (QLabel* l : {Label7, Label8, Label9}) l->setFont(PixelFont(11, true));
     Label5->setFont(PixelFont(16, true));
