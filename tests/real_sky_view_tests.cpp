@@ -38,19 +38,20 @@ TEST_F(RealSkyTest, PathViewDrawsTheStationsWhereTheEventsSay) {
         PaintSkyPath(p, img.rect(), picture);
     }
     const SkyPathLayout l = LayoutSkyPath(img.rect(), period);
+    const std::vector<double> lon = UnwrappedMarsLongitudes(period);
     int stations = 0;
     for (const RealEvent& e : period.events) {
         if (e.kind == orvendel::SkyEventKind::Opposition) continue;
         ++stations;
-        const QPoint at(static_cast<int>(std::lround(l.xOf(UnwrappedMarsLongitudeAt(period, e.jdTt)))),
+        const QPoint at(static_cast<int>(std::lround(l.xOf(UnwrappedMarsLongitudeAt(period, lon, e.jdTt)))),
                         static_cast<int>(std::lround(l.yOf(Mars(e.jdTt).latitude))));
         EXPECT_EQ(img.pixelColor(at), real_colours::kStation) << at.x() << "," << at.y();
     }
     EXPECT_EQ(stations, 2);
     // Longitude grows to the left: the station where Mars turns back lies
     // left of the one where it goes on (it has gone further east first).
-    EXPECT_LT(l.xOf(UnwrappedMarsLongitudeAt(period, period.events[0].jdTt)),
-              l.xOf(UnwrappedMarsLongitudeAt(period, period.events[2].jdTt)));
+    EXPECT_LT(l.xOf(UnwrappedMarsLongitudeAt(period, lon, period.events[0].jdTt)),
+              l.xOf(UnwrappedMarsLongitudeAt(period, lon, period.events[2].jdTt)));
 }
 
 // The window: ten oppositions to choose from; the model's 74 days beside

@@ -45,8 +45,7 @@ std::vector<double> UnwrappedMarsLongitudes(const Period& period) {
     return lon;
 }
 
-double UnwrappedMarsLongitudeAt(const Period& period, double jdTt) {
-    const auto days = UnwrappedMarsLongitudes(period);
+double UnwrappedMarsLongitudeAt(const Period& period, const std::vector<double>& days, double jdTt) {
     const auto i = static_cast<std::size_t>(
         std::clamp(jdTt - period.days.front().jdTt, 0.0, static_cast<double>(days.size() - 1)));
     return days[i] + std::remainder(Mars(jdTt).longitude - days[i], 360.0);
@@ -158,7 +157,7 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
         if (!opposition && e.kind != orvendel::SkyEventKind::StationRetrograde &&
             e.kind != orvendel::SkyEventKind::StationDirect)
             continue;
-        const QPointF at(l.xOf(UnwrappedMarsLongitudeAt(period, e.jdTt)), l.yOf(Mars(e.jdTt).latitude));
+        const QPointF at(l.xOf(UnwrappedMarsLongitudeAt(period, lon, e.jdTt)), l.yOf(Mars(e.jdTt).latitude));
         const QColor c = opposition ? kOpposition : kStation;
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(c);
@@ -176,10 +175,8 @@ void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
     p.setFont(PixelFont(11));
     p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
                RealSkyText::tr("Mars parmi les étoiles : longitude écliptique (croissante vers la gauche) et latitude (agrandie ×%1)")
-                   .arg(UiLocale().toString(((l.highLat - l.lowLat) / l.plot.height()) > 0
-                                               ? ((l.highLon - l.lowLon) / l.plot.width()) / ((l.highLat - l.lowLat) / l.plot.height())
-                                               : 1.0,
-                                           'f', 1)));
+                   .arg(UiLocale().toString((l.highLon - l.lowLon) / l.plot.width() / ((l.highLat - l.lowLat) / l.plot.height()),
+                                            'f', 1)));
     p.restore();
 }
 

@@ -35,8 +35,9 @@ struct SkyPathLayout {
 
 // Mars' longitude day by day, unwrapped from the first day's.
 std::vector<double> UnwrappedMarsLongitudes(const orvendel::real::Period& period);
-// The longitude unwrapped near the period's at time jdTt (for an event).
-double UnwrappedMarsLongitudeAt(const orvendel::real::Period& period, double jdTt);
+// Mars' longitude at jdTt (an event's time), unwrapped as the period's
+// days are (unwrapped: what UnwrappedMarsLongitudes gave).
+double UnwrappedMarsLongitudeAt(const orvendel::real::Period& period, const std::vector<double>& unwrapped, double jdTt);
 
 SkyPathLayout LayoutSkyPath(const QRectF& area, const orvendel::real::Period& period);
 void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
