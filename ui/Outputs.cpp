@@ -64,12 +64,6 @@ void RenderArea(QPainter& p, const TForm1& form, const QRect& source) {
     }
 }
 
-LongitudePlotData PlotData(const TForm1& form) {
-    LongitudePlotData d{form.Day, {}};
-    for (const orvendel::TraceMark& m : form.Trace.HandMarks()) d.points.push_back(m.day);
-    return d;
-}
-
 QSize PlotSize(const TForm1& form) {
     const LongitudePlotWindow* w = form.Views().plotWindow();
     return w ? w->view()->size() : QSize(720, 400);
@@ -81,7 +75,7 @@ QSize SizeOf(PictureArea area, const TForm1& form) {
 
 void PaintPicture(QPainter& p, PictureArea area, const TForm1& form) {
     if (area == PictureArea::LongitudePlot)
-        PaintLongitudePlot(p, QRectF(QPointF(), PlotSize(form)), PlotData(form));
+        PaintLongitudePlot(p, QRectF(QPointF(), PlotSize(form)), SkyViews::PlotDataOf(form));
     else
         RenderArea(p, form, SourceOf(area, form));
 }
@@ -246,7 +240,7 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
     const LongitudePlotWindow* plot = form.Views().plotWindow();
     if (plot && plot->isVisible()) {
         const double h = std::min(260.0, kH - kMargin - y);
-        if (h > 120) PaintLongitudePlot(p, QRectF(kMargin, y, kW - 2 * kMargin, h), PlotData(form));
+        if (h > 120) PaintLongitudePlot(p, QRectF(kMargin, y, kW - 2 * kMargin, h), SkyViews::PlotDataOf(form));
     }
     p.restore();
 }

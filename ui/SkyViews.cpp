@@ -78,6 +78,12 @@ void SkyViews::setRealSkyShown(bool on) {
     if (on) realSky_->raise();
 }
 
+LongitudePlotData SkyViews::PlotDataOf(const TForm1& form) {
+    LongitudePlotData d{form.Day, {}};
+    for (const orvendel::TraceMark& m : form.Trace.HandMarks()) d.points.push_back(m.day);
+    return d;
+}
+
 void SkyViews::refresh() {
     if (lineOfSight_) {
         const QPointF earth = CentreOf(form_.Shape1), mars = CentreOf(form_.Shape2);
@@ -90,11 +96,10 @@ void SkyViews::refresh() {
     }
     if (plot_ && plot_->isVisible()) {
         const LongitudePlotData& shown = plot_->view()->data();
-        std::vector<std::int64_t> points;
-        for (const orvendel::TraceMark& m : form_.Trace.HandMarks()) points.push_back(m.day);
-        if (shown.day != form_.Day || shown.points != points || !plotted_) {
+        LongitudePlotData now = PlotDataOf(form_);
+        if (shown.day != now.day || shown.points != now.points || !plotted_) {
             // By hand, each step shows at once; the animation's days at the plot's pace.
-            plot_->view()->setData({form_.Day, std::move(points)}, !plotted_ || !form_.Timer1->isActive());
+            plot_->view()->setData(std::move(now), !plotted_ || !form_.Timer1->isActive());
             plotted_ = true;
         }
     }

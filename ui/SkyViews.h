@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-class LongitudePlotWindow;
+#include "LongitudePlot.h"
+
 class RealSkyWindow;
 class SightLayer;
 class TForm1;
@@ -39,6 +40,10 @@ public:
 
     // Follows the window's state: the day, the markers, the placed points.
     void refresh();
+
+    // What the longitude plot shows of form: its day and the days of the
+    // points placed by hand.
+    static LongitudePlotData PlotDataOf(const TForm1& form);
 
 signals:
     void plotClosed();
