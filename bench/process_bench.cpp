@@ -5,7 +5,9 @@
 // switches, while Orvendel animates with the continuous trace on, against
 // the smallest program that moves one widget at 50 Hz, in interleaved
 // rounds under one Xvfb. Figures in % of one core, medians [min-max].
-//   process_bench [seconds a round] [rounds]
+//   process_bench [seconds a round] [rounds] [other build of orvendel ...]
+// Other builds, when given, are measured in the same rounds with the trace
+// on and the views off, to tell a change's effect from the machine's noise.
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <dirent.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,20 +28,22 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// User plus system CPU seconds of a process so far.
+// CPU seconds of a process so far, all its threads, from the scheduler's
+// nanosecond run times (the clock ticks of /proc/pid/stat are 10 ms, too
+// coarse for a program that runs under 1 % of a core).
 double CpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = all.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(all.substr(close + 2));
-    std::string field;
-    double utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && rest >> field; ++i) {
-        if (i == 14) utime = std::stod(field);
-        if (i == 15) stime = std::stod(field);
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR* dir = ::opendir(tasks.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            double runNs = 0;
+            if (stat >> runNs) total += runNs / 1e9;
+        }
+        ::closedir(dir);
     }
-    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return total;
 }
 
 // Voluntary and involuntary context switches of a process, all its threads.
@@ -117,6 +122,8 @@ int main(int argc, char** argv) {
         {"orvendel, views off", {ORVENDEL_EXE}, "Orvendel", {}, true, false, {}, {}, {}, {}},
         {"orvendel, line of sight and plot", {ORVENDEL_EXE}, "Orvendel", {}, true, true, {}, {}, {}, {}},
     };
+    for (int i = 3; i < argc; ++i)
+        subjects.push_back({argv[i], {argv[i]}, "Orvendel", {}, true, false, {}, {}, {}, {}});
     for (int r = 0; r < rounds; ++r)
         for (Subject& s : subjects) {
             const Sample m = Round(x, server, s.argv, s.title, s.env, s.orvendel, seconds, s.views);
@@ -130,12 +137,18 @@ int main(int argc, char** argv) {
     for (const Subject& s : subjects)
         std::printf("process: %-34s program %s | X server %s | both %s | context switches a tick %s\n", s.name,
                     Spread(s.program).c_str(), Spread(s.server).c_str(), Spread(s.both).c_str(), Spread(s.switches).c_str());
-    std::vector<double> ratios;
-    for (int r = 0; r < rounds; ++r)
-        ratios.push_back(subjects[1].both[static_cast<std::size_t>(r)] / subjects[0].both[static_cast<std::size_t>(r)]);
-    std::sort(ratios.begin(), ratios.end());
-    const double median = ratios[ratios.size() / 2];
+    // Each round's ratio to the moving widget of the same round.
+    const auto ratios = [&](const Subject& s) {
+        std::vector<double> v;
+        for (std::size_t r = 0; r < s.both.size(); ++r) v.push_back(s.both[r] / subjects[0].both[r]);
+        return v;
+    };
+    std::vector<double> main = ratios(subjects[1]);
+    std::sort(main.begin(), main.end());
+    const double median = main[main.size() / 2];
     std::printf("process: orvendel with the trace / moving widget, program + X server: %s (target <= 1.5) %s\n",
-                Spread(ratios).c_str(), median <= 1.5 ? "ok" : "MISSED");
+                Spread(main).c_str(), median <= 1.5 ? "ok" : "MISSED");
+    for (std::size_t i = 3; i < subjects.size(); ++i)
+        std::printf("process: %s / moving widget: %s\n", subjects[i].name, Spread(ratios(subjects[i])).c_str());
     return 0;
 }
