@@ -205,6 +205,38 @@ TEST_F(WindowTest, ScrollBarsAppearWhenTheWindowIsSmall) {
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
 }
 
+// The readout is sized once for the widest reading: through a whole cycle
+// of the distance (76.88 to about 380 million km, four digits at most) it
+// keeps its size, holds its whole text, and asks its parent for no layout.
+// A reading in scientific notation, far past the model's distances, makes
+// it fit that longer text.
+TEST_F(WindowTest, ReadoutHoldsEveryReadingWithoutNewLayout) {
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            count += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    const auto holdsText = [this] {
+        return form->Label4->fontMetrics().horizontalAdvance(form->Label4->text()) <= form->Label4->width();
+    };
+    form->Timer1Timer();
+    const QSize size = form->Label4->size();
+    QCoreApplication::sendPostedEvents();  // the first reading's own layout
+    form->ClientArea()->installEventFilter(&requests);
+    for (int day = 2; day <= 780; ++day) {
+        form->Timer1Timer();
+        ASSERT_EQ(form->Label4->size(), size) << "day " << day;
+        ASSERT_TRUE(holdsText()) << form->Label4->text().toStdString();
+    }
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(requests.count, 0);
+    form->PlotGeocentricPoint(1'000'000'000, 0);
+    EXPECT_EQ(form->Label4->text(), Readout("1.538E+9"));
+    EXPECT_TRUE(holdsText());
+}
+
 // The readout's separator follows the locale, and a change of locale while
 // the program runs applies from the next readout.
 TEST_F(WindowTest, DecimalSeparatorFollowsTheLocale) {

@@ -250,6 +250,7 @@ TForm1::~TForm1() = default;
 void TForm1::ReadDecimalSeparator() {
     const QString sep = QLocale().decimalPoint();
     DecimalSeparator_ = sep.isEmpty() ? std::string(".") : sep.toStdString();
+    Readout_.setReading(QString::fromStdString(DecimalSeparator_), Localized(" millions de km"));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -261,6 +262,7 @@ void TForm1::changeEvent(QEvent* event) {
 // second time there is nothing to lay out again.
 void TForm1::SetCaption(QLabel* label, const std::string& text) {
     const QString caption = Localized(text);
+    if (label == Label4) return Readout_.show(label, caption);
     if (caption == label->text()) return;
     label->setText(caption);
     label->adjustSize();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ReadoutWidth.h"
 #include "orbit_model.h"
 #include "trace_record.h"
 
@@ -167,6 +168,7 @@ private:
     QScrollArea* Scroll_;
     TPaintBox* ClientArea_;
     std::string DecimalSeparator_ = ".";
+    ReadoutWidth Readout_;
     std::unique_ptr<MainActions> Actions_;
     FrameStatus* Status_;
     std::unique_ptr<AccessibleNotifier> Notifier_;
