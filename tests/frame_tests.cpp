@@ -328,6 +328,31 @@ TEST_F(FrameTest, ValuesAreAnnouncedAFewTimesASecond) {
     EXPECT_EQ(form->Label4->accessibleName(), "Distance Terre-Mars : " + form->Label4->text());
 }
 
+// While the animation runs, the status bar's figures are kept up to date at
+// every tick and painted every 100 ms; when it stops, and at every step,
+// they are painted at once.
+TEST_F(FrameTest, StatusFiguresArePaintedTenTimesASecondWhileAnimating) {
+    std::int64_t now = 0;
+    form->Status().setClock([&now] { return now; });
+    const FrameStatus& status = form->Status();
+    const StatusField* figures[] = {status.dayField(), status.motionField(), status.nextEventField()};
+    int painted = 0;
+    QString shown = status.dayField()->shownText();
+    for (int tick = 0; tick < 100; ++tick) {  // 2 s at 20 ms a tick
+        now += 20;
+        form->Timer1Timer();
+        EXPECT_EQ(status.dayField()->text(), FrameStatus::dayText(form->Day));
+        painted += std::exchange(shown, status.dayField()->shownText()) != shown;
+    }
+    EXPECT_EQ(painted, 20);  // 2 s at one paint every 100 ms
+    EXPECT_NE(status.dayField()->shownText(), status.dayField()->text());  // the last tick waits
+    ClickWidget(form->BitBtn1);  // stops: no time passes
+    for (const StatusField* f : figures) EXPECT_EQ(f->shownText(), f->text());
+    EXPECT_EQ(status.dayField()->shownText(), "Jour 100");
+    ClickWidget(form->SpeedButton1);
+    EXPECT_EQ(status.dayField()->shownText(), "Jour 101");
+}
+
 TEST_F(FrameTest, HelpOpensTheGuideAndTheAbout) {
     Key(Qt::Key_F1);
     auto* guide = form->findChild<QDialog*>("Guide");

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -79,15 +78,7 @@ void AccessibleNotifier::watch(QLabel* label, const QString& prefix) {
     watch(label, prefix, [label] { return label->text(); });
 }
 
-std::int64_t AccessibleNotifier::now() const {
-    if (clock_) return clock_();
-    static QElapsedTimer t = [] {
-        QElapsedTimer e;
-        e.start();
-        return e;
-    }();
-    return t.elapsed();
-}
+std::int64_t AccessibleNotifier::now() const { return MonotonicNow(clock_); }
 
 void AccessibleNotifier::update(bool force) {
     const std::int64_t t = now();

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include "MonotonicClock.h"
+
 class QLabel;
 class QWidget;
 class TForm1;
@@ -22,7 +24,7 @@ void DescribeForAccessibility(TForm1& form);
 
 class AccessibleNotifier {
 public:
-    using Clock = std::function<std::int64_t()>;  // milliseconds, monotonic
+    using Clock = MonotonicClock;
     static constexpr std::int64_t kIntervalMs = 400;
 
     using Text = std::function<QString()>;

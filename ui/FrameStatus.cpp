@@ -64,10 +64,13 @@ QString FrameStatus::nextEventText(std::int64_t day) {
     }
 }
 
-void FrameStatus::show(const State& s) {
-    day_->setText(dayText(s.day));
-    motion_->setText(motionText(s.day));
-    next_->setText(nextEventText(s.day));
+void FrameStatus::show(const State& s, bool now) {
+    const std::int64_t t = MonotonicNow(clock_);
+    const bool later = s.animating && !now && t - figuresShownAt_ < kFiguresIntervalMs;
+    if (!later) figuresShownAt_ = t;
+    day_->setText(dayText(s.day), later);
+    motion_->setText(motionText(s.day), later);
+    next_->setText(nextEventText(s.day), later);
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
     hint_->setText(s.marsBlinking ? tr("Cliquez sur Mars (ou M) pour placer le point") : QString());

@@ -3,12 +3,17 @@
 // The status bar's fields: the simulated day, Mars' motion on that day and
 // the next event of its cycle, the mode, the speed and, while Mars blinks,
 // what to do next. Each field is rewritten only when its text
-// changes, so a tick that changes only the day touches only the day.
+// changes, so a tick that changes only the day touches only the day. While
+// the animation runs, the figures that follow the day are painted ten times
+// a second: at fifty days a second they could not be read, and painting
+// them at every tick cost more than the rest of the tick.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <cstdint>
+
+#include "MonotonicClock.h"
 
 class StatusField;
 class QStatusBar;
@@ -24,9 +29,17 @@ public:
         bool marsBlinking;
     };
 
+    static constexpr std::int64_t kFiguresIntervalMs = 100;
+
     explicit FrameStatus(QStatusBar* bar);
 
-    void show(const State& s);
+    // now: paint every change at once (a step, a mode change, the end of
+    // the animation), not only at the next tenth of a second.
+    void show(const State& s, bool now = false);
+    void setClock(MonotonicClock clock) {
+        clock_ = std::move(clock);
+        figuresShownAt_ = INT64_MIN / 2;
+    }
 
     // The fields, for the accessibility layer and the tests.
     StatusField* dayField() const { return day_; }
@@ -47,4 +60,6 @@ private:
     StatusField* mode_;
     StatusField* speed_;
     StatusField* hint_;
+    MonotonicClock clock_;
+    std::int64_t figuresShownAt_ = INT64_MIN / 2;
 };

@@ -9,7 +9,8 @@ namespace {
 constexpr int kMargin = 2;
 }
 
-StatusField::StatusField(const QString& longest, QWidget* parent, Width width) : QWidget(parent), width_(width) {
+StatusField::StatusField(const QString& longest, QWidget* parent, Width width)
+    : QWidget(parent), width_(width), longestLength_(longest.size()) {
     // The window's narrow face, as in the area above, so that every field
     // fits the area's width.
     setFont(PixelFont(11));
@@ -25,15 +26,21 @@ QSize StatusField::minimumSizeHint() const {
     return width_ == Width::Fixed ? size_ : QSize(fontMetrics().horizontalAdvance(QStringLiteral("Cliquez…")), size_.height());
 }
 
-void StatusField::setText(const QString& text) {
-    if (text == text_) return;
+void StatusField::setText(const QString& text, bool later) {
     text_ = text;
+    if (later || text_ == shown_) return;
+    shown_ = text_;
     update();
 }
 
 void StatusField::paintEvent(QPaintEvent*) {
+    shown_ = text_;
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QRect r = rect().adjusted(kMargin, 0, -kMargin, 0);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text_, Qt::ElideRight, r.width()));
+    // A fixed field is as wide as the longest text it is made for: a text no
+    // longer than that is drawn as it is, without the second layout that
+    // measuring it for an ellipsis costs at every tick.
+    const bool fits = width_ == Width::Fixed && text_.size() <= longestLength_;
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fits ? text_ : fontMetrics().elidedText(text_, Qt::ElideRight, r.width()));
 }

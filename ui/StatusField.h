@@ -19,7 +19,11 @@ public:
     StatusField(const QString& longest, QWidget* parent, Width width = Width::Fixed);
 
     const QString& text() const { return text_; }
-    void setText(const QString& text);
+    // A new text is painted at once, or, with later, at the next paint that
+    // is asked for (a later setText, or the window's own).
+    void setText(const QString& text, bool later = false);
+    // The text the screen shows, or is about to at the coming paint.
+    const QString& shownText() const { return shown_; }
 
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override;
@@ -29,6 +33,8 @@ protected:
 
 private:
     QString text_;
+    QString shown_;
     QSize size_;
     Width width_;
+    qsizetype longestLength_;  // in characters
 };

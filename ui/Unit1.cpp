@@ -214,7 +214,8 @@ void TForm1::RefreshFrame(bool announceNow) {
     a.Faster->setEnabled(SpeedIndex_ + 1 < static_cast<int>(std::size(kSpeedIntervalsMs)));
     a.Slower->setEnabled(SpeedIndex_ > 0);
     Status_->show({Day, Timer1->isActive(), a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->text(),
-                   Timer2->isActive()});
+                   Timer2->isActive()},
+                  announceNow);
     Views_->refresh();
     Outputs_->refresh();
     Notifier_->update(announceNow);
