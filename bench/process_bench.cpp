@@ -46,15 +46,6 @@ double CpuSeconds(pid_t pid) {
     return total;
 }
 
-// Voluntary and involuntary context switches of a process, all its threads.
-long ContextSwitches(pid_t pid) {
-    long total = 0;
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.find("ctxt_switches:") != std::string::npos) total += std::stol(line.substr(line.find(':') + 1));
-    return total;
-}
-
 struct Sample {
     double program = 0, server = 0, switchesPerTick = 0;
 };
@@ -81,12 +72,12 @@ Sample Round(e2e::XServer& x, pid_t server, const std::vector<std::string>& argv
     }
     std::this_thread::sleep_for(2s);  // settled
     const double p0 = CpuSeconds(pid), s0 = CpuSeconds(server);
-    const long c0 = ContextSwitches(pid);
+    const long c0 = e2e::ContextSwitches(pid);
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     Sample r;
     r.program = 100 * (CpuSeconds(pid) - p0) / seconds;
     r.server = 100 * (CpuSeconds(server) - s0) / seconds;
-    r.switchesPerTick = static_cast<double>(ContextSwitches(pid) - c0) / (seconds * 50.0);
+    r.switchesPerTick = static_cast<double>(e2e::ContextSwitches(pid) - c0) / (seconds * 50.0);
     e2e::Stop(pid);
     return r;
 }

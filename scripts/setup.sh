@@ -12,7 +12,7 @@ ORVENDEL_BUILD=${ORVENDEL_BUILD:-$ORVENDEL_ROOT/build}
 orvendel_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libswe-dev swe-basic-data liberfa-dev
+  libswe-dev swe-basic-data liberfa-dev libxcb1-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # What the tests and benchmarks need on top.

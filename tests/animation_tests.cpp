@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "TShape.h"
+#include "UnseenHold.h"
 #include "readout.h"
 #include "window_fixture.h"
 
@@ -235,6 +236,47 @@ TEST_F(WindowTest, ReadoutHoldsEveryReadingWithoutNewLayout) {
     form->PlotGeocentricPoint(1'000'000'000, 0);
     EXPECT_EQ(form->Label4->text(), Readout("1.538E+9"));
     EXPECT_TRUE(holdsText());
+}
+
+// While the window cannot be seen, the animation holds its timer; seen
+// again, it runs the ticks that passed at once, marks and all, and goes on:
+// the same window as one that ticked all along. Stopped while unseen, it
+// runs nothing when seen again.
+TEST_F(WindowTest, UnseenWindowHoldsItsTimerThenRunsTheDaysThatPassed) {
+    auto ticking = std::make_unique<TForm1>();
+    ticking->Timer1->blockSignals(true);
+    ticking->Timer2->blockSignals(true);
+    ticking->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ticking.get()));
+    std::int64_t now = 0;
+    form->Unseen().setClock([&now] { return now; });
+    for (TForm1* f : {form.get(), ticking.get()}) {
+        QTest::mouseClick(f->CheckBox1, Qt::LeftButton);  // the continuous trace
+        f->Timer1Timer();
+    }
+    form->Unseen().setSeen(false);
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Animating());
+    now += 250 * 20 + 7;  // 250 ticks of 20 ms and part of one
+    for (int i = 0; i < 250; ++i) ticking->Timer1Timer();
+    form->Unseen().setSeen(true);
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Day, 251);
+    EXPECT_EQ(form->Day, ticking->Day);
+    EXPECT_EQ(form->Shape1->pos(), ticking->Shape1->pos());
+    EXPECT_EQ(form->Shape2->pos(), ticking->Shape2->pos());
+    EXPECT_EQ(form->Label4->text(), ticking->Label4->text());
+    EXPECT_EQ(form->Trace.Marks().size(), ticking->Trace.Marks().size());
+    EXPECT_EQ(form->Trace.Marks().back().day, ticking->Trace.Marks().back().day);
+    EXPECT_EQ(form->ClientArea()->grab(kGeoView).toImage(), ticking->ClientArea()->grab(kGeoView).toImage());
+
+    form->Unseen().setSeen(false);
+    form->BitBtn1Click();  // stopped meanwhile
+    EXPECT_FALSE(form->Animating());
+    now += 1000;
+    form->Unseen().setSeen(true);
+    EXPECT_EQ(form->Day, 251);
+    EXPECT_FALSE(form->Timer1->isActive());
 }
 
 // The readout's separator follows the locale, and a change of locale while

@@ -99,7 +99,7 @@ void SkyViews::refresh() {
         LongitudePlotData now = PlotDataOf(form_);
         if (shown.day != now.day || shown.points != now.points || !plotted_) {
             // By hand, each step shows at once; the animation's days at the plot's pace.
-            plot_->view()->setData(std::move(now), !plotted_ || !form_.Timer1->isActive());
+            plot_->view()->setData(std::move(now), !plotted_ || !form_.Animating());
             plotted_ = true;
         }
     }

@@ -30,7 +30,7 @@ void TraceLayer::ensureImage() {
 // coordinates, the vertical one the same turned a quarter. They are filled
 // straight into the image, scaled to its pixel ratio, with no painter: a
 // mark is plotted at every animation tick.
-void TraceLayer::plotCross(int x, int y) {
+void TraceLayer::plotCross(int x, int y, Paint paint) {
     ensureImage();
     const qreal dpr = image_.devicePixelRatio();
     const auto toPixels = [dpr](qreal left, qreal top, qreal w, qreal h) {
@@ -45,7 +45,7 @@ void TraceLayer::plotCross(int x, int y) {
             std::fill(line + r.left(), line + r.right() + 1, red);
         }
     }
-    update(x - 4, y - 4, 9, 9);
+    if (paint == Paint::Now) update(x - 4, y - 4, 9, 9);
 }
 
 void TraceLayer::clear() {

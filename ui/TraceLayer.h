@@ -19,7 +19,11 @@ public:
 
     // A red plus sign drawn with a 2 px pen, arms reaching 2 px from (x, y)
     // in this widget's coordinates.
-    void plotCross(int x, int y);
+    // Now: repaints the mark's few pixels. Later: leaves the repaint to
+    // one update() after many marks, which would otherwise each add a
+    // rectangle to the region to repaint.
+    enum class Paint { Now, Later };
+    void plotCross(int x, int y, Paint paint = Paint::Now);
     void clear();
 
     // Drawn onto a vector device (a PDF, an SVG, paper), the marks come from

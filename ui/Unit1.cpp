@@ -36,6 +36,7 @@
 #include "TPaintBox.h"
 #include "TShape.h"
 #include "TraceLayer.h"
+#include "UnseenHold.h"
 #include "readout.h"
 #include "ui_Unit1.h"
 #include "PixelFont.h"
@@ -113,6 +114,7 @@ TForm1::TForm1(QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kTickMs);
+    Unseen_ = new UnseenHold(Timer1, [this](std::int64_t ticks) { RunUnseenDays(ticks); }, this);
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setTimerType(Qt::PreciseTimer);
@@ -213,7 +215,7 @@ void TForm1::RefreshFrame(bool announceNow) {
     a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->setChecked(true);
     a.Faster->setEnabled(SpeedIndex_ + 1 < static_cast<int>(std::size(kSpeedIntervalsMs)));
     a.Slower->setEnabled(SpeedIndex_ > 0);
-    Status_->show({Day, Timer1->isActive(), a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->text(),
+    Status_->show({Day, Animating(), a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->text(),
                    Timer2->isActive()},
                   announceNow);
     Views_->refresh();
@@ -252,6 +254,13 @@ void TForm1::ReadDecimalSeparator() {
     const QString sep = QLocale().decimalPoint();
     DecimalSeparator_ = sep.isEmpty() ? std::string(".") : sep.toStdString();
     Readout_.setReading(QString::fromStdString(DecimalSeparator_), Localized(" millions de km"));
+}
+
+bool TForm1::Animating() const { return Timer1->isActive() || Unseen_->holding(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    Unseen_->watch(windowHandle());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -348,18 +357,41 @@ void TForm1::Timer1Timer() {
     RefreshFrame();
 }
 
+// The ticks the animation held while the window could not be seen, run at
+// once: the model, the trace's record and its marks day by day, then the
+// markers, the readout and the frame once.
+void TForm1::RunUnseenDays(std::int64_t ticks) {
+    if (ticks <= 0) return;
+    for (std::int64_t i = 0; i < ticks; ++i) {
+        AdvanceDays(1);
+        Trace.Advanced(1, TraceContinuously);
+        if (!TraceContinuously) continue;
+        const orvendel::GeoOffset o = orvendel::OffsetBetween(OrbitModel.EarthMarker(), OrbitModel.MarsMarker());
+        const QPoint at = GeoOrigin + QPoint(o.dx, o.dy) - GeoViewRect.topLeft();
+        TraceLayer1->plotCross(at.x(), at.y(), TraceLayer::Paint::Later);
+    }
+    TraceLayer1->update();
+    if (TraceContinuously) Shape2->setBrushColor(kRed);
+    MoveMarkers();
+    UpdateEarthAxesBox();
+    SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
+    RefreshFrame(true);
+}
+
 void TForm1::CheckBox1Click() {
     TraceContinuously = CheckBox1->isChecked();
     RefreshFrame();
 }
 
 void TForm1::BitBtn1Click() {
-    if (Timer1->isActive())
+    if (Animating()) {
         Timer1->stop();
-    else
+        Unseen_->cancel();
+    } else {
         Timer1->start();
+    }
     CheckBox1->setEnabled(!CheckBox1->isEnabled());
-    SpeedButton1->setEnabled(!Timer1->isActive());
+    SpeedButton1->setEnabled(!Animating());
     GroupBox1->setEnabled(!GroupBox1->isEnabled());
     RefreshFrame(true);
 }

@@ -39,6 +39,7 @@ class FrameStatus;
 class AccessibleNotifier;
 class SkyViews;
 class OutputCommands;
+class UnseenHold;
 
 namespace Ui {
 class TForm1;
@@ -67,6 +68,10 @@ public:
     AccessibleNotifier& Notifier() const { return *Notifier_; }
     SkyViews& Views() const { return *Views_; }
     OutputCommands& Outputs() const { return *Outputs_; }
+    UnseenHold& Unseen() const { return *Unseen_; }
+    // Whether the animation runs: its timer ticks, or is held while the
+    // window cannot be seen.
+    bool Animating() const;
     // Whether the screen shows the numbers of the points placed by hand.
     bool NumbersShown() const;
     // The tick interval of each speed, slowest first; one day per tick at each.
@@ -148,6 +153,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ReadDecimalSeparator();
@@ -157,6 +163,7 @@ private:
     void MoveMarkers();
     orvendel::GeoOffset MarkerOffset() const;
     void AdvanceDays(std::int32_t n);
+    void RunUnseenDays(std::int64_t ticks);
     void ConnectCommands();
     // Brings the actions' enabled and checked states and the status bar into
     // line with the window's state.
@@ -174,6 +181,7 @@ private:
     std::unique_ptr<AccessibleNotifier> Notifier_;
     SkyViews* Views_;
     OutputCommands* Outputs_;
+    UnseenHold* Unseen_;
     int SpeedIndex_ = kNormalSpeed;
     QString ModelWords_[3];  // the model's French words, in the user's language
     QPointer<QDialog> Guide_;

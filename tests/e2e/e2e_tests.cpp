@@ -229,6 +229,39 @@ TEST_F(Program, PlanetsMoveAndAnimationStopsAndRestarts) {
     EXPECT_TRUE(EarthMoves()) << "the animation did not restart";
 }
 
+// Unmapped, or wholly covered by another window, the animating program
+// holds its timer: it wakes a few times at most in 600 ms, where ticking it
+// wakes thirty times. Seen again, it animates on. In manual mode, with
+// nothing blinking, it sleeps too.
+TEST_F(Program, HiddenCoveredOrManualWindowSleeps) {
+    const auto wakeUpsIn600ms = [this] {
+        std::this_thread::sleep_for(200ms);  // the hold takes effect
+        const long before = e2e::ContextSwitches(pid);
+        std::this_thread::sleep_for(600ms);
+        return e2e::ContextSwitches(pid) - before;
+    };
+    ASSERT_TRUE(EarthMoves());
+    const long ticking = wakeUpsIn600ms();
+    long covered = 0;
+    {
+        const e2e::ScreenCover cover(server->Connection());
+        covered = wakeUpsIn600ms();
+    }
+    EXPECT_TRUE(EarthMoves()) << "uncovered";
+    win->Unmap();
+    const long unmapped = wakeUpsIn600ms();
+    win->Map();
+    EXPECT_TRUE(EarthMoves()) << "mapped again";
+    ToManualMode();
+    const long manual = wakeUpsIn600ms();
+    std::printf("idle: wake-ups in 600 ms: %ld ticking, %ld covered, %ld unmapped, %ld in manual mode\n", ticking,
+                covered, unmapped, manual);
+    EXPECT_GE(ticking, 25);
+    EXPECT_LE(covered, 5);
+    EXPECT_LE(unmapped, 5);
+    EXPECT_LE(manual, 5);
+}
+
 TEST_F(Program, SpaceOnTheFocusedAnimationButtonSwitchesMode) {
     win->Key(XK_space);
     EXPECT_TRUE(EarthStops());

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -60,6 +61,14 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     const int rc = posix_spawn(&pid, args[0], nullptr, &attr, args.data(), envp.data());
     posix_spawnattr_destroy(&attr);
     return rc == 0 ? pid : -1;
+}
+
+long ContextSwitches(pid_t pid) {
+    long total = 0;
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.find("ctxt_switches:") != std::string::npos) total += std::stol(line.substr(line.find(':') + 1));
+    return total;
 }
 
 void Stop(pid_t pid) {
@@ -251,6 +260,29 @@ void ProgramWindow::Type(const std::string& text) const {
 
 void ProgramWindow::Focus() const {
     XSetInputFocus(dpy_, win_, RevertToParent, CurrentTime);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Unmap() const {
+    XUnmapWindow(dpy_, win_);
+    XSync(dpy_, False);
+}
+
+void ProgramWindow::Map() const {
+    XMapWindow(dpy_, win_);
+    XSync(dpy_, False);
+}
+
+ScreenCover::ScreenCover(Display* dpy) : dpy_(dpy) {
+    const int screen = DefaultScreen(dpy);
+    win_ = XCreateSimpleWindow(dpy, RootWindow(dpy, screen), 0, 0, static_cast<unsigned>(DisplayWidth(dpy, screen)),
+                               static_cast<unsigned>(DisplayHeight(dpy, screen)), 0, 0, 0);
+    XMapRaised(dpy, win_);
+    XSync(dpy, False);
+}
+
+ScreenCover::~ScreenCover() {
+    XDestroyWindow(dpy_, win_);
     XSync(dpy_, False);
 }
 

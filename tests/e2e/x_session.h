@@ -31,6 +31,9 @@ std::string FindOnPath(const std::string& name);
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env);
 // Ends the process's whole group and reaps the process.
 void Stop(pid_t pid);
+// Voluntary and involuntary context switches of a process so far, all its
+// threads: how often it woke.
+long ContextSwitches(pid_t pid);
 
 class XServer {
 public:
@@ -75,11 +78,28 @@ public:
     // Gives the window the keyboard focus, as a window manager does for the
     // window the user picks; keys that reach it then work as shortcuts.
     void Focus() const;
+    // Takes the window off the screen and puts it back, as a desktop does
+    // when the user minimises and restores it.
+    void Unmap() const;
+    void Map() const;
 
 private:
     Display* dpy_;
     Window win_;
     QPoint origin_;
+};
+
+// A plain window over the whole screen, hiding every other while it lives.
+class ScreenCover {
+public:
+    explicit ScreenCover(Display* dpy);
+    ~ScreenCover();
+    ScreenCover(const ScreenCover&) = delete;
+    ScreenCover& operator=(const ScreenCover&) = delete;
+
+private:
+    Display* dpy_;
+    Window win_;
 };
 
 // The mapped top-level window titled title and sized size, if any.
