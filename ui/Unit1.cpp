@@ -282,11 +282,17 @@ orvendel::GeoOffset TForm1::MarkerOffset() const {
     return orvendel::OffsetBetween({Shape1->x(), Shape1->y()}, {Shape2->x(), Shape2->y()});
 }
 
+// A marker that moves a pixel or two has its old and new places repainted
+// as one rectangle: left to itself, the window would repaint two
+// overlapping squares as three rectangles, each one more image sent to the
+// display and more bookkeeping for every widget under it.
 void TForm1::MoveMarkers() {
-    const orvendel::MarkerPos earth = OrbitModel.EarthMarker();
-    Shape1->move(earth.Left, earth.Top);
-    const orvendel::MarkerPos mars = OrbitModel.MarsMarker();
-    Shape2->move(mars.Left, mars.Top);
+    for (auto [marker, to] : {std::pair{Shape1, OrbitModel.EarthMarker()}, std::pair{Shape2, OrbitModel.MarsMarker()}}) {
+        const QRect from = marker->geometry(), place(to.Left, to.Top, from.width(), from.height());
+        if (place == from) continue;
+        if (place.intersects(from)) ClientArea_->update(place.united(from));
+        marker->move(place.topLeft());
+    }
 }
 
 void TForm1::FormCreate() { StepDays = 1; }
