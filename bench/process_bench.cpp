@@ -15,10 +15,15 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -46,16 +51,22 @@ double CpuSeconds(pid_t pid) {
     return total;
 }
 
+// The programs' runtime folder, of this benchmark's own.
+const std::string& RuntimeDir() {
+    static const std::string dir = [] {
+        char name[] = "/tmp/orvendel-bench-XXXXXX";
+        return std::string(::mkdtemp(name));
+    }();
+    return dir;
+}
+
 struct Sample {
     double program = 0, server = 0, switchesPerTick = 0;
 };
 
 Sample Round(e2e::XServer& x, pid_t server, const std::vector<std::string>& argv, const std::string& title,
              const std::vector<std::string>& env, bool orvendel, int seconds, bool views) {
-    static const std::string runtime = [] {
-        char dir[] = "/tmp/orvendel-bench-XXXXXX";
-        return std::string(::mkdtemp(dir));
-    }();
+    const std::string& runtime = RuntimeDir();
     std::vector<std::string> e = {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
     e.insert(e.end(), env.begin(), env.end());
     const pid_t pid = e2e::Spawn(argv, e);
@@ -87,6 +98,128 @@ std::string Spread(std::vector<double> v) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f [%.2f-%.2f]", v[v.size() / 2], v.front(), v.back());
     return text;
+}
+
+
+// Runs a command and returns what it printed.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
+        ::pclose(p);
+    }
+    return out;
+}
+
+// What the split is measured on: Orvendel with the continuous trace on and
+// the views off, or the moving widget.
+struct Animation {
+    const char* name;
+    std::string exe, title;
+    bool orvendel;
+};
+
+// Starts the animation (through a tracer in front of it, if given) and lets
+// it settle; returns its pid, or -1.
+pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::string> argv, const std::string& display,
+                     const std::string& runtime) {
+    argv.push_back(a.exe);
+    const pid_t pid = e2e::Spawn(argv, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                        "XDG_RUNTIME_DIR=" + runtime});
+    e2e::Window w = 0;
+    if (!e2e::WaitFor([&] { return (w = e2e::FindWindow(x.Connection(), a.title)) != 0; }, 10s)) {
+        e2e::Stop(pid);
+        return -1;
+    }
+    if (a.orvendel) {
+        e2e::ProgramWindow win(x.Connection(), w);
+        win.Focus();
+        win.Key(XK_t);
+    }
+    std::this_thread::sleep_for(2s);
+    return pid;
+}
+
+// Where a tick's time goes: the program's system calls (strace -c), the X
+// requests it sends (xtrace, in front of it as a fake display), and its CPU
+// time by library (perf).
+void WhereItGoes(e2e::XServer& x, const Animation& a, int seconds, const std::string& runtime) {
+    const double ticks = seconds * 50.0;
+    const std::string dir = runtime + "/where-" + a.title;
+    ::mkdir(dir.c_str(), 0700);
+    if (!e2e::FindOnPath("strace").empty()) {
+        const pid_t pid = StartAnimating(x, a, {}, x.Name(), runtime);
+        const std::string log = dir + "/strace.txt";
+        const pid_t tracer = e2e::Spawn({e2e::FindOnPath("strace"), "-f", "-c", "-p", std::to_string(pid), "-o", log}, {});
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        ::kill(tracer, SIGINT);
+        ::waitpid(tracer, nullptr, 0);
+        e2e::Stop(pid);
+        std::ifstream in(log);
+        std::string line, calls;
+        for (std::string l; std::getline(in, l);) {
+            std::istringstream words(l);
+            std::vector<std::string> w((std::istream_iterator<std::string>(words)), std::istream_iterator<std::string>());
+            if (w.size() >= 5 && std::isdigit(static_cast<unsigned char>(w[0][0]))) {
+                char item[96];
+                std::snprintf(item, sizeof item, "%s%s %.1f", calls.empty() ? "" : ", ", w.back().c_str(),
+                              std::stod(w[3]) / ticks);
+                calls += item;
+            }
+        }
+        std::printf("where: %s: system calls a tick (strace -c): %s\n", a.name, calls.c_str());
+    }
+    if (!e2e::FindOnPath("xtrace").empty()) {
+        const std::string log = dir + "/xtrace.txt";
+        std::string fake = ":";  // a display no server has
+        fake += std::to_string(90 + ::getpid() % 9);
+        const pid_t pid = StartAnimating(x, a, {e2e::FindOnPath("xtrace"), "-n", "-d", x.Name(), "-D", fake, "-o", log, "--"},
+                                         fake, runtime);
+        const auto requests = [&log] {
+            std::map<std::string, long> count;
+            std::ifstream in(log);
+            for (std::string l; std::getline(in, l);) {
+                const auto at = l.find("): ");
+                if (l.find(":<:") == std::string::npos || at == std::string::npos) continue;
+                ++count[l.substr(at + 3, l.find(' ', at + 3) - at - 3)];
+            }
+            return count;
+        };
+        const auto before = requests();
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        auto after = requests();
+        e2e::Stop(pid);
+        long all = 0;
+        std::string list;
+        for (auto& [name, n] : after) {
+            const long d = n - (before.count(name) ? before.at(name) : 0);
+            if (d <= 0) continue;
+            all += d;
+            char item[96];
+            std::snprintf(item, sizeof item, ", %s %.2f", name.c_str(), static_cast<double>(d) / ticks);
+            list += item;
+        }
+        std::printf("where: %s: X requests a tick (xtrace): %.1f%s\n", a.name, static_cast<double>(all) / ticks, list.c_str());
+    }
+    if (!e2e::FindOnPath("perf").empty()) {
+        const pid_t pid = StartAnimating(x, a, {}, x.Name(), runtime);
+        const std::string data = dir + "/perf.data";
+        Output("perf record -q -e cpu-clock -F 4999 -p " + std::to_string(pid) + " -o " + data + " -- sleep " +
+               std::to_string(seconds) + " 2>&1");
+        e2e::Stop(pid);
+        std::istringstream report(
+            Output("perf report -q -i " + data + " --sort dso --stdio --percent-limit 3 2>/dev/null"));
+        std::string list;
+        for (std::string l; std::getline(report, l);) {
+            std::istringstream words(l);
+            std::string share, dso;
+            if (!(words >> share >> dso)) continue;
+            if (!list.empty()) list += ", ";
+            list += dso + " " + share;
+        }
+        std::printf("where: %s: CPU time by library (perf, 3 %% and over): %s\n", a.name, list.c_str());
+    }
 }
 
 }  // namespace
@@ -123,7 +256,6 @@ int main(int argc, char** argv) {
             s.both.push_back(m.program + m.server);
             s.switches.push_back(m.switchesPerTick);
         }
-    x.StopServer();
     std::printf("process: %d interleaved rounds of %d s, %% of one core, medians [min-max]\n", rounds, seconds);
     for (const Subject& s : subjects)
         std::printf("process: %-34s program %s | X server %s | both %s | context switches a tick %s\n", s.name,
@@ -141,5 +273,9 @@ int main(int argc, char** argv) {
                 Spread(main).c_str(), median <= 1.5 ? "ok" : "MISSED");
     for (std::size_t i = 3; i < subjects.size(); ++i)
         std::printf("process: %s / moving widget: %s\n", subjects[i].name, Spread(ratios(subjects[i])).c_str());
+    for (const Animation& a : {Animation{"moving widget", MOVING_EXE, "Moving", false},
+                               Animation{"orvendel, views off", ORVENDEL_EXE, "Orvendel", true}})
+        WhereItGoes(x, a, seconds, RuntimeDir());
+    x.StopServer();
     return 0;
 }

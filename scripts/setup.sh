@@ -21,6 +21,8 @@ orvendel_test_packages=(
   xvfb xclip x11-utils libx11-dev libxtst-dev strace locales
   desktop-file-utils appstream dpkg-dev file
 )
+# What the benchmarks' report uses to tell where the time goes.
+orvendel_bench_packages=(xtrace linux-perf)
 
 # Runs a command as root, through sudo when we are not root already.
 as_root() {
