@@ -40,6 +40,7 @@
 #include "readout.h"
 #include "ui_Unit1.h"
 #include "PixelFont.h"
+#include "ReadoutLabel.h"
 
 namespace {
 
@@ -254,6 +255,7 @@ void TForm1::ReadDecimalSeparator() {
     const QString sep = QLocale().decimalPoint();
     DecimalSeparator_ = sep.isEmpty() ? std::string(".") : sep.toStdString();
     Readout_.setReading(QString::fromStdString(DecimalSeparator_), Localized(" millions de km"));
+    ui_->Label4->setUnit(Localized(" millions de km"));
 }
 
 bool TForm1::Animating() const { return Timer1->isActive() || Unseen_->holding(); }

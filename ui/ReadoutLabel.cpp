@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "ReadoutLabel.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+bool Whole(qreal v) { return std::abs(v - std::round(v)) < 1e-9; }
+
+}  // namespace
+
+void ReadoutLabel::setUnit(const QString& unit) {
+    if (unit == unit_) return;
+    unit_ = unit;
+    pictures_.clear();
+    checkedFont_ = QFont();
+    update();
+}
+
+bool ReadoutLabel::unitStandsAlone() const {
+    if (checkedFont_ == font() && !checkedFont_.family().isEmpty()) return standsAlone_;
+    checkedFont_ = font();
+    const QFontMetricsF fm(font());
+    const qreal unit = fm.horizontalAdvance(unit_);
+    standsAlone_ = !unit_.isEmpty();
+    for (QChar d = u'0'; standsAlone_ && d <= u'9'; d = QChar(d.unicode() + 1))
+        standsAlone_ = fm.horizontalAdvance(QString(d) + unit_) == fm.horizontalAdvance(d) + unit;
+    return standsAlone_;
+}
+
+// The unit on the label's background, from offset onwards, as the label
+// draws it after a number that ends that far into a pixel. Glyphs fall on
+// the same pixels whenever they start the same fraction into one, so a
+// picture drawn at the fraction and copied at the whole pixels is what the
+// label would draw there.
+const QPixmap& ReadoutLabel::unitPicture(qreal offset) {
+    const QColor background = palette().color(backgroundRole()), text = palette().color(foregroundRole());
+    if (pictureFont_ != font() || pictureBackground_ != background || pictureText_ != text || pictureSize_ != size() ||
+        pictureRatio_ != devicePixelRatioF()) {
+        pictures_.clear();
+        pictureFont_ = font();
+        pictureBackground_ = background;
+        pictureText_ = text;
+        pictureSize_ = size();
+        pictureRatio_ = devicePixelRatioF();
+    }
+    const int key = static_cast<int>(std::lround(offset * 64));
+    auto at = pictures_.find(key);
+    if (at != pictures_.end()) return *at;
+    QPixmap picture(size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(background);
+    QPainter p(&picture);
+    p.setFont(font());
+    p.setPen(text);
+    p.drawText(QRectF(contentsRect()).adjusted(offset, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight,
+               unit_);
+    return *pictures_.insert(key, picture);
+}
+
+void ReadoutLabel::paintEvent(QPaintEvent* event) {
+    inPieces_ = false;
+    const QString& all = text();
+    const bool plain = textFormat() != Qt::RichText && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(all));
+    const bool simple = plain && autoFillBackground() && isEnabled() && alignment() == (Qt::AlignLeft | Qt::AlignVCenter) &&
+                        layoutDirection() == Qt::LeftToRight && indent() <= 0 && margin() == 0 &&
+                        contentsRect() == rect() && Whole(devicePixelRatioF());
+    if (!simple || !all.endsWith(unit_) || all.size() == unit_.size() || !all[all.size() - unit_.size() - 1].isDigit() ||
+        !unitStandsAlone())
+        return QLabel::paintEvent(event);
+    const QString number = all.chopped(unit_.size());
+    const qreal unitAt = QFontMetricsF(font()).horizontalAdvance(number);
+    const qreal whole = std::floor(unitAt);
+    QPainter p(this);
+    p.drawPixmap(QPoint(static_cast<int>(whole), 0), unitPicture(unitAt - whole));
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, number);
+    inPieces_ = true;
+}
