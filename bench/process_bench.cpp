@@ -151,7 +151,8 @@ void WhereItGoes(e2e::XServer& x, const Animation& a, int seconds, const std::st
     if (!e2e::FindOnPath("strace").empty()) {
         const pid_t pid = StartAnimating(x, a, {}, x.Name(), runtime);
         const std::string log = dir + "/strace.txt";
-        const pid_t tracer = e2e::Spawn({e2e::FindOnPath("strace"), "-f", "-c", "-p", std::to_string(pid), "-o", log}, {});
+        const pid_t tracer =
+            e2e::Spawn({e2e::FindOnPath("strace"), "-qq", "-f", "-c", "-p", std::to_string(pid), "-o", log}, {});
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         ::kill(tracer, SIGINT);
         ::waitpid(tracer, nullptr, 0);
@@ -174,7 +175,10 @@ void WhereItGoes(e2e::XServer& x, const Animation& a, int seconds, const std::st
         const std::string log = dir + "/xtrace.txt";
         std::string fake = ":";  // a display no server has
         fake += std::to_string(90 + ::getpid() % 9);
-        const pid_t pid = StartAnimating(x, a, {e2e::FindOnPath("xtrace"), "-n", "-d", x.Name(), "-D", fake, "-o", log, "--"},
+        // Through a shell that silences xtrace's own messages on its way.
+        const pid_t pid = StartAnimating(x, a,
+                                         {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>/dev/null", e2e::FindOnPath("xtrace"),
+                                          "-n", "-d", x.Name(), "-D", fake, "-o", log, "--"},
                                          fake, runtime);
         const auto requests = [&log] {
             std::map<std::string, long> count;

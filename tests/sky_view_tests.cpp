@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 
@@ -122,6 +123,30 @@ TEST(LongitudePlot, CursorAndShadingWhereTheDaysSay) {
             EXPECT_NEAR(to, l.xOf(c.shadeTo), 2.5);  // where the run ends, under the cursor's smooth line
         }
     }
+}
+
+// What the screen shows after many ticks of the line of sight, repainted a
+// little at a time, is what a whole repaint draws: no trace of the line's
+// earlier places is left behind.
+TEST_F(WindowTest, LineOfSightLeavesNoTrail) {
+    form->Actions().LineOfSight->setChecked(true);
+    QCoreApplication::processEvents();
+    for (int tick = 0; tick < 120; ++tick) {
+        form->Timer1Timer();
+        QCoreApplication::processEvents();  // each tick's repaint, as the event loop does it
+    }
+    const QRect area(form->ClientArea()->mapTo(form.get(), QPoint(0, 0)), form->ClientArea()->size());
+    const QImage screen = form->screen()->grabWindow(form->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    ASSERT_FALSE(screen.isNull());
+    const QImage a = screen.convertToFormat(QImage::Format_RGB32), b = Pixels().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(a.size(), b.size());
+    // The style draws the track bar's ticks in another colour at its first
+    // paint than at later ones: the track bar is left out.
+    const QRect trackBar(form->TrackBar1->mapTo(form->ClientArea(), QPoint(0, 0)), form->TrackBar1->size());
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differ += !trackBar.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(WindowTest, PlotWindowFollowsTheRun) {
