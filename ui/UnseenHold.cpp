@@ -16,11 +16,13 @@ UnseenHold::UnseenHold(QTimer* timer, RunDays runDays, QObject* parent)
       }, this)) {}
 
 void UnseenHold::watch(QWindow* window) {
-    if (!window || window == window_) return;
-    if (window_) window_->removeEventFilter(this);
-    window_ = window;
-    window_->installEventFilter(this);
-    cover_->watch(window);
+    if (!window) return;
+    if (window != window_) {
+        if (window_) window_->removeEventFilter(this);
+        window_ = window;
+        window_->installEventFilter(this);
+    }
+    cover_->watch(window);  // again for a window made anew on the display
 }
 
 bool UnseenHold::eventFilter(QObject* watched, QEvent* event) {
