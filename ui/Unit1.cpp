@@ -303,20 +303,15 @@ void TForm1::FormCreate() { StepDays = 1; }
 // arrowheads pointing up and right. The two long lines are exactly what a
 // 2 px square-capped pen covers, filled as rectangles: stroking 400 px
 // lines through the rasteriser at every repaint of a mark would cost far
-// more than the rest of the repaint. The markers and the marks repaint the
-// window's background at every tick, a few pixels at a time: each part is
-// drawn only when the repaint reaches it.
+// more than the rest of the repaint.
 void TForm1::FormPaint(QPainter& p) {
-    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : ClientArea_->rect();
-    for (const QRect& axis : {QRect(QPoint(639, 67), QPoint(640, 468)),    // (640, 468) to (640, 68)
-                              QRect(QPoint(439, 267), QPoint(840, 268))})  // (440, 268) to (840, 268)
-        if (clip.intersects(axis)) p.fillRect(axis, Qt::black);
+    p.fillRect(QRect(QPoint(639, 67), QPoint(640, 468)), Qt::black);  // (640, 468) to (640, 68)
+    p.fillRect(QRect(QPoint(439, 267), QPoint(840, 268)), Qt::black);  // (440, 268) to (840, 268)
+    p.setPen(QPen(Qt::black, 2));
     const QPoint up[] = {{640, 68}, {632, 80}, {648, 80}, {640, 68}};
     const QPoint right[] = {{840, 268}, {828, 260}, {828, 276}, {840, 268}};
-    p.setPen(QPen(Qt::black, 2));
-    for (const QPoint* head : {up, right})
-        if (clip.intersects(QPolygon(QList<QPoint>(head, head + 4)).boundingRect().adjusted(-2, -2, 2, 2)))
-            p.drawPolyline(head, 4);
+    p.drawPolyline(up, 4);
+    p.drawPolyline(right, 4);
 }
 
 void TForm1::PaintBox1Paint(QPainter& p) {
