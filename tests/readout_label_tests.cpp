@@ -25,7 +25,7 @@ struct Pair {
             l->setAutoFillBackground(true);
             l->setFixedSize(150, 13);
         }
-        readout.setUnit(unit);
+        readout.setReadingForm(QStringLiteral(","), unit);
         parent.show();
     }
     bool Same(const QString& text) {

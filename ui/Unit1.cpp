@@ -254,8 +254,7 @@ TForm1::~TForm1() = default;
 void TForm1::ReadDecimalSeparator() {
     const QString sep = QLocale().decimalPoint();
     DecimalSeparator_ = sep.isEmpty() ? std::string(".") : sep.toStdString();
-    Readout_.setReading(QString::fromStdString(DecimalSeparator_), Localized(" millions de km"));
-    ui_->Label4->setUnit(Localized(" millions de km"));
+    ui_->Label4->setReadingForm(QString::fromStdString(DecimalSeparator_), Localized(" millions de km"));
 }
 
 bool TForm1::Animating() const { return Timer1->isActive() || Unseen_->holding(); }
@@ -274,7 +273,7 @@ void TForm1::changeEvent(QEvent* event) {
 // second time there is nothing to lay out again.
 void TForm1::SetCaption(QLabel* label, const std::string& text) {
     const QString caption = Localized(text);
-    if (label == Label4) return Readout_.show(label, caption);
+    if (label == Label4) return ui_->Label4->showReading(caption);
     if (caption == label->text()) return;
     label->setText(caption);
     label->adjustSize();

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "ReadoutWidth.h"
 #include "orbit_model.h"
 #include "trace_record.h"
 
@@ -175,7 +174,6 @@ private:
     QScrollArea* Scroll_;
     TPaintBox* ClientArea_;
     std::string DecimalSeparator_ = ".";
-    ReadoutWidth Readout_;
     std::unique_ptr<MainActions> Actions_;
     FrameStatus* Status_;
     std::unique_ptr<AccessibleNotifier> Notifier_;

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "UnseenHold.h"
 
-#include "CoverWatch.h"
-
 #include <QEvent>
-#include <algorithm>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+
+#include "CoverWatch.h"
 
 UnseenHold::UnseenHold(QTimer* timer, RunDays runDays, QObject* parent)
     : QObject(parent), timer_(timer), runDays_(std::move(runDays)), cover_(new CoverWatch([this](bool covered) {
