@@ -64,35 +64,6 @@ struct Sample {
     double program = 0, server = 0, switchesPerTick = 0;
 };
 
-Sample Round(e2e::XServer& x, pid_t server, const std::vector<std::string>& argv, const std::string& title,
-             const std::vector<std::string>& env, bool orvendel, int seconds, bool views) {
-    const std::string& runtime = RuntimeDir();
-    std::vector<std::string> e = {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime};
-    e.insert(e.end(), env.begin(), env.end());
-    const pid_t pid = e2e::Spawn(argv, e);
-    e2e::Window w = 0;
-    e2e::WaitFor([&] { return (w = e2e::FindWindow(x.Connection(), title)) != 0; }, 10s);
-    if (orvendel && w) {
-        e2e::ProgramWindow win(x.Connection(), w);
-        win.Focus();
-        win.Key(XK_t);  // the continuous trace
-        if (views) {
-            win.Key(XK_l);
-            win.Key(XK_g);
-        }
-    }
-    std::this_thread::sleep_for(2s);  // settled
-    const double p0 = CpuSeconds(pid), s0 = CpuSeconds(server);
-    const long c0 = e2e::ContextSwitches(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    Sample r;
-    r.program = 100 * (CpuSeconds(pid) - p0) / seconds;
-    r.server = 100 * (CpuSeconds(server) - s0) / seconds;
-    r.switchesPerTick = static_cast<double>(e2e::ContextSwitches(pid) - c0) / (seconds * 50.0);
-    e2e::Stop(pid);
-    return r;
-}
-
 std::string Spread(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     char text[64];
@@ -112,12 +83,12 @@ std::string Output(const std::string& command) {
     return out;
 }
 
-// What the split is measured on: Orvendel with the continuous trace on and
-// the views off, or the moving widget.
+// What is measured: the moving widget, or Orvendel (a build of it) with the
+// continuous trace on, and the line of sight and the plot on too if views.
 struct Animation {
     const char* name;
     std::string exe, title;
-    bool orvendel;
+    bool orvendel, views = false;
 };
 
 // Starts the animation (through a tracer in front of it, if given) and lets
@@ -135,10 +106,32 @@ pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::strin
     if (a.orvendel) {
         e2e::ProgramWindow win(x.Connection(), w);
         win.Focus();
-        win.Key(XK_t);
+        win.Key(XK_t);  // the continuous trace
+        if (a.views) {
+            win.Key(XK_l);
+            win.Key(XK_g);
+        }
     }
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(2s);  // settled
     return pid;
+}
+
+// One round of one animation: its CPU, the X server's, its wake-ups.
+Sample Round(e2e::XServer& x, const Animation& a, int seconds) {
+    const pid_t pid = StartAnimating(x, a, {}, x.Name(), RuntimeDir());
+    if (pid < 0) {
+        std::printf("process: %s: no window appeared\n", a.name);
+        return {};
+    }
+    const double p0 = CpuSeconds(pid), s0 = CpuSeconds(x.Pid());
+    const long c0 = e2e::ContextSwitches(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    Sample r;
+    r.program = 100 * (CpuSeconds(pid) - p0) / seconds;
+    r.server = 100 * (CpuSeconds(x.Pid()) - s0) / seconds;
+    r.switchesPerTick = static_cast<double>(e2e::ContextSwitches(pid) - c0) / (seconds * 50.0);
+    e2e::Stop(pid);
+    return r;
 }
 
 // Where a tick's time goes: the program's system calls (strace -c), the X
@@ -236,25 +229,19 @@ int main(int argc, char** argv) {
         std::printf("process: Xvfb is not installed, skipped\n");
         return 0;
     }
-    const pid_t server = x.Pid();
     struct Subject {
-        const char* name;
-        std::vector<std::string> argv;
-        std::string title;
-        std::vector<std::string> env;
-        bool orvendel, views;
+        Animation a;
         std::vector<double> program, server, both, switches;
     };
     std::vector<Subject> subjects = {
-        {"moving widget", {MOVING_EXE}, "Moving", {}, false, false, {}, {}, {}, {}},
-        {"orvendel, views off", {ORVENDEL_EXE}, "Orvendel", {}, true, false, {}, {}, {}, {}},
-        {"orvendel, line of sight and plot", {ORVENDEL_EXE}, "Orvendel", {}, true, true, {}, {}, {}, {}},
+        {{"moving widget", MOVING_EXE, "Moving", false}, {}, {}, {}, {}},
+        {{"orvendel, views off", ORVENDEL_EXE, "Orvendel", true}, {}, {}, {}, {}},
+        {{"orvendel, line of sight and plot", ORVENDEL_EXE, "Orvendel", true, true}, {}, {}, {}, {}},
     };
-    for (int i = 3; i < argc; ++i)
-        subjects.push_back({argv[i], {argv[i]}, "Orvendel", {}, true, false, {}, {}, {}, {}});
+    for (int i = 3; i < argc; ++i) subjects.push_back({{argv[i], argv[i], "Orvendel", true}, {}, {}, {}, {}});
     for (int r = 0; r < rounds; ++r)
         for (Subject& s : subjects) {
-            const Sample m = Round(x, server, s.argv, s.title, s.env, s.orvendel, seconds, s.views);
+            const Sample m = Round(x, s.a, seconds);
             s.program.push_back(m.program);
             s.server.push_back(m.server);
             s.both.push_back(m.program + m.server);
@@ -262,7 +249,7 @@ int main(int argc, char** argv) {
         }
     std::printf("process: %d interleaved rounds of %d s, %% of one core, medians [min-max]\n", rounds, seconds);
     for (const Subject& s : subjects)
-        std::printf("process: %-34s program %s | X server %s | both %s | context switches a tick %s\n", s.name,
+        std::printf("process: %-34s program %s | X server %s | both %s | context switches a tick %s\n", s.a.name,
                     Spread(s.program).c_str(), Spread(s.server).c_str(), Spread(s.both).c_str(), Spread(s.switches).c_str());
     // Each round's ratio to the moving widget of the same round.
     const auto ratios = [&](const Subject& s) {
@@ -276,10 +263,8 @@ int main(int argc, char** argv) {
     std::printf("process: orvendel with the trace / moving widget, program + X server: %s (target <= 1.5) %s\n",
                 Spread(main).c_str(), median <= 1.5 ? "ok" : "MISSED");
     for (std::size_t i = 3; i < subjects.size(); ++i)
-        std::printf("process: %s / moving widget: %s\n", subjects[i].name, Spread(ratios(subjects[i])).c_str());
-    for (const Animation& a : {Animation{"moving widget", MOVING_EXE, "Moving", false},
-                               Animation{"orvendel, views off", ORVENDEL_EXE, "Orvendel", true}})
-        WhereItGoes(x, a, seconds, RuntimeDir());
+        std::printf("process: %s / moving widget: %s\n", subjects[i].a.name, Spread(ratios(subjects[i])).c_str());
+    for (std::size_t i = 0; i < 2; ++i) WhereItGoes(x, subjects[i].a, seconds, RuntimeDir());  // the yardstick and views off
     x.StopServer();
     return 0;
 }
