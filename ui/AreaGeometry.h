@@ -14,6 +14,9 @@ namespace area {
 inline constexpr QPoint GeoOrigin{640, 268};
 // The area of the geocentric view that Image1 covers and "Copier" takes.
 inline constexpr QRect GeoViewRect{368, 0, 537, 537};
+// Where the mark for offset (dx, dy) goes in that view's own pixels, the
+// trace layer's.
+inline constexpr QPoint GeoMarkInView(int dx, int dy) { return GeoOrigin + QPoint(dx, dy) - GeoViewRect.topLeft(); }
 // The heliocentric view on paper: the orbits, the title and the readout,
 // without the buttons above them.
 inline constexpr QRect HelioPrintRect{0, 44, 368, 426};

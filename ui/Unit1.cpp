@@ -44,7 +44,6 @@
 
 namespace {
 
-using area::GeoOrigin;
 using area::GeoViewRect;
 // From the Earth marker's top-left to the axes box's, so that the box's
 // axes cross at the marker's centre.
@@ -322,7 +321,7 @@ void TForm1::PaintBox1Paint(QPainter& p) {
 }
 
 void TForm1::PlotGeocentricPoint(std::int32_t dx, std::int32_t dy) {
-    const QPoint at = GeoOrigin + QPoint(dx, dy) - GeoViewRect.topLeft();
+    const QPoint at = area::GeoMarkInView(dx, dy);
     TraceLayer1->plotCross(at.x(), at.y());
     SetCaption(Label4, orvendel::DistanceText({dx, dy}, DecimalSeparator_));
 }
@@ -369,7 +368,7 @@ void TForm1::RunUnseenDays(std::int64_t ticks) {
         Trace.Advanced(1, TraceContinuously);
         if (!TraceContinuously) continue;
         const orvendel::GeoOffset o = orvendel::OffsetBetween(OrbitModel.EarthMarker(), OrbitModel.MarsMarker());
-        const QPoint at = GeoOrigin + QPoint(o.dx, o.dy) - GeoViewRect.topLeft();
+        const QPoint at = area::GeoMarkInView(o.dx, o.dy);
         TraceLayer1->plotCross(at.x(), at.y(), TraceLayer::Paint::Later);
     }
     TraceLayer1->update();
