@@ -124,11 +124,14 @@ void ReadoutLabel::paintEvent(QPaintEvent* event) {
         !unitStandsAlone())
         return QLabel::paintEvent(event);
     const QString number = all.chopped(unit_.size());
-    const qreal unitAt = QFontMetricsF(font()).horizontalAdvance(number);
-    const qreal whole = std::floor(unitAt);
     QPainter p(this);
+    qreal unitAt = digits_.advance(p.font(), p.device(), number);
+    const bool looked = unitAt >= 0;
+    if (!looked) unitAt = QFontMetricsF(font()).horizontalAdvance(number);
+    const qreal whole = std::floor(unitAt);
     p.drawPixmap(QPoint(static_cast<int>(whole), 0), unitPicture(unitAt - whole));
     p.setPen(palette().color(foregroundRole()));
-    p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, number);
+    if (!looked || !digits_.draw(p, contentsRect(), number))
+        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextForceLeftToRight, number);
     inPieces_ = true;
 }

@@ -10,11 +10,11 @@
 //   reading leaves shows nothing. A longer text (scientific notation, a
 //   word) makes it fit that text instead.
 // - draws the unit once into a picture on its background, for each
-//   fraction of a pixel the unit can start at; for each reading it lays out
-//   and draws the digits only and copies the unit beside them. Those are
-//   the pixels the label would paint, where the face sets the unit the same
-//   after any digit; any other text, face or scale is painted by the label
-//   itself.
+//   fraction of a pixel the unit can start at; for each reading it draws
+//   the digits only, from glyphs looked up (GlyphLine), and copies the unit
+//   beside them. Those are the pixels the label would paint, where the face
+//   sets the unit the same after any digit; any other text, face or scale
+//   is painted by the label itself.
 // It adds no signal or property: to the rest of the program it is a QLabel.
 #pragma once
 
@@ -22,6 +22,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
+
+#include "GlyphLine.h"
 
 class ReadoutLabel : public QLabel {
 public:
@@ -62,4 +64,5 @@ private:
     mutable QFont checkedFont_;
     mutable bool standsAlone_ = false;
     bool inPieces_ = false;
+    GlyphLine digits_;  // the reading's digits, looked up
 };

@@ -42,5 +42,6 @@ void StatusField::paintEvent(QPaintEvent*) {
     // longer than that is drawn as it is, without the second layout that
     // measuring it for an ellipsis costs at every tick.
     const bool fits = width_ == Width::Fixed && text_.size() <= longestLength_;
+    if (fits && glyphs_.draw(p, r, text_)) return;
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fits ? text_ : fontMetrics().elidedText(text_, Qt::ElideRight, r.width()));
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "GlyphLine.h"
+
 class StatusField : public QWidget {
     Q_OBJECT
 
@@ -37,4 +39,5 @@ private:
     QSize size_;
     Width width_;
     qsizetype longestLength_;  // in characters
+    GlyphLine glyphs_;  // the text, looked up glyph by glyph
 };
