@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The views that explain the loop: the line of sight over both views, the
-// longitude plot and its window, and Mars' motion in the status bar.
+// longitude plot and its window, and Mars' motion in the status bar; and
+// the area repainted a little at a time, as the ticks repaint it.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -125,28 +126,52 @@ TEST(LongitudePlot, CursorAndShadingWhereTheDaysSay) {
     }
 }
 
+class RepaintTest : public WindowTest {
+protected:
+    // Ticks, each repainted as the event loop repaints it.
+    void RunTicks(int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            form->Timer1Timer();
+            QCoreApplication::processEvents();
+        }
+    }
+    // The pixels in which what the screen shows of the area differs from
+    // what a whole repaint draws. The style draws the track bar's ticks in
+    // another colour at its first paint than at later ones: the track bar
+    // is left out.
+    int DifferFromAWholeRepaint() const {
+        const QRect area(form->ClientArea()->mapTo(form.get(), QPoint(0, 0)), form->ClientArea()->size());
+        const QImage screen =
+            form->screen()->grabWindow(form->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+        if (screen.isNull()) return -1;
+        const QImage a = screen.convertToFormat(QImage::Format_RGB32), b = Pixels().convertToFormat(QImage::Format_RGB32);
+        if (a.size() != b.size()) return -1;
+        const QRect trackBar(form->TrackBar1->mapTo(form->ClientArea(), QPoint(0, 0)), form->TrackBar1->size());
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += !trackBar.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
+        return differ;
+    }
+};
+
 // What the screen shows after many ticks of the line of sight, repainted a
 // little at a time, is what a whole repaint draws: no trace of the line's
 // earlier places is left behind.
-TEST_F(WindowTest, LineOfSightLeavesNoTrail) {
+TEST_F(RepaintTest, LineOfSightLeavesNoTrail) {
     form->Actions().LineOfSight->setChecked(true);
     QCoreApplication::processEvents();
-    for (int tick = 0; tick < 120; ++tick) {
-        form->Timer1Timer();
-        QCoreApplication::processEvents();  // each tick's repaint, as the event loop does it
-    }
-    const QRect area(form->ClientArea()->mapTo(form.get(), QPoint(0, 0)), form->ClientArea()->size());
-    const QImage screen = form->screen()->grabWindow(form->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
-    ASSERT_FALSE(screen.isNull());
-    const QImage a = screen.convertToFormat(QImage::Format_RGB32), b = Pixels().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(a.size(), b.size());
-    // The style draws the track bar's ticks in another colour at its first
-    // paint than at later ones: the track bar is left out.
-    const QRect trackBar(form->TrackBar1->mapTo(form->ClientArea(), QPoint(0, 0)), form->TrackBar1->size());
-    int differ = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differ += !trackBar.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
-    EXPECT_EQ(differ, 0);
+    RunTicks(120);
+    EXPECT_EQ(DifferFromAWholeRepaint(), 0);
+}
+
+// The marks of a loop and a half, which cross the geocentric axes, repaint
+// the axes where they cross them; the repaints elsewhere leave them out.
+TEST_F(RepaintTest, MarksOverTheAxesLeaveThemWhole) {
+    form->Actions().Trace->trigger();
+    ASSERT_TRUE(form->TraceContinuously);
+    QCoreApplication::processEvents();
+    RunTicks(1200);
+    EXPECT_EQ(DifferFromAWholeRepaint(), 0);
 }
 
 TEST_F(WindowTest, PlotWindowFollowsTheRun) {

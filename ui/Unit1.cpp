@@ -175,6 +175,7 @@ void TForm1::ConnectCommands() {
     connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
     connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
     connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
+    ClientArea_->setDrawnArea(AxesArea());
     connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
 
     connect(a.StartStop, &QAction::triggered, this, &TForm1::BitBtn1Click);
@@ -296,29 +297,6 @@ void TForm1::MoveMarkers() {
 }
 
 void TForm1::FormCreate() { StepDays = 1; }
-
-// The geocentric axes, 2 px black, crossing at the origin, with closed
-// arrowheads pointing up and right. The two long lines are exactly what a
-// 2 px square-capped pen covers, filled as rectangles: stroking 400 px
-// lines through the rasteriser at every repaint of a mark would cost far
-// more than the rest of the repaint.
-void TForm1::FormPaint(QPainter& p) {
-    p.fillRect(QRect(QPoint(639, 67), QPoint(640, 468)), Qt::black);  // (640, 468) to (640, 68)
-    p.fillRect(QRect(QPoint(439, 267), QPoint(840, 268)), Qt::black);  // (440, 268) to (840, 268)
-    p.setPen(QPen(Qt::black, 2));
-    const QPoint up[] = {{640, 68}, {632, 80}, {648, 80}, {640, 68}};
-    const QPoint right[] = {{840, 268}, {828, 260}, {828, 276}, {840, 268}};
-    p.drawPolyline(up, 4);
-    p.drawPolyline(right, 4);
-}
-
-void TForm1::PaintBox1Paint(QPainter& p) {
-    p.setPen(QPen(Qt::black, 1));
-    const QPoint vertical[] = {{72, 129}, {72, 1}, {66, 12}, {78, 12}, {72, 1}};
-    const QPoint horizontal[] = {{1, 64}, {144, 64}, {133, 58}, {133, 70}, {144, 64}};
-    p.drawPolyline(vertical, 5);
-    p.drawPolyline(horizontal, 5);
-}
 
 void TForm1::PlotGeocentricPoint(std::int32_t dx, std::int32_t dy) {
     const QPoint at = area::GeoMarkInView(dx, dy);

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRegion>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -138,6 +139,7 @@ public slots:
     void TrackBar1Change();
     void SpeedButton1Click();
     void FormPaint(QPainter& painter);
+    static QRegion AxesArea();  // where FormPaint draws
     void PaintBox1Paint(QPainter& painter);
     void Timer2Timer();
     void Shape2MouseDown();
