@@ -114,7 +114,9 @@ TEST(GlyphLine, MeasuresWhatTheMetricsMeasure) {
         const QFontMetricsF fm(face.font, &device);
         for (const QString& text : Texts()) {
             const qreal advance = line.advance(face.font, &device, text);
-            if (advance >= 0) EXPECT_EQ(advance, fm.horizontalAdvance(text)) << text.toStdString();
+            if (advance >= 0) {
+                EXPECT_EQ(advance, fm.horizontalAdvance(text)) << text.toStdString();
+            }
         }
         EXPECT_EQ(line.advance(face.font, &device, QStringLiteral("123,4")), fm.horizontalAdvance(QStringLiteral("123,4")));
     }

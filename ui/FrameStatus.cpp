@@ -68,9 +68,15 @@ void FrameStatus::show(const State& s, bool now) {
     const std::int64_t t = MonotonicNow(clock_);
     const bool later = s.animating && !now && t - figuresShownAt_ < kFiguresIntervalMs;
     if (!later) figuresShownAt_ = t;
-    day_->setText(dayText(s.day), later);
-    motion_->setText(motionText(s.day), later);
-    next_->setText(nextEventText(s.day), later);
+    if (later) {
+        day_->setTextLater([d = s.day] { return dayText(d); });
+        motion_->setTextLater([d = s.day] { return motionText(d); });
+        next_->setTextLater([d = s.day] { return nextEventText(d); });
+    } else {
+        day_->setText(dayText(s.day));
+        motion_->setText(motionText(s.day));
+        next_->setText(nextEventText(s.day));
+    }
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
     hint_->setText(s.marsBlinking ? tr("Cliquez sur Mars (ou M) pour placer le point") : QString());

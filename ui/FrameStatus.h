@@ -6,7 +6,8 @@
 // changes, so a tick that changes only the day touches only the day. While
 // the animation runs, the figures that follow the day are painted ten times
 // a second: at fifty days a second they could not be read, and painting
-// them at every tick cost more than the rest of the tick.
+// them at every tick cost more than the rest of the tick. Between two
+// paints their texts are made only if something reads them.
 #pragma once
 
 #include <QObject>

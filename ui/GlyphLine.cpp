@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +68,7 @@ bool GlyphLine::use(const QFont& font, const QPaintDevice* device) {
     font_ = font;
     device_ = device;
     measured_ = false;
+    placedContext_ = -1;
     for (auto& g : glyphs_) g.clear();
     for (auto& p : pairs_) p.clear();
     usable_ = font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase;
@@ -123,6 +125,7 @@ const GlyphLine::Glyph& GlyphLine::glyph(int context, QChar c) {
         g.ok = true;
         g.index = probe.glyphs[last];
         g.lastAdvance = probe.width - probe.positions[last].x();
+        g.inkLeft = raw_.boundingRect(g.index).left();
     }
     return *glyphs_[context].insert(c.unicode(), g);
 }
@@ -144,12 +147,23 @@ qreal GlyphLine::pairAdvance(int context, QChar a, QChar b) {
     return *pairs_[context].insert(key, advance);
 }
 
+// A text that begins as the last one placed keeps the places of the
+// glyphs they share: a day or a count of days changes in its last digits.
 bool GlyphLine::place(int context, const QString& text) {
     const auto n = static_cast<std::size_t>(text.size());
+    std::size_t from = 0;
+    if (context == placedContext_) {
+        const auto shared = static_cast<std::size_t>(std::min(placed_.size(), text.size()));
+        while (from < shared && placed_[from] == text[from]) ++from;
+        if (from == n && n == static_cast<std::size_t>(placed_.size())) return true;
+        if (from > 0) --from;  // its advance depends on the glyph after it
+    }
+    placed_ = text;
+    placedContext_ = -1;
     indexes_.resize(n);
     places_.resize(n);
-    qreal x = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    qreal x = from > 0 ? places_[from].x() : 0;
+    for (std::size_t i = from; i < n; ++i) {
         const Glyph g = glyph(context, text[i]);
         if (!g.ok) return false;
         indexes_[i] = g.index;
@@ -162,7 +176,24 @@ bool GlyphLine::place(int context, const QString& text) {
         if (std::isnan(advance)) return false;
         x += advance;
     }
+    placedContext_ = context;
     return true;
+}
+
+qreal GlyphLine::sameLeftOf(const QFont& font, const QPaintDevice* device, const QString& before,
+                            const QString& after) {
+    qsizetype shared = 0;
+    while (shared < std::min(before.size(), after.size()) && before[shared] == after[shared]) ++shared;
+    if (shared == 0 || before.size() > kLongest || after.size() > kLongest) return 0;
+    const int context = contextOf(before);
+    if (context < 0 || context != contextOf(after) || !use(font, device)) return 0;
+    qreal left = std::numeric_limits<qreal>::infinity();
+    for (const QString* text : {&before, &after}) {
+        if (!place(context, *text)) return 0;
+        for (qsizetype i = shared; i < text->size(); ++i)
+            left = std::min(left, places_[static_cast<std::size_t>(i)].x() + glyph(context, text->at(i)).inkLeft);
+    }
+    return left;
 }
 
 qreal GlyphLine::advance(const QFont& font, const QPaintDevice* device, const QString& text) {
@@ -186,10 +217,11 @@ bool GlyphLine::draw(QPainter& p, const QRect& rect, const QString& text) {
     const qreal height = ascent_ + descent_;
     const QRectF bounds(r.x(), r.y() + (r.height() - height) / 2, width_, height);
     const QPointF origin(r.x(), ToFixed(bounds.y()) + ascent_);
-    for (QPointF& at : places_) at += origin;
+    drawnAt_.resize(places_.size());
+    for (std::size_t i = 0; i < places_.size(); ++i) drawnAt_[i] = places_[i] + origin;
     QGlyphRun run;
     run.setRawFont(raw_);
-    run.setRawData(indexes_.data(), places_.data(), static_cast<int>(indexes_.size()));
+    run.setRawData(indexes_.data(), drawnAt_.data(), static_cast<int>(indexes_.size()));
     // drawText clips to its rectangle a line that does not fit in it, and
     // only then: the ink of a line that fits may reach beyond.
     const bool clip = !r.contains(bounds);

@@ -42,6 +42,11 @@ public:
     // QFontMetricsF::horizontalAdvance gives it; negative where it cannot
     // tell.
     qreal advance(const QFont& font, const QPaintDevice* device, const QString& text);
+    // How far from the line's start two texts drawn at one place are drawn
+    // alike: left of that, no glyph that differs between them has ink (as
+    // its outline bounds it; smoothing may add a pixel). 0 or less where
+    // they differ from the start or cannot be placed.
+    qreal sameLeftOf(const QFont& font, const QPaintDevice* device, const QString& before, const QString& after);
 
 private:
     // The texts with a Latin letter are shaped as Latin, the others (digits,
@@ -51,6 +56,7 @@ private:
         bool ok = false;
         quint32 index = 0;
         qreal lastAdvance = 0;  // at the end of a text
+        qreal inkLeft = 0;      // where its outline starts, from its place
     };
     struct Probe {
         std::vector<quint32> glyphs;
@@ -84,4 +90,7 @@ private:
     std::vector<quint32> indexes_;
     std::vector<QPointF> places_;
     qreal width_ = 0;
+    QString placed_;  // the text places_ holds, in placedContext_
+    int placedContext_ = -1;
+    std::vector<QPointF> drawnAt_;
 };

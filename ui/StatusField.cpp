@@ -3,7 +3,10 @@
 #include "StatusField.h"
 #include "PixelFont.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kMargin = 2;
@@ -26,22 +29,41 @@ QSize StatusField::minimumSizeHint() const {
     return width_ == Width::Fixed ? size_ : QSize(fontMetrics().horizontalAdvance(QStringLiteral("Cliquez…")), size_.height());
 }
 
-void StatusField::setText(const QString& text, bool later) {
+// Only the part of the field whose pixels change is repainted: a day or a
+// count of days changes in its last digits. Left of where the ink of the
+// first glyph that differs may start, with a pixel for smoothing and one
+// for hinting, the field keeps its pixels.
+void StatusField::setText(const QString& text) {
+    make_ = nullptr;
     text_ = text;
-    if (later || text_ == shown_) return;
+    if (text_ == shown_) return;
+    const qreal same = fits(shown_) && fits(text_) ? glyphs_.sameLeftOf(QFont(font(), this), this, shown_, text_) : 0;
     shown_ = text_;
-    update();
+    const int from = kMargin + static_cast<int>(std::floor(same)) - 2;
+    if (from > 0)
+        update(QRect(from, 0, width() - from, height()));
+    else
+        update();
 }
 
-void StatusField::paintEvent(QPaintEvent*) {
-    shown_ = text_;
+const QString& StatusField::text() const {
+    if (make_) text_ = std::exchange(make_, nullptr)();
+    return text_;
+}
+
+bool StatusField::fits(const QString& text) const { return width_ == Width::Fixed && text.size() <= longestLength_; }
+
+// A text set for later waits for a paint of the whole field: a paint of a
+// part of it draws the text the rest of it shows.
+void StatusField::paintEvent(QPaintEvent* event) {
+    if (QRegion(rect()).subtracted(event->region()).isEmpty()) shown_ = text();
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QRect r = rect().adjusted(kMargin, 0, -kMargin, 0);
     // A fixed field is as wide as the longest text it is made for: a text no
     // longer than that is drawn as it is, without the second layout that
     // measuring it for an ellipsis costs at every tick.
-    const bool fits = width_ == Width::Fixed && text_.size() <= longestLength_;
-    if (fits && glyphs_.draw(p, r, text_)) return;
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fits ? text_ : fontMetrics().elidedText(text_, Qt::ElideRight, r.width()));
+    if (fits(shown_) && glyphs_.draw(p, r, shown_)) return;
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+               fits(shown_) ? shown_ : fontMetrics().elidedText(shown_, Qt::ElideRight, r.width()));
 }

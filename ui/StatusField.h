@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <QWidget>
 
 #include "GlyphLine.h"
@@ -20,10 +21,14 @@ public:
     enum class Width { Fixed, MayShrink };
     StatusField(const QString& longest, QWidget* parent, Width width = Width::Fixed);
 
-    const QString& text() const { return text_; }
-    // A new text is painted at once, or, with later, at the next paint that
-    // is asked for (a later setText, or the window's own).
-    void setText(const QString& text, bool later = false);
+    // The text, made now if it was set for later.
+    const QString& text() const;
+    // A new text is painted at once.
+    void setText(const QString& text);
+    // A text that changes more often than it is painted (a figure of the
+    // animation) is made only when it is read or painted, and painted at the
+    // next paint that is asked for (a setText, or the window's own).
+    void setTextLater(std::function<QString()> make) { make_ = std::move(make); }
     // The text the screen shows, or is about to at the coming paint.
     const QString& shownText() const { return shown_; }
 
@@ -34,7 +39,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString text_;
+    bool fits(const QString& text) const;
+
+    mutable QString text_;
+    mutable std::function<QString()> make_;  // of the text, until it is read
     QString shown_;
     QSize size_;
     Width width_;
