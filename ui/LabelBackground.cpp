@@ -16,15 +16,16 @@ void LabelBackground::Take(std::initializer_list<QLabel*> labels) {
     }
 }
 
-// Before the label draws its text, the rectangles of the paint in its
-// background brush, as Qt's automatic fill paints them.
+// The rectangles of the paint in the label's background brush.
+void LabelBackground::Fill(QLabel& label, const QRegion& region) {
+    QPainter p(&label);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QBrush brush = label.palette().brush(label.backgroundRole());
+    for (const QRect& r : region) p.fillRect(r, brush);
+}
+
+// Before the label draws its text.
 bool LabelBackground::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        auto* label = static_cast<QLabel*>(watched);
-        QPainter p(label);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        const QBrush brush = label->palette().brush(label->backgroundRole());
-        for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) p.fillRect(r, brush);
-    }
+    if (event->type() == QEvent::Paint) Fill(*static_cast<QLabel*>(watched), static_cast<QPaintEvent*>(event)->region());
     return false;
 }

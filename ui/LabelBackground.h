@@ -14,11 +14,14 @@
 #include <initializer_list>
 
 class QLabel;
+class QRegion;
 
 class LabelBackground : public QObject {
 public:
     // Takes the automatic fill of each label over; owned by the first.
     static void Take(std::initializer_list<QLabel*> labels);
+    // Paints region of label as Qt's automatic fill paints it.
+    static void Fill(QLabel& label, const QRegion& region);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

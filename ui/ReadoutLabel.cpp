@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "ReadoutLabel.h"
 
+#include "LabelBackground.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -52,6 +54,14 @@ int ReadoutLabel::widestUsualReading() const {
             widest = std::max(widest, fm.horizontalAdvance(digits.left(at) + separator_ + digits.mid(at) + unit_));
     }
     return widest;
+}
+
+// An opaque readout fills its background itself, in the paint that draws
+// its reading, instead of in a paint of Qt's before it.
+bool ReadoutLabel::event(QEvent* e) {
+    if (e->type() == QEvent::Polish || e->type() == QEvent::PaletteChange)
+        setAttribute(Qt::WA_OpaquePaintEvent, autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+    return QLabel::event(e);
 }
 
 void ReadoutLabel::showReading(const QString& text) {
@@ -120,15 +130,19 @@ void ReadoutLabel::paintEvent(QPaintEvent* event) {
     const bool simple = plain && autoFillBackground() && isEnabled() && alignment() == (Qt::AlignLeft | Qt::AlignVCenter) &&
                         layoutDirection() == Qt::LeftToRight && indent() <= 0 && margin() == 0 &&
                         contentsRect() == rect() && Whole(devicePixelRatioF());
+    const bool ownBackground = testAttribute(Qt::WA_OpaquePaintEvent) && autoFillBackground();
     if (!simple || !all.endsWith(unit_) || all.size() == unit_.size() || !all[all.size() - unit_.size() - 1].isDigit() ||
-        !unitStandsAlone())
+        !unitStandsAlone()) {
+        if (ownBackground) LabelBackground::Fill(*this, event->region());
         return QLabel::paintEvent(event);
+    }
     const QString number = all.chopped(unit_.size());
     QPainter p(this);
     qreal unitAt = digits_.advance(p.font(), p.device(), number);
     const bool looked = unitAt >= 0;
     if (!looked) unitAt = QFontMetricsF(font()).horizontalAdvance(number);
     const qreal whole = std::floor(unitAt);
+    if (ownBackground) p.fillRect(QRect(0, 0, static_cast<int>(whole), height()), palette().brush(backgroundRole()));
     p.drawPixmap(QPoint(static_cast<int>(whole), 0), unitPicture(unitAt - whole));
     p.setPen(palette().color(foregroundRole()));
     if (!looked || !digits_.draw(p, contentsRect(), number))

@@ -15,6 +15,7 @@
 //   beside them. Those are the pixels the label would paint, where the face
 //   sets the unit the same after any digit; any other text, face or scale
 //   is painted by the label itself.
+// - fills its opaque background itself, in that one paint.
 // It adds no signal or property: to the rest of the program it is a QLabel.
 #pragma once
 
@@ -38,6 +39,7 @@ public:
     bool paintedInPieces() const { return inPieces_; }
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
