@@ -5,17 +5,25 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+// While it holds no picture it has nothing to paint and takes no paint:
+// the marks of the trace, below it, are repainted at every tick.
+TImage::TImage(QWidget* parent) : QWidget(parent) { setUpdatesEnabled(false); }
 
 void TImage::setPicture(const QImage& picture) {
     picture_ = picture;
+    setUpdatesEnabled(!picture_.isNull());
     update();
 }
 
 void TImage::clearPicture() {
     if (picture_.isNull()) return;
     picture_ = QImage();
-    update();
+    setUpdatesEnabled(false);
+    // What lies below shows again, painted by the parent.
+    if (QWidget* parent = parentWidget())
+        parent->update(geometry());
+    else
+        update();
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
