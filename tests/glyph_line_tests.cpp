@@ -52,6 +52,9 @@ std::vector<QString> Texts() {
     for (const char* t : {"AVATAR To Ta 11 1111,1", "fifl office", "Vitesse ×½", "(1, 2) [3; 4] 5 % 6 + 7 = 8", " lead",
                           "trail ", "Mode manuel", "Day 42", "next opposition in 17 days", "x", "é à ç ÿ ß Œ"})
         texts.insert(QString::fromUtf8(t));
+    QString ascii;  // every printable ASCII character, each told apart without the Unicode tables
+    for (char16_t c = 0x20; c < 0x7f; ++c) ascii += QChar(c);
+    texts.insert(ascii);
     return {texts.begin(), texts.end()};
 }
 

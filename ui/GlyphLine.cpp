@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "GlyphLine.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
 #include <QTextLayout>
@@ -54,9 +55,16 @@ qreal ToFixed(qreal v) { return static_cast<int>(v * 64) / 64.0; }
 
 }  // namespace
 
+// Printable ASCII is placeable throughout, its letters Latin and the rest
+// common: that much is told without the Unicode tables.
 int GlyphLine::contextOf(const QString& text) {
     int context = Common;
     for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) {
+            if ((u | 0x20) >= 'a' && (u | 0x20) <= 'z') context = Latin;
+            continue;
+        }
         if (!Placeable(c)) return -1;
         if (c.script() == QChar::Script_Latin) context = Latin;
     }
@@ -125,7 +133,9 @@ const GlyphLine::Glyph& GlyphLine::glyph(int context, QChar c) {
         g.ok = true;
         g.index = probe.glyphs[last];
         g.lastAdvance = probe.width - probe.positions[last].x();
-        g.inkLeft = raw_.boundingRect(g.index).left();
+        const QRectF ink = raw_.boundingRect(g.index);
+        g.inkLeft = ink.left();
+        g.inkRight = ink.right();
     }
     return *glyphs_[context].insert(c.unicode(), g);
 }
@@ -162,12 +172,14 @@ bool GlyphLine::place(int context, const QString& text) {
     placedContext_ = -1;
     indexes_.resize(n);
     places_.resize(n);
+    inks_.resize(n);
     qreal x = from > 0 ? places_[from].x() : 0;
     for (std::size_t i = from; i < n; ++i) {
         const Glyph g = glyph(context, text[i]);
         if (!g.ok) return false;
         indexes_[i] = g.index;
         places_[i] = QPointF(x, 0);
+        inks_[i] = {g.inkLeft, g.inkRight};
         if (i + 1 == n) {
             width_ = x + g.lastAdvance;
             break;
@@ -191,7 +203,7 @@ qreal GlyphLine::sameLeftOf(const QFont& font, const QPaintDevice* device, const
     for (const QString* text : {&before, &after}) {
         if (!place(context, *text)) return 0;
         for (qsizetype i = shared; i < text->size(); ++i)
-            left = std::min(left, places_[static_cast<std::size_t>(i)].x() + glyph(context, text->at(i)).inkLeft);
+            left = std::min(left, places_[static_cast<std::size_t>(i)].x() + inks_[static_cast<std::size_t>(i)].first);
     }
     return left;
 }
@@ -217,11 +229,25 @@ bool GlyphLine::draw(QPainter& p, const QRect& rect, const QString& text) {
     const qreal height = ascent_ + descent_;
     const QRectF bounds(r.x(), r.y() + (r.height() - height) / 2, width_, height);
     const QPointF origin(r.x(), ToFixed(bounds.y()) + ascent_);
-    drawnAt_.resize(places_.size());
-    for (std::size_t i = 0; i < places_.size(); ++i) drawnAt_[i] = places_[i] + origin;
+    // A paint of part of a widget draws only the glyphs whose ink may reach
+    // into it (a pixel for smoothing and one for hinting to spare), in their
+    // order: within the part, the same pixels.
+    qreal from = -std::numeric_limits<qreal>::infinity(), to = -from;
+    if (const QPaintEngine* engine = p.paintEngine(); engine && !engine->systemClip().isEmpty()) {
+        const QRectF reach = p.deviceTransform().inverted().mapRect(QRectF(engine->systemClip().boundingRect()));
+        from = reach.left() - origin.x() - 2;
+        to = reach.right() + 1 - origin.x() + 2;
+    }
+    drawnIndexes_.clear();
+    drawnAt_.clear();
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        if (places_[i].x() + inks_[i].second < from || places_[i].x() + inks_[i].first > to) continue;
+        drawnIndexes_.push_back(indexes_[i]);
+        drawnAt_.push_back(places_[i] + origin);
+    }
     QGlyphRun run;
     run.setRawFont(raw_);
-    run.setRawData(indexes_.data(), drawnAt_.data(), static_cast<int>(indexes_.size()));
+    run.setRawData(drawnIndexes_.data(), drawnAt_.data(), static_cast<int>(drawnIndexes_.size()));
     // drawText clips to its rectangle a line that does not fit in it, and
     // only then: the ink of a line that fits may reach beyond.
     const bool clip = !r.contains(bounds);

@@ -25,6 +25,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;
@@ -56,7 +57,7 @@ private:
         bool ok = false;
         quint32 index = 0;
         qreal lastAdvance = 0;  // at the end of a text
-        qreal inkLeft = 0;      // where its outline starts, from its place
+        qreal inkLeft = 0, inkRight = 0;  // where its outline starts and ends, from its place
     };
     struct Probe {
         std::vector<quint32> glyphs;
@@ -89,8 +90,10 @@ private:
     QHash<quint32, qreal> pairs_[kContexts];
     std::vector<quint32> indexes_;
     std::vector<QPointF> places_;
+    std::vector<std::pair<qreal, qreal>> inks_;  // each glyph's inkLeft and inkRight
     qreal width_ = 0;
     QString placed_;  // the text places_ holds, in placedContext_
     int placedContext_ = -1;
+    std::vector<quint32> drawnIndexes_;
     std::vector<QPointF> drawnAt_;
 };
