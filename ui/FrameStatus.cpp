@@ -77,6 +77,13 @@ void FrameStatus::show(const State& s, bool now) {
         motion_->setText(motionText(s.day));
         next_->setText(nextEventText(s.day));
     }
+    // The mode, the speed and the hint change with a command, not with the
+    // day: their texts are made again only then.
+    if (steadyShown_ && s.animating == steady_.animating && s.speed == steady_.speed &&
+        s.marsBlinking == steady_.marsBlinking)
+        return;
+    steady_ = s;
+    steadyShown_ = true;
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
     hint_->setText(s.marsBlinking ? tr("Cliquez sur Mars (ou M) pour placer le point") : QString());

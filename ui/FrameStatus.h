@@ -63,4 +63,6 @@ private:
     StatusField* hint_;
     MonotonicClock clock_;
     std::int64_t figuresShownAt_ = INT64_MIN / 2;
+    State steady_{};  // whose mode, speed and hint the fields show
+    bool steadyShown_ = false;
 };
