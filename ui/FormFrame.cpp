@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <array>
 
 #include "Unit1.h"
 
@@ -27,9 +28,14 @@ void TForm1::TranslateModelWords() {
 // In another language than French the window says the model's words, the
 // model's digits kept as they are.
 QString TForm1::Localized(const std::string& modelText) const {
+    static const auto kFrench = [] {
+        std::array<QString, std::size(kModelWords)> words;
+        for (std::size_t i = 0; i < words.size(); ++i) words[i] = QString::fromUtf8(kModelWords[i]);
+        return words;
+    }();
     QString text = QString::fromStdString(modelText);
     for (std::size_t i = 0; i < std::size(kModelWords); ++i) {
-        const QString french = QString::fromUtf8(kModelWords[i]);
+        const QString& french = kFrench[i];
         if (ModelWords_[i] != french && text.endsWith(french)) {
             text.chop(french.size());
             return text + ModelWords_[i];
