@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "FrameStatus.h"
@@ -135,22 +136,28 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    // The pixels in which what the screen shows of the area differs from
-    // what a whole repaint draws. The style draws the track bar's ticks in
-    // another colour at its first paint than at later ones: the track bar
-    // is left out.
-    int DifferFromAWholeRepaint() const {
-        const QRect area(form->ClientArea()->mapTo(form.get(), QPoint(0, 0)), form->ClientArea()->size());
+    // The pixels in which what the screen shows of widget differs from what
+    // a whole repaint of it draws, but for those of left (in its
+    // coordinates).
+    int DifferFromAWholeRepaint(QWidget* widget, const QRect& left = QRect()) const {
+        const QRect area(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
         const QImage screen =
             form->screen()->grabWindow(form->winId(), area.x(), area.y(), area.width(), area.height()).toImage();
         if (screen.isNull()) return -1;
-        const QImage a = screen.convertToFormat(QImage::Format_RGB32), b = Pixels().convertToFormat(QImage::Format_RGB32);
+        const QImage a = screen.convertToFormat(QImage::Format_RGB32);
+        const QImage b = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (a.size() != b.size()) return -1;
-        const QRect trackBar(form->TrackBar1->mapTo(form->ClientArea(), QPoint(0, 0)), form->TrackBar1->size());
         int differ = 0;
         for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) differ += !trackBar.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
+            for (int x = 0; x < a.width(); ++x) differ += !left.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
         return differ;
+    }
+    // The same of the area. The style draws the track bar's ticks in
+    // another colour at its first paint than at later ones: the track bar
+    // is left out.
+    int DifferFromAWholeRepaint() const {
+        return DifferFromAWholeRepaint(
+            form->ClientArea(), QRect(form->TrackBar1->mapTo(form->ClientArea(), QPoint(0, 0)), form->TrackBar1->size()));
     }
 };
 
@@ -172,6 +179,36 @@ TEST_F(RepaintTest, MarksOverTheAxesLeaveThemWhole) {
     QCoreApplication::processEvents();
     RunTicks(1200);
     EXPECT_EQ(DifferFromAWholeRepaint(), 0);
+}
+
+// The status bar's figures, each repainted from where its text changes,
+// ten times a second, show what a whole repaint of the bar draws.
+TEST_F(RepaintTest, StatusFiguresShowWhatAWholeRepaintDraws) {
+    std::int64_t now = 0;
+    form->Status().setClock([&now] { return now; });
+    for (int tick = 0; tick < 400; ++tick) {  // past a station: the motion and the next event change
+        now += 20;
+        form->Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+    now += FrameStatus::kFiguresIntervalMs;  // the last tick's figures painted, not waiting
+    form->Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DifferFromAWholeRepaint(form->statusBar()), 0);
+    // And what drawText draws of each text, on the bar's colour.
+    const FrameStatus& status = form->Status();
+    for (StatusField* field : {status.dayField(), status.motionField(), status.nextEventField()}) {
+        QImage drawn(field->size(), QImage::Format_RGB32);
+        drawn.fill(field->palette().color(QPalette::Window));
+        QPainter p(&drawn);
+        p.setFont(field->font());
+        p.setPen(field->palette().color(QPalette::WindowText));
+        p.drawText(field->rect().adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, field->text());
+        p.end();
+        const QRect at(field->mapTo(form.get(), QPoint(0, 0)), field->size());
+        const QImage screen = form->screen()->grabWindow(form->winId(), at.x(), at.y(), at.width(), at.height()).toImage();
+        EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32), drawn) << field->text().toStdString();
+    }
 }
 
 TEST_F(WindowTest, PlotWindowFollowsTheRun) {
