@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QPaintEvent>
 #include <QToolButton>
+#include <functional>
 #include <limits>
 
 #include "Accessibility.h"
@@ -394,6 +395,38 @@ TEST(StatusFieldRepaint, RepaintsWhatChangesAndShowsWhatAWholeRepaintDraws) {
     ASSERT_TRUE(shows(FrameStatus::dayText(1234)));
     ASSERT_TRUE(shows(FrameStatus::dayText(1235)));
     EXPECT_LT(repainted.boundingRect().width(), field->width() - QFontMetrics(field->font()).horizontalAdvance("Jour 12"));
+}
+
+// The snapshot's picture leaves the screen when it is cleared or replaced
+// by no picture, though the control takes no paint while it holds none.
+TEST(SnapshotRepaint, AnEmptiedSnapshotShowsWhatLiesBelow) {
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: white"));
+    window.resize(40, 30);
+    auto* image = new TImage(&window);
+    image->setGeometry(5, 5, 20, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId(), 10, 10, 1, 1).toImage().pixelColor(0, 0);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> empty;
+    } cases[] = {
+        {"Cleared", [&] { image->clearPicture(); }},
+        {"No picture set", [&] { image->setPicture(QImage()); }},
+    };
+    for (const auto& c : cases) {
+        image->setPicture(blue);
+        EXPECT_EQ(shown(), QColor(Qt::blue)) << c.name;
+        c.empty();
+        EXPECT_FALSE(image->hasPicture()) << c.name;
+        EXPECT_EQ(shown(), QColor(Qt::white)) << c.name;
+    }
 }
 
 TEST_F(FrameTest, HelpOpensTheGuideAndTheAbout) {

@@ -10,8 +10,9 @@
 TImage::TImage(QWidget* parent) : QWidget(parent) { setUpdatesEnabled(false); }
 
 void TImage::setPicture(const QImage& picture) {
+    if (picture.isNull()) return clearPicture();
     picture_ = picture;
-    setUpdatesEnabled(!picture_.isNull());
+    setUpdatesEnabled(true);
     update();
 }
 
