@@ -50,6 +50,10 @@ bool Placeable(QChar c) {
     return c.script() == QChar::Script_Common || c.script() == QChar::Script_Latin;
 }
 
+// How far a glyph's pixels may reach beyond its outline: a pixel for
+// smoothing and one for hinting.
+constexpr qreal kInkSpare = 2;
+
 // drawText places a line at a position it first cuts to a 64th of a pixel.
 qreal ToFixed(qreal v) { return static_cast<int>(v * 64) / 64.0; }
 
@@ -196,16 +200,17 @@ qreal GlyphLine::sameLeftOf(const QFont& font, const QPaintDevice* device, const
                             const QString& after) {
     qsizetype shared = 0;
     while (shared < std::min(before.size(), after.size()) && before[shared] == after[shared]) ++shared;
-    if (shared == 0 || before.size() > kLongest || after.size() > kLongest) return 0;
+    constexpr qreal kNowhere = -std::numeric_limits<qreal>::infinity();
+    if (shared == 0 || before.size() > kLongest || after.size() > kLongest) return kNowhere;
     const int context = contextOf(before);
-    if (context < 0 || context != contextOf(after) || !use(font, device)) return 0;
+    if (context < 0 || context != contextOf(after) || !use(font, device)) return kNowhere;
     qreal left = std::numeric_limits<qreal>::infinity();
     for (const QString* text : {&before, &after}) {
-        if (!place(context, *text)) return 0;
+        if (!place(context, *text)) return kNowhere;
         for (qsizetype i = shared; i < text->size(); ++i)
             left = std::min(left, places_[static_cast<std::size_t>(i)].x() + inks_[static_cast<std::size_t>(i)].first);
     }
-    return left;
+    return left - kInkSpare;
 }
 
 qreal GlyphLine::advance(const QFont& font, const QPaintDevice* device, const QString& text) {
@@ -230,13 +235,12 @@ bool GlyphLine::draw(QPainter& p, const QRect& rect, const QString& text) {
     const QRectF bounds(r.x(), r.y() + (r.height() - height) / 2, width_, height);
     const QPointF origin(r.x(), ToFixed(bounds.y()) + ascent_);
     // A paint of part of a widget draws only the glyphs whose ink may reach
-    // into it (a pixel for smoothing and one for hinting to spare), in their
-    // order: within the part, the same pixels.
+    // into it, in their order: within the part, the same pixels.
     qreal from = -std::numeric_limits<qreal>::infinity(), to = -from;
     if (const QPaintEngine* engine = p.paintEngine(); engine && !engine->systemClip().isEmpty()) {
         const QRectF reach = p.deviceTransform().inverted().mapRect(QRectF(engine->systemClip().boundingRect()));
-        from = reach.left() - origin.x() - 2;
-        to = reach.right() + 1 - origin.x() + 2;
+        from = reach.left() - origin.x() - kInkSpare;
+        to = reach.right() + 1 - origin.x() + kInkSpare;
     }
     drawnIndexes_.clear();
     drawnAt_.clear();

@@ -44,9 +44,8 @@ public:
     // tell.
     qreal advance(const QFont& font, const QPaintDevice* device, const QString& text);
     // How far from the line's start two texts drawn at one place are drawn
-    // alike: left of that, no glyph that differs between them has ink (as
-    // its outline bounds it; smoothing may add a pixel). 0 or less where
-    // they differ from the start or cannot be placed.
+    // alike: left of that, no glyph that differs between them has a pixel.
+    // Minus infinity where they differ from the start or cannot be placed.
     qreal sameLeftOf(const QFont& font, const QPaintDevice* device, const QString& before, const QString& after);
 
 private:

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -30,18 +31,18 @@ QSize StatusField::minimumSizeHint() const {
 }
 
 // Only the part of the field whose pixels change is repainted: a day or a
-// count of days changes in its last digits. Left of where the ink of the
-// first glyph that differs may start, with a pixel for smoothing and one
-// for hinting, the field keeps its pixels.
+// count of days changes in its last digits. Left of where the first glyph
+// that differs may have a pixel, the field keeps its pixels.
 void StatusField::setText(const QString& text) {
     make_ = nullptr;
     text_ = text;
     if (text_ == shown_) return;
-    const qreal same = fits(shown_) && fits(text_) ? glyphs_.sameLeftOf(QFont(font(), this), this, shown_, text_) : 0;
+    const qreal same = fits(shown_) && fits(text_) ? glyphs_.sameLeftOf(QFont(font(), this), this, shown_, text_)
+                                                   : -std::numeric_limits<qreal>::infinity();
     shown_ = text_;
-    const int from = kMargin + static_cast<int>(std::floor(same)) - 2;
+    const qreal from = kMargin + std::floor(same);
     if (from > 0)
-        update(QRect(from, 0, width() - from, height()));
+        update(QRect(static_cast<int>(from), 0, width() - static_cast<int>(from), height()));
     else
         update();
 }
