@@ -5,6 +5,10 @@
 // switches, while Orvendel animates with the continuous trace on, against
 // the smallest program that moves one widget at 50 Hz, in interleaved
 // rounds under one Xvfb. Figures in % of one core, medians [min-max].
+// A second yardstick, the moving set, makes the same changes a tick as
+// Orvendel's window (two markers, a reading, a mark) and nothing more, once
+// with widgets as Orvendel has them and once drawn by one widget: the ratio
+// to it tells what Orvendel costs beyond what its window must show.
 //   process_bench [seconds a round] [rounds] [other build of orvendel ...]
 // Other builds, when given, are measured in the same rounds with the trace
 // on and the views off, to tell a change's effect from the machine's noise.
@@ -89,6 +93,7 @@ struct Animation {
     const char* name;
     std::string exe, title;
     bool orvendel, views = false;
+    std::string option = {};  // the program's one option, if any
 };
 
 // Starts the animation (through a tracer in front of it, if given) and lets
@@ -96,6 +101,7 @@ struct Animation {
 pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::string> argv, const std::string& display,
                      const std::string& runtime) {
     argv.push_back(a.exe);
+    if (!a.option.empty()) argv.push_back(a.option);
     const pid_t pid = e2e::Spawn(argv, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
                                         "XDG_RUNTIME_DIR=" + runtime});
     e2e::Window w = 0;
@@ -237,7 +243,10 @@ int main(int argc, char** argv) {
         {{"moving widget", MOVING_EXE, "Moving", false}, {}, {}, {}, {}},
         {{"orvendel, views off", ORVENDEL_EXE, "Orvendel", true}, {}, {}, {}, {}},
         {{"orvendel, line of sight and plot", ORVENDEL_EXE, "Orvendel", true, true}, {}, {}, {}, {}},
+        {{"moving set", MOVING_SET_EXE, "Moving set", false}, {}, {}, {}, {}},
+        {{"moving set, drawn", MOVING_SET_EXE, "Moving set, drawn", false, false, "--drawn"}, {}, {}, {}, {}},
     };
+    constexpr std::size_t kMovingSet = 3, kDrawnSet = 4, kOtherBuilds = 5;
     for (int i = 3; i < argc; ++i) subjects.push_back({{argv[i], argv[i], "Orvendel", true}, {}, {}, {}, {}});
     for (int r = 0; r < rounds; ++r)
         for (Subject& s : subjects) {
@@ -251,10 +260,10 @@ int main(int argc, char** argv) {
     for (const Subject& s : subjects)
         std::printf("process: %-34s program %s | X server %s | both %s | context switches a tick %s\n", s.a.name,
                     Spread(s.program).c_str(), Spread(s.server).c_str(), Spread(s.both).c_str(), Spread(s.switches).c_str());
-    // Each round's ratio to the moving widget of the same round.
-    const auto ratios = [&](const Subject& s) {
+    // Each round's ratio to a yardstick of the same round.
+    const auto ratios = [&](const Subject& s, std::size_t yardstick = 0) {
         std::vector<double> v;
-        for (std::size_t r = 0; r < s.both.size(); ++r) v.push_back(s.both[r] / subjects[0].both[r]);
+        for (std::size_t r = 0; r < s.both.size(); ++r) v.push_back(s.both[r] / subjects[yardstick].both[r]);
         return v;
     };
     std::vector<double> main = ratios(subjects[1]);
@@ -262,7 +271,11 @@ int main(int argc, char** argv) {
     const double median = main[main.size() / 2];
     std::printf("process: orvendel with the trace / moving widget, program + X server: %s (target <= 1.5) %s\n",
                 Spread(main).c_str(), median <= 1.5 ? "ok" : "MISSED");
-    for (std::size_t i = 3; i < subjects.size(); ++i)
+    for (const std::size_t set : {kMovingSet, kDrawnSet})
+        std::printf("process: %s / moving widget: %s; orvendel with the trace / %s: %s\n", subjects[set].a.name,
+                    Spread(ratios(subjects[set])).c_str(), subjects[set].a.name,
+                    Spread(ratios(subjects[1], set)).c_str());
+    for (std::size_t i = kOtherBuilds; i < subjects.size(); ++i)
         std::printf("process: %s / moving widget: %s\n", subjects[i].a.name, Spread(ratios(subjects[i])).c_str());
     for (std::size_t i = 0; i < 2; ++i) WhereItGoes(x, subjects[i].a, seconds, RuntimeDir());  // the yardstick and views off
     x.StopServer();
