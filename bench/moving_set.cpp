@@ -127,6 +127,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Sent over the X connection, as Orvendel sends its repaints: through
+    // shared memory, the reading's repaint would wait for the server at
+    // every tick.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     const bool drawn = argc > 1 && std::strcmp(argv[1], "--drawn") == 0;
     Orbits widgets;
