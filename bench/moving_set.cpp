@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -133,17 +134,18 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     const bool drawn = argc > 1 && std::strcmp(argv[1], "--drawn") == 0;
-    Orbits widgets;
-    Drawn one;
-    QWidget& window = drawn ? static_cast<QWidget&>(one) : widgets;
-    window.setWindowTitle(drawn ? QStringLiteral("Moving set, drawn") : QStringLiteral("Moving set"));
-    window.resize(908, 622);
-    std::function<void(const Day&)> show = [&one](const Day& d) { one.showDay(d); };
-    if (!drawn) {
-        QWidget* earth = Marker(&widgets, Qt::blue);
-        QWidget* mars = Marker(&widgets, Qt::red);
-        auto* marks = new Marks(&widgets);
-        auto* reading = new QLabel(&widgets);
+    std::unique_ptr<QWidget> window;
+    std::function<void(const Day&)> show;
+    if (drawn) {
+        auto* one = new Drawn;
+        window.reset(one);
+        show = [one](const Day& d) { one->showDay(d); };
+    } else {
+        window = std::make_unique<Orbits>();
+        QWidget* earth = Marker(window.get(), Qt::blue);
+        QWidget* mars = Marker(window.get(), Qt::red);
+        auto* marks = new Marks(window.get());
+        auto* reading = new QLabel(window.get());
         reading->setGeometry(kReadingArea);  // sized once, wide enough for every reading
         show = [=](const Day& d) {
             earth->move(d.earth);
@@ -152,11 +154,13 @@ int main(int argc, char** argv) {
             reading->setText(d.reading());
         };
     }
+    window->setWindowTitle(drawn ? QStringLiteral("Moving set, drawn") : QStringLiteral("Moving set"));
+    window->resize(908, 622);
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     int day = 0;
     QObject::connect(&timer, &QTimer::timeout, [&] { show(Day(++day)); });
     timer.start(20);
-    window.show();
+    window->show();
     return QApplication::exec();
 }
