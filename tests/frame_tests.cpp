@@ -357,46 +357,6 @@ TEST_F(FrameTest, StatusFiguresArePaintedTenTimesASecondWhileAnimating) {
     EXPECT_EQ(status.dayField()->shownText(), "Jour 101");
 }
 
-// A status field repaints the part of it whose pixels change, and the
-// screen then shows what a whole repaint draws: days across a change in
-// their number of digits, counts of days across a change of event, a text
-// that ends where another goes on, and an empty one.
-TEST(StatusFieldRepaint, RepaintsWhatChangesAndShowsWhatAWholeRepaintDraws) {
-    QWidget window;
-    auto* field = new StatusField(FrameStatus::nextEventText(0) + QStringLiteral(" et plus"), &window);
-    window.resize(field->size());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    struct Painted : QObject {
-        QRegion last;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) last = static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
-    field->installEventFilter(&painted);
-    QRegion repainted;
-    const auto shows = [&](const QString& text) {
-        field->setText(text);
-        QCoreApplication::processEvents();
-        repainted = painted.last;  // before the whole repaint of grab()
-        const QImage screen = window.screen()->grabWindow(window.winId(), 0, 0, field->width(), field->height()).toImage();
-        return screen.convertToFormat(QImage::Format_RGB32) == field->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    std::vector<QString> texts;
-    for (std::int64_t day : {7, 8, 9, 10, 11, 99, 100, 101, 998, 999, 1000, 1001, 1234, 1235})
-        texts.push_back(FrameStatus::dayText(day));
-    for (std::int64_t day = 0; day < 800; day += 13) texts.push_back(FrameStatus::nextEventText(day));
-    for (const char* t : {"prochaine", "prochaine opposition", "", "jour j", "Jour 12", "Jour 1"})
-        texts.push_back(QString::fromUtf8(t));
-    for (const QString& text : texts) EXPECT_TRUE(shows(text)) << text.toStdString();
-    // The source of the width: the field's width less its left margin and
-    // the width of "Jour 12" in the field's face.
-    ASSERT_TRUE(shows(FrameStatus::dayText(1234)));
-    ASSERT_TRUE(shows(FrameStatus::dayText(1235)));
-    EXPECT_LT(repainted.boundingRect().width(), field->width() - QFontMetrics(field->font()).horizontalAdvance("Jour 12"));
-}
-
 // The snapshot's picture leaves the screen when it is cleared or replaced
 // by no picture, though the control takes no paint while it holds none.
 TEST(SnapshotRepaint, AnEmptiedSnapshotShowsWhatLiesBelow) {

@@ -68,22 +68,10 @@ void FrameStatus::show(const State& s, bool now) {
     const std::int64_t t = MonotonicNow(clock_);
     const bool later = s.animating && !now && t - figuresShownAt_ < kFiguresIntervalMs;
     if (!later) figuresShownAt_ = t;
-    if (later) {
-        day_->setTextLater([d = s.day] { return dayText(d); });
-        motion_->setTextLater([d = s.day] { return motionText(d); });
-        next_->setTextLater([d = s.day] { return nextEventText(d); });
-    } else {
-        day_->setText(dayText(s.day));
-        motion_->setText(motionText(s.day));
-        next_->setText(nextEventText(s.day));
-    }
-    // The mode, the speed and the hint change with a command, not with the
-    // day: their texts are made again only then.
-    if (steadyShown_ && s.animating == steady_.animating && s.speed == steady_.speed &&
-        s.marsBlinking == steady_.marsBlinking)
-        return;
-    steady_ = s;
-    steadyShown_ = true;
+    const StatusField::Paint paint = later ? StatusField::Paint::Later : StatusField::Paint::Now;
+    day_->setText(dayText(s.day), paint);
+    motion_->setText(motionText(s.day), paint);
+    next_->setText(nextEventText(s.day), paint);
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
     hint_->setText(s.marsBlinking ? tr("Cliquez sur Mars (ou M) pour placer le point") : QString());

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The status bar's fields: the simulated day, Mars' motion on that day and
 // the next event of its cycle, the mode, the speed and, while Mars blinks,
-// what to do next. Each field is rewritten only when its text
-// changes, so a tick that changes only the day touches only the day. While
-// the animation runs, the figures that follow the day are painted ten times
-// a second: at fifty days a second they could not be read, and painting
-// them at every tick cost more than the rest of the tick. Between two
-// paints their texts are made only if something reads them.
+// what to do next. Each field is repainted only when its text changes, so
+// a tick that changes only the day touches only the day. While the
+// animation runs, the figures that follow the day are kept up to date at
+// every tick and painted ten times a second: at fifty days a second they
+// could not be read, and painting them at every tick cost more than the
+// rest of the tick.
 #pragma once
 
 #include <QObject>
@@ -63,6 +63,4 @@ private:
     StatusField* hint_;
     MonotonicClock clock_;
     std::int64_t figuresShownAt_ = INT64_MIN / 2;
-    State steady_{};  // whose mode, speed and hint the fields show
-    bool steadyShown_ = false;
 };

@@ -7,10 +7,7 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <QWidget>
-
-#include "GlyphLine.h"
 
 class StatusField : public QWidget {
     Q_OBJECT
@@ -21,14 +18,12 @@ public:
     enum class Width { Fixed, MayShrink };
     StatusField(const QString& longest, QWidget* parent, Width width = Width::Fixed);
 
-    // The text, made now if it was set for later.
-    const QString& text() const;
-    // A new text is painted at once.
-    void setText(const QString& text);
-    // A text that changes more often than it is painted (a figure of the
-    // animation) is made only when it is read or painted, and painted at the
-    // next paint that is asked for (a setText, or the window's own).
-    void setTextLater(std::function<QString()> make) { make_ = std::move(make); }
+    const QString& text() const { return text_; }
+    // Now: the new text is painted at once. Later: it is kept, and painted
+    // at the next paint that is asked for (a text set now, or the window's
+    // own), for a figure that changes more often than it can be read.
+    enum class Paint { Now, Later };
+    void setText(const QString& text, Paint paint = Paint::Now);
     // The text the screen shows, or is about to at the coming paint.
     const QString& shownText() const { return shown_; }
 
@@ -39,13 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool fits(const QString& text) const;
-
-    mutable QString text_;
-    mutable std::function<QString()> make_;  // of the text, until it is read
+    QString text_;
     QString shown_;
     QSize size_;
     Width width_;
-    qsizetype longestLength_;  // in characters
-    GlyphLine glyphs_;  // the text, looked up glyph by glyph
 };
