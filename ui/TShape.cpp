@@ -6,9 +6,7 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QVarLengthArray>
 #include <algorithm>
-#include <cmath>
 
 // Only the circle is painted: with no background of its own, the corners
 // show what lies below.
@@ -40,12 +38,6 @@ QRect TShape::circleRect() const {
 // Drawn onto a vector device (a PDF, an SVG, paper), the circle is drawn
 // there directly, so it stays a circle at any zoom.
 void TShape::paintEvent(QPaintEvent* event) {
-    // A marker passing over an orbit repaints a square of the orbit's shape
-    // well inside its circle too: nothing of the circle is there.
-    QVarLengthArray<QRect, 8> reached;
-    for (const QRect& r : event->region())
-        if (reaches(r)) reached.append(r);
-    if (reached.isEmpty()) return;
     QPainter p(this);
     if (p.paintEngine()->type() != QPaintEngine::Raster) {
         p.setRenderHint(QPainter::Antialiasing);  // for previews of the page; a PDF's reader smooths its own
@@ -60,23 +52,7 @@ void TShape::paintEvent(QPaintEvent* event) {
         QPainter c(&cache_);
         drawCircle(c);
     }
-    for (const QRect& r : reached) p.drawPixmap(r, cache_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
-}
-
-// Whether r may hold a pixel of the circle, two pixels to spare: of its
-// outline alone, for a circle with no brush.
-bool TShape::reaches(const QRect& r) const {
-    const QRectF c(circleRect());
-    const QPointF centre = c.center();
-    const qreal radius = c.width() / 2, spare = 2;
-    const QRectF pixels(r);
-    const qreal nearX = std::clamp(centre.x(), pixels.left(), pixels.right()) - centre.x();
-    const qreal nearY = std::clamp(centre.y(), pixels.top(), pixels.bottom()) - centre.y();
-    if (std::hypot(nearX, nearY) > radius + spare) return false;
-    if (!brushClear_) return true;
-    const qreal farX = std::max(std::abs(pixels.left() - centre.x()), std::abs(pixels.right() - centre.x()));
-    const qreal farY = std::max(std::abs(pixels.top() - centre.y()), std::abs(pixels.bottom() - centre.y()));
-    return std::hypot(farX, farY) >= radius - spare;
+    for (const QRect& r : event->region()) p.drawPixmap(r, cache_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void TShape::drawCircle(QPainter& c) const {

@@ -35,7 +35,6 @@ protected:
 private:
     // The circle's bounding square in widget coordinates.
     QRect circleRect() const;
-    bool reaches(const QRect& r) const;
     void drawCircle(QPainter& p) const;
 
     QColor brushColor_{Qt::white};
