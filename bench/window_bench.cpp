@@ -17,7 +17,7 @@
 
 #include "MainActions.h"
 #include "RealSkyWindow.h"
-#include "SkyViews.h"
+#include "AreaOverlays.h"
 #include "ephemeris.h"
 #include "real_period.h"
 #include "TShape.h"
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         std::printf("real sky: a two-year period (%zu days, %zu events) computed in %.1f ms (target well under 1,000 ms) %s\n",
                     period.days.size(), period.events.size(), computeMs, computeMs < 500 ? "ok" : "MISSED");
         form.Actions().RealSky->trigger();
-        RealSkyWindow* sky = form.Views().realSkyWindow();
+        RealSkyWindow* sky = form.RealSky();
         QCoreApplication::processEvents();
         clock.restart();
         constexpr int kMoves = 100;

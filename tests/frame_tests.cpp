@@ -29,7 +29,7 @@
 #include <functional>
 #include <limits>
 
-#include "Accessibility.h"
+#include "Announcer.h"
 #include "FrameStatus.h"
 #include "StatusField.h"
 #include "MainActions.h"

@@ -24,6 +24,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "LongitudePlot.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
 #include "Outputs.h"
@@ -66,9 +67,9 @@ TEST_F(OutputTest, PngIsWhatCopyGives) {
     ManualSession();
     form->BitBtn2Click();
     const QImage copy = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(SavePicture(*form, PictureArea::GeoView, PictureFormat::Png, Path("vue.png")), "");
+    ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::GeoView, PictureFormat::Png, Path("vue.png")), "");
     EXPECT_TRUE(QImage(Path("vue.png")).convertToFormat(QImage::Format_RGB32) == copy);
-    ASSERT_EQ(SavePicture(*form, PictureArea::WholeArea, PictureFormat::Png, Path("zone.png")), "");
+    ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::WholeArea, PictureFormat::Png, Path("zone.png")), "");
     const QImage zone = QImage(Path("zone.png")).convertToFormat(QImage::Format_RGB32);
     const QImage shown = Pixels().convertToFormat(QImage::Format_RGB32);
     QRect where;
@@ -76,7 +77,7 @@ TEST_F(OutputTest, PngIsWhatCopyGives) {
         for (int x = 0; x < shown.width(); ++x)
             if (zone.pixel(x, y) != shown.pixel(x, y)) where |= QRect(x, y, 1, 1);
     EXPECT_TRUE(where.isEmpty()) << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
-    ASSERT_EQ(SavePicture(*form, PictureArea::LongitudePlot, PictureFormat::Png, Path("courbe.png")), "");
+    ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::LongitudePlot, PictureFormat::Png, Path("courbe.png")), "");
     EXPECT_EQ(QImage(Path("courbe.png")).size(), QSize(720, 400));
 }
 
@@ -93,18 +94,46 @@ TEST_F(OutputTest, PdfIsOnePageOfThePicturesSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(SavePicture(*form, c.area, PictureFormat::Pdf, Path("vue.pdf")), "");
+        ASSERT_EQ(SavePicture(form->OutputScene(), c.area, PictureFormat::Pdf, Path("vue.pdf")), "");
         const QByteArray pdf = Read(Path("vue.pdf"));
         EXPECT_TRUE(pdf.startsWith("%PDF-"));
         EXPECT_EQ(pdf.count("/Type /Page\n"), 1);  // and one "/Type /Pages" for the page tree
         EXPECT_TRUE(pdf.contains(c.mediaBox)) << pdf.left(2000).toStdString();
     }
     // The worksheet: one A4 page, portrait (595 x 842 points).
-    ASSERT_EQ(ExportWorksheetPdf(*form, Path("fiche.pdf")), "");
+    ASSERT_EQ(ExportWorksheetPdf(form->OutputScene(), Path("fiche.pdf")), "");
     const QByteArray sheet = Read(Path("fiche.pdf"));
     EXPECT_EQ(sheet.count("/Type /Page\n"), 1);
     EXPECT_TRUE(sheet.contains("/MediaBox [0 0 595.")) << sheet.mid(sheet.indexOf("/MediaBox"), 48).toStdString();
     EXPECT_TRUE(sheet.contains(" 841.") || sheet.contains(" 842."));
+}
+
+// The worksheet is made from the lesson: the same page whether the plot's
+// window is open or not, and the plot is on it.
+TEST_F(OutputTest, WorksheetIsTheSameWhicheverWindowsAreOpen) {
+    ManualSession();
+    const auto page = [&] {
+        QImage img(595, 842, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PaintWorksheet(p, img.rect(), form->OutputScene());
+        return img;
+    };
+    const QImage closed = page();
+    form->Actions().LongitudePlot->trigger();
+    ASSERT_TRUE(form->PlotWindow()->isVisible());
+    form->PlotWindow()->resize(300, 900);
+    const QImage open = page();
+    QRect where;
+    for (int y = 0; y < open.height(); ++y)
+        for (int x = 0; x < open.width(); ++x)
+            if (open.pixel(x, y) != closed.pixel(x, y)) where |= QRect(x, y, 1, 1);
+    EXPECT_TRUE(where.isEmpty()) << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+    // The plot's curve, black, below the legend: the lower third of the page.
+    int dark = 0;
+    for (int y = 560; y < 800; ++y)
+        for (int x = 40; x < 555; ++x) dark += qGray(closed.pixel(x, y)) < 60;
+    EXPECT_GT(dark, 200);
 }
 
 // SVG: the marks as shapes, one element a mark, red.
@@ -123,10 +152,10 @@ TEST_F(OutputTest, SvgHasAnElementPerMark) {
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         return n;
     };
-    ASSERT_EQ(SavePicture(*form, PictureArea::GeoView, PictureFormat::Svg, Path("vide.svg")), "");
+    ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::GeoView, PictureFormat::Svg, Path("vide.svg")), "");
     const int without = redPaths(Path("vide.svg"));  // the legend's Mars, if drawn as a path
     ManualSession();
-    ASSERT_EQ(SavePicture(*form, PictureArea::GeoView, PictureFormat::Svg, Path("vue.svg")), "");
+    ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::GeoView, PictureFormat::Svg, Path("vue.svg")), "");
     EXPECT_EQ(redPaths(Path("vue.svg")) - without, 4);
 }
 
@@ -139,7 +168,7 @@ TEST_F(OutputTest, CsvOfAManualSession) {
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(form.get(), &change);
     ManualSession();
-    ASSERT_EQ(ExportPointsCsv(*form, Path("points.csv")), "");
+    ASSERT_EQ(ExportPointsCsv(form->OutputScene(), Path("points.csv")), "");
     QLocale::setDefault(saved);
     const QByteArray bytes = Read(Path("points.csv"));
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
@@ -180,7 +209,7 @@ TEST_F(OutputTest, ContinuousTraceIsKeptAsARunAndComesBackWhole) {
     for (int i = 0; i < 3000; ++i) form->Timer1Timer();
     EXPECT_EQ(form->Trace.Entries(), 1u);
     EXPECT_EQ(form->Trace.MarkCount(), 3000);
-    ASSERT_EQ(ExportPointsCsv(*form, Path("trace.csv")), "");
+    ASSERT_EQ(ExportPointsCsv(form->OutputScene(), Path("trace.csv")), "");
     const QStringList lines = QString::fromUtf8(Read(Path("trace.csv"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3001);
     // The last row is the markers as they stand now.
@@ -217,8 +246,8 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
 
     // A path that is a folder, and a name longer than the file system takes.
     QDir(dir.path()).mkdir("dossier.png");
-    EXPECT_NE(SavePicture(*form, PictureArea::GeoView, PictureFormat::Png, Path("dossier.png")), "");
-    EXPECT_NE(ExportPointsCsv(*form, Path("") + QString(300, QLatin1Char('n')) + ".csv"), "");
+    EXPECT_NE(SavePicture(form->OutputScene(), PictureArea::GeoView, PictureFormat::Png, Path("dossier.png")), "");
+    EXPECT_NE(ExportPointsCsv(form->OutputScene(), Path("") + QString(300, QLatin1Char('n')) + ".csv"), "");
 
     if (::geteuid() != 0) GTEST_SKIP() << "the read-only and full file systems need root to mount";
     // Full: 16 KiB, an earlier file in it; a whole-area PNG is larger.
@@ -229,7 +258,7 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(earlier);
     }
-    const QString why = SavePicture(*form, PictureArea::WholeArea, PictureFormat::Png, Path("plein/zone.png"));
+    const QString why = SavePicture(form->OutputScene(), PictureArea::WholeArea, PictureFormat::Png, Path("plein/zone.png"));
     EXPECT_NE(why, "");
     EXPECT_EQ(Read(Path("plein/zone.png")), earlier);
     EXPECT_EQ(QDir(Path("plein")).entryList(QDir::Files | QDir::Hidden), QStringList{"zone.png"});
@@ -239,7 +268,7 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     ASSERT_TRUE(ro.ok());
     ro.remountReadOnly();
     ASSERT_TRUE(ro.ok());
-    EXPECT_NE(ExportWorksheetPdf(*form, Path("lecture/fiche.pdf")), "");
+    EXPECT_NE(ExportWorksheetPdf(form->OutputScene(), Path("lecture/fiche.pdf")), "");
     EXPECT_TRUE(QDir(Path("lecture")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // Through the command: one French error box naming the file, the state untouched.

@@ -9,7 +9,6 @@
 #include "MainActions.h"
 #include "RealSkyPaint.h"
 #include "RealSkyWindow.h"
-#include "SkyViews.h"
 #include "window_fixture.h"
 
 namespace {
@@ -59,7 +58,7 @@ TEST_F(RealSkyTest, PathViewDrawsTheStationsWhereTheEventsSay) {
 // cursor's date in Paris time.
 TEST_F(RealSkyTest, WindowComparesTheRealSpanWithTheModel) {
     form->Actions().RealSky->trigger();
-    RealSkyWindow* w = form->Views().realSkyWindow();
+    RealSkyWindow* w = form->RealSky();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->presets().size(), 10u);

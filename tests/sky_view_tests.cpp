@@ -18,7 +18,7 @@
 #include "LongitudePlot.h"
 #include "MainActions.h"
 #include "SightLayer.h"
-#include "SkyViews.h"
+#include "AreaOverlays.h"
 #include "sky.h"
 #include "window_fixture.h"
 
@@ -43,7 +43,7 @@ TEST_F(WindowTest, LineOfSightFollowsEarthAndMars) {
     form->Timer1Timer();
     const QImage off = Pixels();
     form->Actions().LineOfSight->trigger();
-    SkyViews& v = form->Views();
+    AreaOverlays& v = form->Overlays();
     const QLineF helio = v.helioSight()->line().translated(v.helioSight()->pos());
     EXPECT_NEAR(helio.p1().x(), 304.5, 1e-9);
     EXPECT_NEAR(helio.p1().y(), 206.5, 1e-9);
@@ -214,7 +214,7 @@ TEST_F(RepaintTest, StatusFiguresShowWhatAWholeRepaintDraws) {
 TEST_F(WindowTest, PlotWindowFollowsTheRun) {
     const MainActions& a = form->Actions();
     a.LongitudePlot->trigger();
-    LongitudePlotWindow* w = form->Views().plotWindow();
+    LongitudePlotWindow* w = form->PlotWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isWindow());

@@ -165,6 +165,25 @@
     </message>
 </context>
 <context>
+    <name>AreaOverlays</name>
+    <message>
+        <source>Ligne de visée, vue héliocentrique</source>
+        <translation>Line of sight, heliocentric view</translation>
+    </message>
+    <message>
+        <source>De la Terre à Mars et jusqu&apos;aux étoiles lointaines</source>
+        <translation>From Earth to Mars and on to the distant stars</translation>
+    </message>
+    <message>
+        <source>Ligne de visée, vue géocentrique</source>
+        <translation>Line of sight, geocentric view</translation>
+    </message>
+    <message>
+        <source>De la Terre vers Mars</source>
+        <translation>From Earth towards Mars</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>option incomplète</source>
@@ -919,25 +938,6 @@ the point.&lt;/p&gt;
     <message>
         <source>Le ciel réel n&apos;est pas disponible : %1.</source>
         <translation>The real sky is not available: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>SkyViews</name>
-    <message>
-        <source>Ligne de visée, vue héliocentrique</source>
-        <translation>Line of sight, heliocentric view</translation>
-    </message>
-    <message>
-        <source>De la Terre à Mars et jusqu&apos;aux étoiles lointaines</source>
-        <translation>From Earth to Mars and on to the distant stars</translation>
-    </message>
-    <message>
-        <source>Ligne de visée, vue géocentrique</source>
-        <translation>Line of sight, geocentric view</translation>
-    </message>
-    <message>
-        <source>De la Terre vers Mars</source>
-        <translation>From Earth towards Mars</translation>
     </message>
 </context>
 <context>

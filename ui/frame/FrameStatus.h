@@ -12,8 +12,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
+#include "Lesson.h"
 #include "MonotonicClock.h"
 
 class StatusField;
@@ -32,7 +34,8 @@ public:
 
     static constexpr std::int64_t kFiguresIntervalMs = 100;
 
-    explicit FrameStatus(QStatusBar* bar);
+    // Follows lesson in bar; speedNames: the speeds' names, slowest first.
+    FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList speedNames);
 
     // now: paint every change at once (a step, a mode change, the end of
     // the animation), not only at the next tenth of a second.
@@ -55,6 +58,8 @@ public:
     static QString nextEventText(std::int64_t day);
 
 private:
+    const Lesson& lesson_;
+    QStringList speedNames_;
     StatusField* day_;
     StatusField* motion_;
     StatusField* next_;

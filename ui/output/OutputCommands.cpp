@@ -17,10 +17,6 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "AreaGeometry.h"
-#include "MarkNumbers.h"
-#include "TPaintBox.h"
-#include "Unit1.h"
 
 namespace {
 
@@ -51,32 +47,17 @@ QFileDialog& ProcessFileDialog() {
     return *dialog;
 }
 
-OutputCommands::OutputCommands(TForm1& form) : QObject(&form), form_(form), numbers_(new MarkNumbersLayer(form.ClientArea())) {
-    numbers_->setObjectName(QStringLiteral("MarkNumbers"));
-    numbers_->setGeometry(area::GeoViewRect);
-    numbers_->stackUnder(form.GroupBox1);
-    numbers_->hide();
-    DrawMarksAsShapes(form);
-}
-
-void OutputCommands::setNumbersShown(bool on) {
-    numbersShown_ = on;
-    numbers_->setVisible(on);
-    refresh();
-}
-
-void OutputCommands::refresh() {
-    if (numbersShown_) numbers_->setMarks(form_.Trace.HandMarks(), QPointF(area::GeoOrigin - area::GeoViewRect.topLeft()));
-}
+OutputCommands::OutputCommands(Scene scene, QWidget* window, QStatusBar* messages)
+    : QObject(window), scene_(scene), window_(window), messages_(messages) {}
 
 bool OutputCommands::report(const QString& path, const QString& error, const QString& done) {
     const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
     if (error.isEmpty()) {
-        form_.statusBar()->showMessage(done.arg(name), kDoneMessageMs);
+        messages_->showMessage(done.arg(name), kDoneMessageMs);
         return true;
     }
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orvendel"),
-                                tr("Impossible d'enregistrer « %1 » : %2.").arg(path, error), QMessageBox::Ok, &form_);
+                                tr("Impossible d'enregistrer « %1 » : %2.").arg(path, error), QMessageBox::Ok, window_);
     box->setObjectName(QStringLiteral("SaveError"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -84,20 +65,20 @@ bool OutputCommands::report(const QString& path, const QString& error, const QSt
 }
 
 bool OutputCommands::savePicture(PictureArea area, const QString& path) {
-    return report(path, SavePicture(form_, area, FormatOfPath(path), path), tr("Image enregistrée : %1"));
+    return report(path, SavePicture(scene_, area, FormatOfPath(path), path), tr("Image enregistrée : %1"));
 }
 
 bool OutputCommands::exportWorksheet(const QString& path) {
-    return report(path, ExportWorksheetPdf(form_, path), tr("Fiche enregistrée : %1"));
+    return report(path, ExportWorksheetPdf(scene_, path), tr("Fiche enregistrée : %1"));
 }
 
 bool OutputCommands::exportPoints(const QString& path) {
-    return report(path, ExportPointsCsv(form_, path), tr("Points enregistrés : %1"));
+    return report(path, ExportPointsCsv(scene_, path), tr("Points enregistrés : %1"));
 }
 
 QString OutputCommands::askPath(const QString& title, const QStringList& filters) {
     QFileDialog& d = ProcessFileDialog();
-    d.setParent(&form_, Qt::Dialog);
+    d.setParent(window_, Qt::Dialog);
     d.setWindowTitle(title);
     d.setNameFilters(filters);
     d.selectNameFilter(filters.first());
@@ -151,27 +132,27 @@ void OutputCommands::askExportPoints() {
 void OutputCommands::print() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
-    QPrintDialog dialog(&printer, &form_);
+    QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(tr("Imprimer la fiche"));
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter p(&printer);
-    PaintWorksheet(p, printer.pageRect(QPrinter::DevicePixel).translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()), form_);
+    PaintWorksheet(p, printer.pageRect(QPrinter::DevicePixel).translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()), scene_);
 }
 
 void OutputCommands::preview() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPrinter(printer);
-    QPrintPreviewDialog dialog(&printer, &form_);
+    QPrintPreviewDialog dialog(&printer, window_);
     dialog.setWindowTitle(tr("Aperçu de la fiche"));
     // A whole page in view: most of the screen's height, at the page's shape.
-    if (const QScreen* screen = form_.screen()) {
+    if (const QScreen* screen = window_->screen()) {
         const int h = screen->availableGeometry().height() * 9 / 10;
         dialog.resize(std::min(screen->availableGeometry().width(), h * 3 / 4), h);
     }
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pr) {
         QPainter p(pr);
         const QRectF page = pr->pageRect(QPrinter::DevicePixel);
-        PaintWorksheet(p, QRectF(QPointF(), page.size()), form_);
+        PaintWorksheet(p, QRectF(QPointF(), page.size()), scene_);
     });
     dialog.exec();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// What a screen reader says of the window: French names and descriptions of
-// every control, shape and view, and the two values that change while the
-// animation runs (the distance readout and the day), announced at most a few
-// times a second rather than at every tick.
+// What a screen reader is told of the values that change while the
+// animation runs (the distance readout, the day and the status bar's other
+// fields): each new value as a new accessible name of its widget,
+// announced at most a few times a second rather than at every tick.
 #pragma once
 
 #include <QPointer>
@@ -17,10 +17,6 @@
 
 class QLabel;
 class QWidget;
-class TForm1;
-
-// Names, describes and gives tool tips (with their keys) to the window's controls.
-void DescribeForAccessibility(TForm1& form);
 
 class AccessibleNotifier {
 public:

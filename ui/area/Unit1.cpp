@@ -23,25 +23,30 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "Accessibility.h"
+#include "Announcer.h"
+#include "AreaDescriptions.h"
 #include "AreaGeometry.h"
+#include "AreaOverlays.h"
 #include "CaptionFit.h"
+#include "CompanionWindow.h"
 #include "FrameStatus.h"
 #include "HelpDialogs.h"
 #include "LabelBackground.h"
+#include "LongitudePlot.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
-#include "SkyViews.h"
+#include "PixelFont.h"
+#include "ReadoutLabel.h"
+#include "RealSkyWindow.h"
 #include "StatusField.h"
 #include "TImage.h"
 #include "TPaintBox.h"
 #include "TShape.h"
 #include "TraceLayer.h"
+#include "TraceShapes.h"
 #include "UnseenHold.h"
 #include "readout.h"
 #include "ui_Unit1.h"
-#include "PixelFont.h"
-#include "ReadoutLabel.h"
 
 namespace {
 
@@ -56,12 +61,20 @@ constexpr int kBlinkMs = 100;
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 
+QStringList SpeedNames(const MainActions& a) {
+    QStringList names;
+    for (const QAction* s : a.Speeds) names << s->text();
+    return names;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), Scroll_(new QScrollArea(this)),
       ClientArea_(new TPaintBox), Actions_(std::make_unique<MainActions>(BuildMainActions(this))),
-      Status_(new FrameStatus(statusBar())), Notifier_(std::make_unique<AccessibleNotifier>()) {
+      Lesson_(new Lesson(OrbitModel, Day, Trace, this)),
+      Status_(new FrameStatus(statusBar(), *Lesson_, SpeedNames(*Actions_))),
+      Notifier_(std::make_unique<AccessibleNotifier>()) {
     ui_->setupUi(ClientArea_);
     ClientArea_->setObjectName("ClientArea");
     ClientArea_->setFixedSize(ClientArea_->size());
@@ -144,8 +157,16 @@ TForm1::TForm1(QWidget* parent)
     Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
     TranslateModelWords();
-    Views_ = new SkyViews(*this);
-    Outputs_ = new OutputCommands(*this);
+    // The views of the lesson, over the area and beside it. Drawn on a PDF,
+    // an SVG or paper, the marks are the shapes the trace's record re-creates.
+    Overlays_ = new AreaOverlays(*Lesson_, ClientArea_, Shape1, GroupBox1);
+    TraceLayer1->setVectorSource([&lesson = *Lesson_](QPainter& p) {
+        PaintTraceShapes(p, lesson.trace(), area::GeoOrigin - area::GeoViewRect.topLeft());
+    });
+    Plot_ = new CompanionWindow(Actions_->LongitudePlot, this,
+                                [this](QWidget* owner) { return new LongitudePlotWindow(*Lesson_, owner); });
+    RealSky_ = new CompanionWindow(Actions_->RealSky, this, [](QWidget* owner) { return new RealSkyWindow(owner); });
+    Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
     ConnectCommands();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, tr("Distance Terre-Mars : "));
@@ -153,12 +174,20 @@ TForm1::TForm1(QWidget* parent)
                                Status_->nextEventField(), Status_->modeField(), Status_->speedField()})
         Notifier_->watch(field, QString(), [field] { return field->text(); });
 
+    // A screen reader hears the new values once the status bar shows them.
+    connect(Lesson_, &Lesson::changed, this, [this](Lesson::Pace pace) { Notifier_->update(pace == Lesson::Pace::Now); });
+
     ReadDecimalSeparator();
     FormCreate();
     BitBtn1->setFocus();
     Timer1->start();
-    RefreshFrame();
+    Publish();
 }
+
+Scene TForm1::OutputScene() const { return {*Lesson_, ClientArea_}; }
+
+LongitudePlotWindow* TForm1::PlotWindow() const { return static_cast<LongitudePlotWindow*>(Plot_->window()); }
+RealSkyWindow* TForm1::RealSky() const { return static_cast<RealSkyWindow*>(RealSky_->window()); }
 
 // Every handler and command, in one place. A button and a press on Mars
 // trigger their action; the action runs the handler.
@@ -195,22 +224,19 @@ void TForm1::ConnectCommands() {
     connect(a.Faster, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ + 1); });
     connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ - 1); });
     connect(a.NormalSpeed, &QAction::triggered, this, [this] { SetSpeed(kNormalSpeed); });
-    connect(a.LineOfSight, &QAction::toggled, Views_, &SkyViews::setLineOfSight);
-    connect(a.LongitudePlot, &QAction::toggled, Views_, &SkyViews::setPlotShown);
-    connect(Views_, &SkyViews::plotClosed, a.LongitudePlot, [p = a.LongitudePlot] { p->setChecked(false); });
-    connect(a.RealSky, &QAction::toggled, Views_, &SkyViews::setRealSkyShown);
-    connect(Views_, &SkyViews::realSkyClosed, a.RealSky, [r = a.RealSky] { r->setChecked(false); });
+    // The views the user turns on and off: the lesson says which are on.
+    for (QAction* view : {a.LineOfSight, a.LongitudePlot, a.NumberPoints, a.RealSky})
+        connect(view, &QAction::toggled, this, [this] { Publish(); });
     connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
     connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
     connect(a.ExportPdf, &QAction::triggered, Outputs_, &OutputCommands::askExportWorksheet);
     connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
-    connect(a.NumberPoints, &QAction::toggled, Outputs_, &OutputCommands::setNumbersShown);
     connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
 }
 
-void TForm1::RefreshFrame(bool announceNow) {
+void TForm1::Publish(Lesson::Pace pace) {
     const MainActions& a = *Actions_;
     a.NextPoint->setEnabled(SpeedButton1->isEnabled());
     a.Trace->setEnabled(CheckBox1->isEnabled());
@@ -219,20 +245,22 @@ void TForm1::RefreshFrame(bool announceNow) {
     a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->setChecked(true);
     a.Faster->setEnabled(SpeedIndex_ + 1 < static_cast<int>(std::size(kSpeedIntervalsMs)));
     a.Slower->setEnabled(SpeedIndex_ > 0);
-    Status_->show({Day, Animating(), a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->text(),
-                   Timer2->isActive()},
-                  announceNow);
-    Views_->refresh();
-    Outputs_->refresh();
-    Notifier_->update(announceNow);
+    Lesson::Views views;
+    views.setFlag(Lesson::View::EarthAxes, EarthAxesShown);
+    views.setFlag(Lesson::View::LineOfSight, a.LineOfSight->isChecked());
+    views.setFlag(Lesson::View::LongitudePlot, a.LongitudePlot->isChecked());
+    views.setFlag(Lesson::View::NumberedPoints, a.NumberPoints->isChecked());
+    views.setFlag(Lesson::View::RealSky, a.RealSky->isChecked());
+    Lesson_->publish({Animating(), Timer2->isActive(), Shape1->pos(), Shape2->pos(), SpeedIndex_, views, DecimalSeparator_},
+                     pace);
 }
 
-bool TForm1::NumbersShown() const { return Outputs_->numbersShown(); }
+bool TForm1::NumbersShown() const { return Lesson_->shows(Lesson::View::NumberedPoints); }
 
 void TForm1::SetSpeed(int index) {
     SpeedIndex_ = std::clamp(index, 0, static_cast<int>(std::size(kSpeedIntervalsMs)) - 1);
     Timer1->setInterval(kSpeedIntervalsMs[SpeedIndex_]);
-    RefreshFrame();
+    Publish();
 }
 
 void TForm1::AdvanceDays(std::int32_t n) {
@@ -240,16 +268,27 @@ void TForm1::AdvanceDays(std::int32_t n) {
     Day += n;
 }
 
-void TForm1::Restart() {
+void TForm1::Restart() { EditLesson(Lesson::Edit::Restart); }
+
+void TForm1::EditLesson(Lesson::Edit edit) {
+    switch (edit) {
+        case Lesson::Edit::PlacePoint: PlacePoint(); break;
+        case Lesson::Edit::ClearTrace: ClearTrace(); break;
+        case Lesson::Edit::Restart: RestartAtDay0(); break;
+    }
+    Lesson_->reportEdit(edit);
+    Publish(edit == Lesson::Edit::ClearTrace ? Lesson::Pace::Tick : Lesson::Pace::Now);
+}
+
+void TForm1::RestartAtDay0() {
     OrbitModel = {};
     Day = 0;
     Timer2->stop();
     Shape2->setBrushColor(kRed);
     MoveMarkers();
     UpdateEarthAxesBox();
-    BitBtn3Click();
+    ClearTrace();
     SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
-    RefreshFrame(true);
 }
 
 TForm1::~TForm1() = default;
@@ -268,7 +307,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) {
+        ReadDecimalSeparator();
+        Publish();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -322,7 +364,7 @@ void TForm1::SpeedButton2Click() {
     EarthAxesShown = !EarthAxesShown;
     PaintBox1->move(Shape1->pos() + AxesBoxOffset);
     PaintBox1->setVisible(EarthAxesShown);
-    RefreshFrame();
+    Publish();
 }
 
 void TForm1::Timer1Timer() {
@@ -336,7 +378,7 @@ void TForm1::Timer1Timer() {
     }
     UpdateEarthAxesBox();
     SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
-    RefreshFrame();
+    Publish();
 }
 
 // The ticks the animation held while the window could not be seen, run at
@@ -357,12 +399,12 @@ void TForm1::RunUnseenDays(std::int64_t ticks) {
     MoveMarkers();
     UpdateEarthAxesBox();
     SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
-    RefreshFrame(true);
+    Publish(Lesson::Pace::Now);
 }
 
 void TForm1::CheckBox1Click() {
     TraceContinuously = CheckBox1->isChecked();
-    RefreshFrame();
+    Publish();
 }
 
 void TForm1::BitBtn1Click() {
@@ -375,7 +417,7 @@ void TForm1::BitBtn1Click() {
     CheckBox1->setEnabled(!CheckBox1->isEnabled());
     SpeedButton1->setEnabled(!Animating());
     GroupBox1->setEnabled(!GroupBox1->isEnabled());
-    RefreshFrame(true);
+    Publish(Lesson::Pace::Now);
 }
 
 void TForm1::TrackBar1Change() {
@@ -389,18 +431,19 @@ void TForm1::SpeedButton1Click() {
     MoveMarkers();
     UpdateEarthAxesBox();
     if (!Timer2->isActive()) Timer2->start();
-    RefreshFrame(true);
+    Publish(Lesson::Pace::Now);
 }
 
 void TForm1::Timer2Timer() { Shape2->setBrushColor(Shape2->brushColor() == kRed ? kWhite : kRed); }
 
-void TForm1::Shape2MouseDown() {
+void TForm1::Shape2MouseDown() { EditLesson(Lesson::Edit::PlacePoint); }
+
+void TForm1::PlacePoint() {
     Timer2->stop();
     Shape2->setBrushColor(kRed);
     const orvendel::GeoOffset o = MarkerOffset();
     PlotGeocentricPoint(o.dx, o.dy);
     Trace.MarkedByHand(Day, o);
-    RefreshFrame(true);
 }
 
 void TForm1::BitBtn2Click() {
@@ -411,9 +454,10 @@ void TForm1::BitBtn2Click() {
     QGuiApplication::clipboard()->setImage(snapshot);
 }
 
-void TForm1::BitBtn3Click() {
+void TForm1::BitBtn3Click() { EditLesson(Lesson::Edit::ClearTrace); }
+
+void TForm1::ClearTrace() {
     TraceLayer1->clear();
     Image1->clearPicture();
     Trace.Start(OrbitModel, Day);
-    RefreshFrame();
 }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// Whether other windows wholly cover the window. An X server without a
-// compositor says so to a client that asks for the window's visibility
-// changes; Qt neither asks nor tells. Elsewhere (another platform, or a
+// Whether other windows wholly cover the window: the one way of not being
+// seen that Qt does not tell (it tells of a window minimised, hidden or no
+// longer exposed). An X server without a compositor says so to a client
+// that asks for the window's visibility changes: CoverWatchX11.cpp, the
+// program's one piece of a platform's own code, built where the X client
+// library is. Elsewhere (another platform, a build without it, or a
 // compositing desktop, where a window is never covered in this sense)
-// nothing is reported and the window counts as uncovered.
+// nothing is reported and the window counts as uncovered
+// (CoverWatchNone.cpp).
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -20,8 +24,8 @@ public:
     CoverWatch(Changed changed, QObject* parent);
     ~CoverWatch() override;
 
-    // Asks the X server for window's visibility changes, keeping every
-    // event Qt asked for.
+    // Asks the X server, if there is one, for window's visibility changes,
+    // keeping every event Qt asked for.
     void watch(QWindow* window);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

@@ -19,13 +19,9 @@
 #include "AreaGeometry.h"
 #include "LongitudePlot.h"
 #include "MarkNumbers.h"
-#include "SkyViews.h"
-#include "TPaintBox.h"
-#include "TraceLayer.h"
-#include "Unit1.h"
-#include "points_csv.h"
-#include "Translations.h"
 #include "PixelFont.h"
+#include "Translations.h"
+#include "points_csv.h"
 
 // The texts of the files and the page, for the translation files.
 struct OutputsText {
@@ -48,46 +44,41 @@ QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& w
     return {};
 }
 
-QRect SourceOf(PictureArea area, const TForm1& form) {
-    return area == PictureArea::GeoView ? area::GeoViewRect : form.ClientArea()->rect();
+QRect SourceOf(PictureArea area, const Scene& scene) {
+    return area == PictureArea::GeoView ? area::GeoViewRect : scene.area->rect();
 }
 
 // The part of the area in source, drawn at the painter's origin, with the
 // numbers of the points placed by hand whether or not the screen shows them.
-void RenderArea(QPainter& p, const TForm1& form, const QRect& source) {
-    form.ClientArea()->render(&p, QPoint(), QRegion(source), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    if (!form.NumbersShown()) {
+void RenderArea(QPainter& p, const Scene& scene, const QRect& source) {
+    scene.area->render(&p, QPoint(), QRegion(source), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (!scene.lesson.shows(Lesson::View::NumberedPoints)) {
         p.save();
         p.setClipRect(QRect(QPoint(), source.size()));
-        PaintMarkNumbers(p, form.Trace.HandMarks(), QPointF(area::GeoOrigin - source.topLeft()));
+        PaintMarkNumbers(p, scene.lesson.trace().HandMarks(), QPointF(area::GeoOrigin - source.topLeft()));
         p.restore();
     }
 }
 
-QSize PlotSize(const TForm1& form) {
-    const LongitudePlotWindow* w = form.Views().plotWindow();
-    return w ? w->view()->size() : QSize(720, 400);
+QSize SizeOf(PictureArea area, const Scene& scene) {
+    return area == PictureArea::LongitudePlot ? kPlotPictureSize : SourceOf(area, scene).size();
 }
 
-QSize SizeOf(PictureArea area, const TForm1& form) {
-    return area == PictureArea::LongitudePlot ? PlotSize(form) : SourceOf(area, form).size();
-}
-
-void PaintPicture(QPainter& p, PictureArea area, const TForm1& form) {
+void PaintPicture(QPainter& p, PictureArea area, const Scene& scene) {
     if (area == PictureArea::LongitudePlot)
-        PaintLongitudePlot(p, QRectF(QPointF(), PlotSize(form)), SkyViews::PlotDataOf(form));
+        PaintLongitudePlot(p, QRectF(QPointF(), kPlotPictureSize), PlotDataOf(scene.lesson));
     else
-        RenderArea(p, form, SourceOf(area, form));
+        RenderArea(p, scene, SourceOf(area, scene));
 }
 
-QImage Screenshot(PictureArea area, const TForm1& form) {
+QImage Screenshot(PictureArea area, const Scene& scene) {
     if (area != PictureArea::LongitudePlot)  // what the screen shows, as "Copier" takes it
-        return form.ClientArea()->grab(SourceOf(area, form)).toImage();
-    const qreal dpr = form.devicePixelRatioF();
-    QImage img((QSizeF(PlotSize(form)) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        return scene.area->grab(SourceOf(area, scene)).toImage();
+    const qreal dpr = scene.area->devicePixelRatioF();
+    QImage img((QSizeF(kPlotPictureSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     QPainter p(&img);
-    PaintPicture(p, area, form);
+    PaintPicture(p, area, scene);
     return img;
 }
 
@@ -118,15 +109,15 @@ QString SuffixOf(PictureFormat format) {
     return QStringLiteral("png");
 }
 
-QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, const QString& path) {
-    const QSize size = SizeOf(area, form);
+QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path) {
+    const QSize size = SizeOf(area, scene);
     switch (format) {
         case PictureFormat::Png: {
             // Encoded in memory first: the PNG writer, failing half-way on a
             // full disk, would leave its buffers behind.
             QByteArray png;
             QBuffer buffer(&png);
-            if (!buffer.open(QIODevice::WriteOnly) || !Screenshot(area, form).save(&buffer, "PNG"))
+            if (!buffer.open(QIODevice::WriteOnly) || !Screenshot(area, scene).save(&buffer, "PNG"))
                 return OutputsText::tr("l'image n'a pas pu être encodée");
             return WriteWhole(path, [&](QIODevice& out) { return out.write(png) == png.size(); });
         }
@@ -140,7 +131,7 @@ QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, 
                 pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
                 QPainter p(&pdf);
                 if (!p.isActive()) return false;
-                PaintPicture(p, area, form);
+                PaintPicture(p, area, scene);
                 return p.end();
             });
         case PictureFormat::Svg:
@@ -153,14 +144,14 @@ QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, 
                 svg.setDescription(OutputsText::tr("Dessiné par Orvendel"));
                 QPainter p(&svg);
                 if (!p.isActive()) return false;
-                PaintPicture(p, area, form);
+                PaintPicture(p, area, scene);
                 return p.end();
             });
     }
     return {};
 }
 
-QString ExportWorksheetPdf(const TForm1& form, const QString& path) {
+QString ExportWorksheetPdf(const Scene& scene, const QString& path) {
     return WriteWhole(path, [&](QIODevice& out) {
         QPdfWriter pdf(&out);
         pdf.setTitle(OutputsText::tr("Orvendel : fiche de travail"));
@@ -169,22 +160,22 @@ QString ExportWorksheetPdf(const TForm1& form, const QString& path) {
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter p(&pdf);
         if (!p.isActive()) return false;
-        PaintWorksheet(p, QRectF(QPointF(), QSizeF(pdf.width(), pdf.height())), form);
+        PaintWorksheet(p, QRectF(QPointF(), QSizeF(pdf.width(), pdf.height())), scene);
         return p.end();
     });
 }
 
-QString ExportPointsCsv(const TForm1& form, const QString& path) {
+QString ExportPointsCsv(const Scene& scene, const QString& path) {
     return WriteWhole(path, [&](QIODevice& out) {
         bool ok = true;
-        orvendel::WritePointsCsv(form.Trace, form.DecimalSeparator(), [&](std::string_view piece) {
+        orvendel::WritePointsCsv(scene.lesson.trace(), scene.lesson.decimalSeparator(), [&](std::string_view piece) {
             ok = ok && out.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
         });
         return ok;
     });
 }
 
-void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
+void PaintWorksheet(QPainter& p, const QRectF& page, const Scene& scene) {
     // Laid out on an A4 page in points (595 x 842), scaled to the page given.
     constexpr double kW = 595.28, kH = 841.89, kMargin = 40;
     p.save();
@@ -202,7 +193,7 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
     y += 26;
     p.setFont(body);
     p.drawText(QRectF(kMargin, y, kW - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               OutputsText::tr("Orvendel, le %1 : jour %2 atteint").arg(UiLocale().toString(QDate::currentDate(), QLocale::LongFormat)).arg(form.Day));
+               OutputsText::tr("Orvendel, le %1 : jour %2 atteint").arg(UiLocale().toString(QDate::currentDate(), QLocale::LongFormat)).arg(scene.lesson.day()));
     y += 22;
 
     // Both views at one scale, so that circles stay round and the two can be compared.
@@ -213,7 +204,7 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
         p.translate(x, y);
         p.scale(scale, scale);
         p.setClipRect(QRect(QPoint(), source.size()));
-        RenderArea(p, form, source);
+        RenderArea(p, scene, source);
         p.restore();
         p.setPen(QColor(160, 160, 160));
         p.drawRect(QRectF(x, y, source.width() * scale, source.height() * scale));
@@ -224,7 +215,7 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
 
     p.setPen(Qt::black);
     p.setFont(body);
-    const std::vector<orvendel::TraceMark> hand = form.Trace.HandMarks();
+    const std::vector<orvendel::TraceMark> hand = scene.lesson.trace().HandMarks();
     QString legend = OutputsText::tr("À gauche, le Soleil et les orbites de la Terre (bleue) et de Mars (rouge). À droite, la Terre au centre et, "
         "en croix rouges, les positions de Mars vues de la Terre.");
     if (!hand.empty()) {
@@ -237,27 +228,7 @@ void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form) {
     p.drawText(legendBox, Qt::TextWordWrap, legend);
     y += used.height() + 14;
 
-    const LongitudePlotWindow* plot = form.Views().plotWindow();
-    if (plot && plot->isVisible()) {
-        const double h = std::min(260.0, kH - kMargin - y);
-        if (h > 120) PaintLongitudePlot(p, QRectF(kMargin, y, kW - 2 * kMargin, h), SkyViews::PlotDataOf(form));
-    }
+    const double h = std::min(260.0, kH - kMargin - y);
+    if (h > 120) PaintLongitudePlot(p, QRectF(kMargin, y, kW - 2 * kMargin, h), PlotDataOf(scene.lesson));
     p.restore();
-}
-
-void DrawMarksAsShapes(const TForm1& form) {
-    form.TraceLayer1->setVectorSource([&form](QPainter& p) {
-        // One shape a place: a long trace passes many times over the same pixels.
-        std::vector<bool> drawn(501 * 501, false);
-        const QPointF origin = area::GeoOrigin - area::GeoViewRect.topLeft();
-        p.setPen(Qt::NoPen);
-        form.Trace.Replay([&](const orvendel::TraceMark& m) {
-            const int dx = std::clamp(m.offset.dx, -250, 250), dy = std::clamp(m.offset.dy, -250, 250);
-            auto cell = drawn.begin() + (dy + 250) * 501 + (dx + 250);
-            if (*cell) return true;
-            *cell = true;
-            p.fillPath(TraceLayer::CrossShape(origin.x() + m.offset.dx, origin.y() + m.offset.dy), QColor(255, 0, 0));
-            return true;
-        });
-    });
 }

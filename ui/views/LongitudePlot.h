@@ -13,12 +13,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "Lesson.h"
+
 class QPainter;
 
 struct LongitudePlotData {
     std::int64_t day = 0;                // the current day
     std::vector<std::int64_t> points;    // days of the points placed by hand
 };
+
+// What the plot shows of lesson: its day and the days of the points placed
+// by hand.
+LongitudePlotData PlotDataOf(const Lesson& lesson);
 
 // Where things go: days to x, unwrapped longitude in degrees to y.
 struct LongitudePlotLayout {
@@ -65,21 +71,22 @@ private:
     QTimer repaint_;
 };
 
-// The plot's own window: resizable, not modal; closing it is reported so
-// the menu entry that opened it can be unchecked.
+// The plot's own window, resizable, not modal, following the lesson while
+// it is shown: each step by hand at once, the animation's days at the
+// plot's pace.
 class LongitudePlotWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LongitudePlotWindow(QWidget* parent);
+    LongitudePlotWindow(const Lesson& lesson, QWidget* parent);
     LongitudePlotView* view() const { return view_; }
 
-signals:
-    void closed();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void follow(bool shown);
+
+    const Lesson& lesson_;
     LongitudePlotView* view_;
 };

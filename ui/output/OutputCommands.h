@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The commands that write files or print: the dialogs that ask where, the
-// message that says it worked or why it did not, and the numbers of the
-// placed points on screen. Nothing is read or written unless the user chose
-// it in one of these dialogs.
+// The commands that write files or print: the dialogs that ask where, and
+// the message that says it worked or why it did not. Nothing is read or
+// written unless the user chose it in one of these dialogs.
 #pragma once
 
 #include <QObject>
@@ -11,27 +10,22 @@
 
 #include "Outputs.h"
 
-class MarkNumbersLayer;
 class QFileDialog;
-class TForm1;
+class QStatusBar;
+class QWidget;
 
 class OutputCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit OutputCommands(TForm1& form);
+    // window: the dialogs' parent; messages: where a file written is said.
+    OutputCommands(Scene scene, QWidget* window, QStatusBar* messages);
 
     // Each writes path and says so in the status bar, or shows the reason in
     // an error box; true when written.
     bool savePicture(PictureArea area, const QString& path);
     bool exportWorksheet(const QString& path);
     bool exportPoints(const QString& path);
-
-    void setNumbersShown(bool on);
-    bool numbersShown() const { return numbersShown_; }
-    MarkNumbersLayer* numbersLayer() const { return numbers_; }
-    // Follows the marks placed by hand.
-    void refresh();
 
 public slots:
     void askSavePicture();
@@ -45,9 +39,9 @@ private:
     // The one file dialog of the process, asking for a file to write.
     QString askPath(const QString& title, const QStringList& filters);
 
-    TForm1& form_;
-    MarkNumbersLayer* numbers_;
-    bool numbersShown_ = false;
+    Scene scene_;
+    QWidget* window_;
+    QStatusBar* messages_;
 };
 
 // The process's one file dialog: Qt's own, in the user's language. It is

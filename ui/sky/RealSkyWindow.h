@@ -56,9 +56,6 @@ public:
     // A date and time in the user's time zone, in French: "16 janvier 2025, 3 h 39".
     static QString LocalDateTime(double jdTt);
 
-signals:
-    void closed();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

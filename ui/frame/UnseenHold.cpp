@@ -18,21 +18,30 @@ UnseenHold::UnseenHold(QTimer* timer, RunDays runDays, QObject* parent)
 void UnseenHold::watch(QWindow* window) {
     if (!window) return;
     if (window != window_) {
-        if (window_) window_->removeEventFilter(this);
+        if (window_) {
+            window_->removeEventFilter(this);
+            disconnect(window_, nullptr, this, nullptr);
+        }
         window_ = window;
         window_->installEventFilter(this);
+        connect(window_, &QWindow::visibilityChanged, this, &UnseenHold::follow);
     }
     cover_->watch(window);  // again for a window made anew on the display
 }
 
+// The window's exposed state is already the new one when its expose event
+// arrives; an unmapped window is not exposed, and a minimised one says so
+// by its visibility too, on platforms that keep it exposed.
 bool UnseenHold::eventFilter(QObject* watched, QEvent* event) {
-    // The window's exposed state is already the new one when its expose
-    // event arrives; an unmapped or minimised window is not exposed.
-    if (watched == window_ && event->type() == QEvent::Expose) {
-        exposed_ = window_->isExposed();
-        setSeen(exposed_ && !covered_);
-    }
+    if (watched == window_ && event->type() == QEvent::Expose) follow();
     return false;
+}
+
+void UnseenHold::follow() {
+    if (!window_) return;
+    const QWindow::Visibility v = window_->visibility();
+    exposed_ = window_->isExposed() && v != QWindow::Hidden && v != QWindow::Minimized;
+    setSeen(exposed_ && !covered_);
 }
 
 void UnseenHold::setSeen(bool seen) {

@@ -22,7 +22,8 @@ StatusField* Field(QStatusBar* bar, const QString& name, const QString& descript
 
 }  // namespace
 
-FrameStatus::FrameStatus(QStatusBar* bar) : QObject(bar) {
+FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList speedNames)
+    : QObject(bar), lesson_(lesson), speedNames_(std::move(speedNames)) {
     setObjectName(QStringLiteral("FrameStatus"));
     // The hint at the left, in the room the fields leave: a menu entry's
     // hint takes its place for a moment.
@@ -38,6 +39,10 @@ FrameStatus::FrameStatus(QStatusBar* bar) : QObject(bar) {
                   tr("prochaine conjonction dans %1 jours").arg(390));
     mode_ = Field(bar, QStringLiteral("Mode"), tr("Animation ou mode manuel"), tr("Mode manuel"));
     speed_ = Field(bar, QStringLiteral("Vitesse"), tr("Vitesse de l'animation"), tr("Vitesse %1").arg(QStringLiteral("×½")));
+    connect(&lesson_, &Lesson::changed, this, [this](Lesson::Pace pace) {
+        show({lesson_.day(), lesson_.animating(), speedNames_.value(lesson_.shown().speed), lesson_.marsBlinking()},
+             pace == Lesson::Pace::Now);
+    });
 }
 
 QString FrameStatus::dayText(std::int64_t day) { return tr("Jour %1").arg(day); }

@@ -200,5 +200,4 @@ void RealSkyWindow::refresh() {
 void RealSkyWindow::closeEvent(QCloseEvent* event) {
     play_->setChecked(false);
     QWidget::closeEvent(event);
-    emit closed();
 }

@@ -5,7 +5,8 @@
 // frame of menus and a status bar. The handlers call the model and move
 // widgets; all drawing of our own goes through FormPaint, PaintBox1Paint and
 // the trace layer. Every command is one action that buttons, menus and keys
-// share.
+// share. After every change the window publishes its lesson, which every
+// other view, window and output reads: none of them sees the window.
 #pragma once
 
 #include <QMainWindow>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "Lesson.h"
+#include "Outputs.h"
 #include "orbit_model.h"
 #include "trace_record.h"
 
@@ -37,8 +40,11 @@ class TraceLayer;
 struct MainActions;
 class FrameStatus;
 class AccessibleNotifier;
-class SkyViews;
+class AreaOverlays;
+class CompanionWindow;
+class LongitudePlotWindow;
 class OutputCommands;
+class RealSkyWindow;
 class UnseenHold;
 
 namespace Ui {
@@ -66,9 +72,16 @@ public:
     const MainActions& Actions() const { return *Actions_; }
     FrameStatus& Status() const { return *Status_; }
     AccessibleNotifier& Notifier() const { return *Notifier_; }
-    SkyViews& Views() const { return *Views_; }
+    AreaOverlays& Overlays() const { return *Overlays_; }
     OutputCommands& Outputs() const { return *Outputs_; }
     UnseenHold& Unseen() const { return *Unseen_; }
+    // What every view, window and output reads.
+    const Lesson& PublishedLesson() const { return *Lesson_; }
+    // What the files and the page are made from.
+    Scene OutputScene() const;
+    // The windows beside this one, once first shown; null before.
+    LongitudePlotWindow* PlotWindow() const;
+    RealSkyWindow* RealSky() const;
     // Whether the animation runs: its timer ticks, or is held while the
     // window cannot be seen.
     bool Animating() const;
@@ -151,6 +164,9 @@ public slots:
     // Day 0 again: both planets back on their starting line, the trace and
     // the snapshot cleared, the blink stopped; the mode, speed and step kept.
     void Restart();
+    // Every change the user makes to the lesson itself comes through here:
+    // it is made, reported once as that edit, and published.
+    void EditLesson(Lesson::Edit edit);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -166,20 +182,27 @@ private:
     void AdvanceDays(std::int32_t n);
     void RunUnseenDays(std::int64_t ticks);
     void ConnectCommands();
-    // Brings the actions' enabled and checked states and the status bar into
-    // line with the window's state.
-    // announceNow: tell a screen reader the new values at once (a step, a
-    // mode change), not only at its few announcements a second.
-    void RefreshFrame(bool announceNow = false);
+    // The edits, made; EditLesson reports and publishes them.
+    void PlacePoint();
+    void ClearTrace();
+    void RestartAtDay0();
+    // Brings the actions' enabled and checked states into line with the
+    // window's state, and publishes the lesson as it now stands. Now: a step,
+    // a mode change, shown and announced at once; Tick: at the pace of the
+    // animation.
+    void Publish(Lesson::Pace pace = Lesson::Pace::Tick);
 
     std::unique_ptr<Ui::TForm1> ui_;
     QScrollArea* Scroll_;
     TPaintBox* ClientArea_;
     std::string DecimalSeparator_ = ".";
     std::unique_ptr<MainActions> Actions_;
+    Lesson* Lesson_;
     FrameStatus* Status_;
     std::unique_ptr<AccessibleNotifier> Notifier_;
-    SkyViews* Views_;
+    AreaOverlays* Overlays_;
+    CompanionWindow* Plot_;
+    CompanionWindow* RealSky_;
     OutputCommands* Outputs_;
     UnseenHold* Unseen_;
     int SpeedIndex_ = kNormalSpeed;

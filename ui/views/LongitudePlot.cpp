@@ -3,7 +3,6 @@
 #include "LongitudePlot.h"
 
 #include <QCoreApplication>
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -31,6 +30,12 @@ double TickStep(double unitsPerPixel, double minGap, std::initializer_list<doubl
 QString DayLabel(long double day) { return PlotText::tr("jour %1").arg(static_cast<qint64>(std::llround(day))); }
 
 }  // namespace
+
+LongitudePlotData PlotDataOf(const Lesson& lesson) {
+    LongitudePlotData d{lesson.day(), {}};
+    for (const orvendel::TraceMark& m : lesson.trace().HandMarks()) d.points.push_back(m.day);
+    return d;
+}
 
 LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& d) {
     LongitudePlotLayout l;
@@ -195,16 +200,28 @@ void LongitudePlotView::paintEvent(QPaintEvent*) {
     PaintLongitudePlot(p, rect(), data_);
 }
 
-LongitudePlotWindow::LongitudePlotWindow(QWidget* parent) : QWidget(parent, Qt::Window), view_(new LongitudePlotView(this)) {
+LongitudePlotWindow::LongitudePlotWindow(const Lesson& lesson, QWidget* parent)
+    : QWidget(parent, Qt::Window), lesson_(lesson), view_(new LongitudePlotView(this)) {
     setObjectName(QStringLiteral("LongitudePlotWindow"));
     setWindowTitle(PlotText::tr("Longitude apparente de Mars"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     resize(720, 400);
+    connect(&lesson_, &Lesson::changed, this, [this] {
+        if (isVisible()) follow(false);
+    });
 }
 
-void LongitudePlotWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    emit closed();
+void LongitudePlotWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    follow(true);
+}
+
+// shown: the window has just been shown, and paints the lesson at once.
+void LongitudePlotWindow::follow(bool shown) {
+    LongitudePlotData d = PlotDataOf(lesson_);
+    const LongitudePlotData& painted = view_->data();
+    if (!shown && painted.day == d.day && painted.points == d.points) return;
+    view_->setData(std::move(d), shown || !lesson_.animating());
 }

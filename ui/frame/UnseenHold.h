@@ -25,8 +25,8 @@ public:
     using RunDays = std::function<void(std::int64_t)>;
     UnseenHold(QTimer* timer, RunDays runDays, QObject* parent);
 
-    // Follows whether window can be seen, from its expose events and
-    // whether other windows cover it.
+    // Follows whether window can be seen, from its expose events, its
+    // visibility and whether other windows cover it.
     void watch(QWindow* window);
     // The window can, or can no longer, be seen.
     void setSeen(bool seen);
@@ -40,6 +40,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the window can now be seen, from what Qt and the cover watch tell.
+    void follow();
+
     QTimer* timer_;
     RunDays runDays_;
     MonotonicClock clock_;

@@ -7,10 +7,21 @@
 #pragma once
 
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
+#include "Lesson.h"
+
 class QPainter;
-class TForm1;
+class QWidget;
+
+// What the files and the page are made from: the lesson, and the area that
+// shows it, whose pixels a PNG takes as the screen shows them and whose
+// controls a PDF or an SVG draws as shapes.
+struct Scene {
+    const Lesson& lesson;
+    QWidget* area;
+};
 
 enum class PictureArea { GeoView, WholeArea, LongitudePlot };
 enum class PictureFormat { Png, Pdf, Svg };
@@ -21,15 +32,14 @@ QString SuffixOf(PictureFormat format);
 
 // Each returns an empty text once the file is written, else the reason
 // the system gave.
-QString SavePicture(const TForm1& form, PictureArea area, PictureFormat format, const QString& path);
-QString ExportWorksheetPdf(const TForm1& form, const QString& path);
-QString ExportPointsCsv(const TForm1& form, const QString& path);
+QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path);
+QString ExportWorksheetPdf(const Scene& scene, const QString& path);
+QString ExportPointsCsv(const Scene& scene, const QString& path);
+
+// The longitude plot's picture, whatever the size of its window, if open.
+inline constexpr QSize kPlotPictureSize{720, 400};
 
 // One A4 page, portrait, on page (in the painter's coordinates): a title,
 // the date and the day reached, both views side by side at one scale, the
-// legend, the placed points, and the longitude plot when its window is open.
-void PaintWorksheet(QPainter& p, const QRectF& page, const TForm1& form);
-
-// Lets the window's trace layer draw its marks as shapes on a vector
-// device, re-created from the window's record of the trace.
-void DrawMarksAsShapes(const TForm1& form);
+// legend, the placed points, and the longitude plot.
+void PaintWorksheet(QPainter& p, const QRectF& page, const Scene& scene);

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "CompanionWindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QWidget>
+
+CompanionWindow::CompanionWindow(QAction* toggle, QWidget* owner, Make make)
+    : QObject(owner), toggle_(toggle), owner_(owner), make_(std::move(make)) {
+    connect(toggle_, &QAction::toggled, this, &CompanionWindow::setShown);
+}
+
+void CompanionWindow::setShown(bool on) {
+    if (on && !window_) {
+        window_ = make_(owner_);
+        window_->addActions(owner_->actions());
+        window_->installEventFilter(this);
+    }
+    if (!window_) return;
+    window_->setVisible(on);
+    if (on) window_->raise();
+}
+
+// Closed by the user: the menu entry follows.
+bool CompanionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close) toggle_->setChecked(false);
+    return false;
+}

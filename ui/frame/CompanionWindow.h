@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// A window beside the main one, shown and hidden by a checkable action of
+// the menus: made the first time it is shown, not at start; given the main
+// window's actions, so that every key of the program works there too; and
+// the action unchecked when the user closes the window itself.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+class CompanionWindow : public QObject {
+public:
+    // Makes the window, a child of owner with the Qt::Window flag.
+    using Make = std::function<QWidget*(QWidget* owner)>;
+    CompanionWindow(QAction* toggle, QWidget* owner, Make make);
+
+    // The window, once it has been shown; null before.
+    QWidget* window() const { return window_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setShown(bool on);
+
+    QAction* toggle_;
+    QWidget* owner_;
+    Make make_;
+    QPointer<QWidget> window_;
+};
