@@ -5,26 +5,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-// While it holds no picture it has nothing to paint and takes no paint:
-// the marks of the trace, below it, are repainted at every tick.
-TImage::TImage(QWidget* parent) : QWidget(parent) { setUpdatesEnabled(false); }
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QImage& picture) {
     if (picture.isNull()) return clearPicture();
     picture_ = picture;
-    setUpdatesEnabled(true);
     update();
 }
 
 void TImage::clearPicture() {
     if (picture_.isNull()) return;
     picture_ = QImage();
-    setUpdatesEnabled(false);
-    // What lies below shows again, painted by the parent.
-    if (QWidget* parent = parentWidget())
-        parent->update(geometry());
-    else
-        update();
+    update();  // what lies below shows again
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
