@@ -11,7 +11,10 @@
 // to it tells what Orvendel costs beyond what its window must show.
 //   process_bench [seconds a round] [rounds] [other build of orvendel ...]
 // Other builds, when given, are measured in the same rounds with the trace
-// on and the views off, to tell a change's effect from the machine's noise.
+// on and the views off, to tell a change's effect from the machine's noise:
+// each is given as a ratio to the first of them, round by round. Give the
+// build measured against twice, first and second, and the ratio of the
+// second to the first is the spread of a build against itself.
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -67,6 +70,11 @@ const std::string& RuntimeDir() {
 struct Sample {
     double program = 0, server = 0, switchesPerTick = 0;
 };
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 std::string Spread(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -266,17 +274,20 @@ int main(int argc, char** argv) {
         for (std::size_t r = 0; r < s.both.size(); ++r) v.push_back(s.both[r] / subjects[yardstick].both[r]);
         return v;
     };
-    std::vector<double> main = ratios(subjects[1]);
-    std::sort(main.begin(), main.end());
-    const double median = main[main.size() / 2];
+    const std::vector<double> main = ratios(subjects[1]);
     std::printf("process: orvendel with the trace / moving widget, program + X server: %s (target <= 1.5) %s\n",
-                Spread(main).c_str(), median <= 1.5 ? "ok" : "MISSED");
+                Spread(main).c_str(), Median(main) <= 1.5 ? "ok" : "MISSED");
     for (const std::size_t set : {kMovingSet, kDrawnSet})
         std::printf("process: %s / moving widget: %s; orvendel with the trace / %s: %s\n", subjects[set].a.name,
                     Spread(ratios(subjects[set])).c_str(), subjects[set].a.name,
                     Spread(ratios(subjects[1], set)).c_str());
+    // The line of sight and the plot on, against both off, in the same rounds.
+    const std::vector<double> views = ratios(subjects[2], 1);
+    std::printf("process: orvendel with the line of sight and the plot / with both off: %s (target <= 1.3) %s\n",
+                Spread(views).c_str(), Median(views) <= 1.3 ? "ok" : "MISSED");
     for (std::size_t i = kOtherBuilds; i < subjects.size(); ++i)
-        std::printf("process: %s / moving widget: %s\n", subjects[i].a.name, Spread(ratios(subjects[i])).c_str());
+        std::printf("process: %s / moving widget: %s; / %s: %s\n", subjects[i].a.name, Spread(ratios(subjects[i])).c_str(),
+                    subjects[kOtherBuilds].a.name, Spread(ratios(subjects[i], kOtherBuilds)).c_str());
     for (std::size_t i = 0; i < 2; ++i) WhereItGoes(x, subjects[i].a, seconds, RuntimeDir());  // the yardstick and views off
     x.StopServer();
     return 0;

@@ -3,6 +3,9 @@
 // Start-up time (process start to the first painted frame) and peak
 // resident memory of the program, each as a ratio to a minimal Qt Widgets
 // program that shows an empty window, measured in turn under one Xvfb.
+//   startup_bench [other build of orvendel ...]
+// Other builds, when given, are measured in the same turns, for
+// before-and-after figures.
 #include <QColor>
 #include <algorithm>
 #include <chrono>
@@ -61,27 +64,35 @@ double Median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     e2e::XServer x;
     if (!x.Start()) {
         std::printf("startup: Xvfb is not installed, skipped\n");
         return 0;
     }
     std::vector<double> prog, minimal, progMem, minimalMem;
+    std::vector<std::vector<double>> others(static_cast<std::size_t>(std::max(0, argc - 1)));
+    // The Sun, painted yellow; the minimal window's background.
+    const QPoint sun(200, 206);
+    const QColor yellow(255, 255, 0);
     for (int i = 0; i < 5; ++i) {
-        // The Sun, painted yellow; the minimal window's background.
-        const Run a = Measure(x, ORVENDEL_EXE, "Orvendel", {200, 206}, QColor(255, 255, 0));
+        const Run a = Measure(x, ORVENDEL_EXE, "Orvendel", sun, yellow);
         const Run b = Measure(x, MINIMAL_EXE, "Minimal", {10, 10}, QColor(239, 239, 239));
         prog.push_back(a.startupMs);
         minimal.push_back(b.startupMs);
         progMem.push_back(static_cast<double>(a.peakKiB));
         minimalMem.push_back(static_cast<double>(b.peakKiB));
+        for (std::size_t o = 0; o < others.size(); ++o)
+            others[o].push_back(Measure(x, argv[o + 1], "Orvendel", sun, yellow).startupMs);
     }
     x.StopServer();
     const double t = Median(prog) / Median(minimal);
     const double m = Median(progMem) / Median(minimalMem);
-    std::printf("startup: first painted frame %.0f ms, minimal window %.0f ms: ratio %.2f (target <= 1.5) %s\n",
-                Median(prog), Median(minimal), t, t <= 1.5 ? "ok" : "MISSED");
+    std::printf("startup: first painted frame %.0f ms, minimal window %.0f ms: ratio %.2f (target <= 1.3) %s\n",
+                Median(prog), Median(minimal), t, t <= 1.3 ? "ok" : "MISSED");
+    for (std::size_t o = 0; o < others.size(); ++o)
+        std::printf("startup: %s: first painted frame %.0f ms: ratio %.2f\n", argv[o + 1], Median(others[o]),
+                    Median(others[o]) / Median(minimal));
     std::printf("memory: peak resident %.0f KiB, minimal window %.0f KiB: ratio %.2f (target <= 1.5) %s\n",
                 Median(progMem), Median(minimalMem), m, m <= 1.5 ? "ok" : "MISSED");
     return 0;
