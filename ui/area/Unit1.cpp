@@ -31,7 +31,6 @@
 #include "CompanionWindow.h"
 #include "FrameStatus.h"
 #include "HelpDialogs.h"
-#include "LabelBackground.h"
 #include "LongitudePlot.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
@@ -146,8 +145,6 @@ TForm1::TForm1(QWidget* parent)
     // The readout follows its caption; a font wider than the one the layout
     // was made for pushes it right rather than over the caption's end.
     Label4->move(std::max(Label4->x(), Label3->geometry().right() + 1), Label4->y());
-    // Their background is theirs to paint: the readout's is filled by Qt.
-    LabelBackground::Take({Label1, Label2, Label3, Label5, Label6, Label7, Label8, Label9});
 
     // The axes box is a drawing: presses on it go to what lies below, so
     // Mars can be clicked while the box covers it.
