@@ -3,9 +3,6 @@
 // The axes the window draws itself: the geocentric view's pair, and the
 // small pair that travels with Earth.
 #include <QPainter>
-#include <QPolygon>
-#include <QRegion>
-#include <iterator>
 
 #include "Unit1.h"
 
@@ -20,10 +17,6 @@ const QPoint kUp[] = {{640, 68}, {632, 80}, {648, 80}, {640, 68}};
 const QPoint kRight[] = {{840, 268}, {828, 260}, {828, 276}, {840, 268}};
 constexpr int kPen = 2;
 
-QRect Covered(const QPoint (&arrow)[4]) {
-    return QPolygon(QList<QPoint>(std::begin(arrow), std::end(arrow))).boundingRect().adjusted(-kPen, -kPen, kPen, kPen);
-}
-
 }  // namespace
 
 // The long lines are filled as rectangles: stroking 400 px lines through
@@ -35,16 +28,6 @@ void TForm1::FormPaint(QPainter& p) {
     p.setPen(QPen(Qt::black, kPen));
     p.drawPolyline(kUp, 4);
     p.drawPolyline(kRight, 4);
-}
-
-// Where FormPaint draws, with a pen's width to spare round the arrowheads:
-// the markers' and the marks' repaints elsewhere leave the axes alone.
-QRegion TForm1::AxesArea() {
-    QRegion area(kVertical);
-    area += kHorizontal;
-    area += Covered(kUp);
-    area += Covered(kRight);
-    return area;
 }
 
 void TForm1::PaintBox1Paint(QPainter& p) {

@@ -204,7 +204,6 @@ void TForm1::ConnectCommands() {
     connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
     connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
     connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
-    ClientArea_->setDrawnArea(AxesArea());
     connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
 
     connect(a.StartStop, &QAction::triggered, this, &TForm1::BitBtn1Click);

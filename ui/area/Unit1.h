@@ -152,7 +152,6 @@ public slots:
     void TrackBar1Change();
     void SpeedButton1Click();
     void FormPaint(QPainter& painter);
-    static QRegion AxesArea();  // where FormPaint draws
     void PaintBox1Paint(QPainter& painter);
     void Timer2Timer();
     void Shape2MouseDown();

@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "TPaintBox.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {}
 
-void TPaintBox::paintEvent(QPaintEvent* event) {
-    if (!drawnArea_.isEmpty() && !event->region().intersects(drawnArea_)) return;
+void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     emit paint(p);
 }
