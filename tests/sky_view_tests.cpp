@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -90,6 +91,7 @@ TEST(LongitudePlot, CursorAndShadingWhereTheDaysSay) {
         {"InsideTheSpan", 790, 0, 1600, 742.89, 790},
         {"AfterTheSpan", 900, 0, 1600, 742.89, 816.87},
         {"LongRun", 2400, 800, 2400, 2302.65, 2376.63},  // the third span: 3 x 779.88 -/+ 36.99
+        {"NextPage", 2401, 1200, 2800, 2302.65, 2376.63},  // past the edge: on by a quarter of the span
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,6 +211,54 @@ TEST_F(RepaintTest, StatusFiguresShowWhatAWholeRepaintDraws) {
         const QImage screen = form->screen()->grabWindow(form->winId(), at.x(), at.y(), at.width(), at.height()).toImage();
         EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32), drawn) << field->text().toStdString();
     }
+}
+
+// The plot on screen, its picture drawn again a few columns at a time as
+// the run goes on, shows what a whole paint draws: across a retrograde span
+// and its events, points placed by hand, and the move to the next page.
+TEST(LongitudePlotRepaint, ShowsWhatAWholePaintDraws) {
+    QWidget window;
+    auto* view = new LongitudePlotView(&window);
+    view->resize(720, 400);
+    window.resize(view->size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QRegion repainted;
+    struct Painted : QObject {
+        QRegion* into;
+        explicit Painted(QRegion* r) : into(r) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) *into += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted(&repainted);
+    view->installEventFilter(&painted);
+    const auto differ = [&](const LongitudePlotData& d) {
+        QImage whole(view->size(), QImage::Format_RGB32);
+        QPainter p(&whole);
+        PaintLongitudePlot(p, whole.rect(), d);
+        p.end();
+        const QImage screen = window.screen()->grabWindow(window.winId(), 0, 0, view->width(), view->height()).toImage();
+        const QImage shown = screen.convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != whole.pixel(x, y);
+        return n;
+    };
+    LongitudePlotData d;
+    int largest = 0;  // of the repaints in the run's middle, away from its events
+    for (std::int64_t day = 0; day <= 2500; day += 5) {
+        d.day = day;
+        if (day == 760 || day == 1200) d.points.push_back(day);
+        repainted = QRegion();
+        view->setData(d, true);
+        QCoreApplication::processEvents();
+        if (day > 100 && day < 300) largest = std::max(largest, repainted.boundingRect().width());
+        if (day % 250 == 0 || day == 2405) {
+            ASSERT_EQ(differ(d), 0) << "day " << day;
+        }
+    }
+    EXPECT_LT(largest, 40);  // a few columns and the cursor, not the window
 }
 
 TEST_F(WindowTest, PlotWindowFollowsTheRun) {

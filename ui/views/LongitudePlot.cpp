@@ -3,6 +3,7 @@
 #include "LongitudePlot.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -40,7 +41,8 @@ LongitudePlotData PlotDataOf(const Lesson& lesson) {
 LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& d) {
     LongitudePlotLayout l;
     l.plot = area.adjusted(kLeft, kTop, -kRight, -kBottom);
-    l.lastDay = static_cast<double>(std::max<std::int64_t>(d.day, kPlotSpanDays));
+    const std::int64_t pages = std::max<std::int64_t>(0, (d.day - kPlotSpanDays + kPlotPageDays - 1) / kPlotPageDays);
+    l.lastDay = static_cast<double>(kPlotSpanDays + pages * kPlotPageDays);
     l.firstDay = l.lastDay - kPlotSpanDays;
     // The longitudes over the whole span, run or not, so the scale holds
     // still while the curve grows into it.
@@ -58,6 +60,11 @@ LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotD
 }
 
 void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
+    PaintLongitudePlotRun(p, area, d);
+    PaintLongitudePlotCursor(p, area, d);
+}
+
+void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
     using namespace plot_colours;
     const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
     const QRectF& r = l.plot;
@@ -112,7 +119,7 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
     p.drawText(QRectF(r.left(), area.bottom() - fm.height() - 2, r.width(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                PlotText::tr("jours"));
 
-    p.setClipRect(r.adjusted(-4, -4, 4, 4));
+    p.setClipRect(r.adjusted(-4, -4, 4, 4), Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     // Oppositions and conjunctions: dashed lines across the plot.
     for (const auto& e : events) {
@@ -127,15 +134,15 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
         p.drawText(QRectF(x + 3, r.bottom() - fm.height() - 2, fm.horizontalAdvance(name) + 4, fm.height()), Qt::AlignLeft, name);
     }
 
-    // The curve, one point a pixel, for the days run.
+    // The curve for the days run, one point a pixel, each at the same day
+    // however far the run has gone, and one at the run's end.
     if (runEnd > l.firstDay || d.day == 0) {
         QPainterPath curve;
-        const int columns = std::max(2, static_cast<int>(l.xOf(runEnd) - r.left()));
-        for (int i = 0; i <= columns; ++i) {
-            const double day = l.firstDay + (runEnd - l.firstDay) * i / columns;
-            const QPointF pt(l.xOf(day), l.yOf(orvendel::UnwrappedLongitudeDeg(day)));
-            i == 0 ? curve.moveTo(pt) : curve.lineTo(pt);
-        }
+        const double daysPerPixel = (l.lastDay - l.firstDay) / r.width();
+        const auto pointAt = [&](double day) { return QPointF(l.xOf(day), l.yOf(orvendel::UnwrappedLongitudeDeg(day))); };
+        curve.moveTo(pointAt(l.firstDay));
+        for (int i = 1; l.firstDay + i * daysPerPixel < runEnd; ++i) curve.lineTo(pointAt(l.firstDay + i * daysPerPixel));
+        curve.lineTo(pointAt(std::max(runEnd, l.firstDay + daysPerPixel)));
         p.setPen(QPen(kCurve, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(curve);
@@ -165,14 +172,27 @@ void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData
         p.drawLine(at - QPointF(0, 4), at + QPointF(0, 4));
     }
 
-    // The cursor on the current day.
+    p.restore();
+}
+
+void PaintLongitudePlotCursor(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
+    const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
     const double x = l.xOf(static_cast<double>(d.day));
-    p.setPen(QPen(kCursor, 1.5));
-    p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    p.save();
+    p.setClipRect(l.plot.adjusted(-4, -4, 4, 4), Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(plot_colours::kCursor, 1.5));
+    p.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
     p.setPen(Qt::NoPen);
-    p.setBrush(kCursor);
+    p.setBrush(plot_colours::kCursor);
     p.drawEllipse(QPointF(x, l.yOf(orvendel::UnwrappedLongitudeDeg(d.day))), 3.5, 3.5);
     p.restore();
+}
+
+QRect LongitudePlotCursorRect(const QRectF& area, const LongitudePlotData& d) {
+    const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
+    const double x = l.xOf(static_cast<double>(d.day));
+    return QRectF(QPointF(x - 6, l.plot.top() - 4), QPointF(x + 6, l.plot.bottom() + 4)).toAlignedRect();
 }
 
 LongitudePlotView::LongitudePlotView(QWidget* parent) : QWidget(parent) {
@@ -180,7 +200,7 @@ LongitudePlotView::LongitudePlotView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(360, 220);
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintMs);
-    connect(&repaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&repaint_, &QTimer::timeout, this, [this] { update(bringUp()); });
     setAccessibleName(PlotText::tr("Longitude apparente de Mars"));
     setAccessibleDescription(PlotText::tr("Courbe de la longitude de Mars vue de la Terre en fonction des jours, rétrogradations en couleur"));
 }
@@ -189,15 +209,56 @@ void LongitudePlotView::setData(LongitudePlotData data, bool now) {
     data_ = std::move(data);
     if (now) {
         repaint_.stop();
-        update();
+        update(bringUp());
     } else if (!repaint_.isActive()) {
         repaint_.start();
     }
 }
 
-void LongitudePlotView::paintEvent(QPaintEvent*) {
+void LongitudePlotView::resizeEvent(QResizeEvent*) { whole_ = true; }
+
+QRegion LongitudePlotView::bringUp() {
+    const QRectF area = rect();
+    const LongitudePlotLayout l = LayoutLongitudePlot(area, data_);
+    const qreal dpr = devicePixelRatioF();
+    const bool sameScale = l.plot == drawnAt_.plot && l.firstDay == drawnAt_.firstDay && l.lastDay == drawnAt_.lastDay &&
+                           l.lowLon == drawnAt_.lowLon && l.highLon == drawnAt_.highLon;
+    // An event's label may reach past the run's end: a day or so to spare.
+    const bool passesEvent = data_.day > drawn_.day &&
+                             !orvendel::EventsBetween(static_cast<long double>(drawn_.day) - 1,
+                                                      static_cast<long double>(data_.day) + 1).empty();
+    if (run_.size() != (QSizeF(size()) * dpr).toSize() || run_.devicePixelRatio() != dpr || !sameScale ||
+        data_.points != drawn_.points || data_.day < drawn_.day || passesEvent)
+        whole_ = true;
+    QRegion changed = LongitudePlotCursorRect(area, drawn_) | LongitudePlotCursorRect(area, data_);
+    if (whole_ || data_.day != drawn_.day) {
+        QRect columns = rect();
+        if (whole_) {
+            run_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+            run_.setDevicePixelRatio(dpr);
+        } else {  // the run's end and a few pixels each side, where the curve's last points join
+            columns = QRectF(QPointF(l.xOf(static_cast<double>(drawn_.day)) - 6, 0),
+                             QPointF(l.xOf(static_cast<double>(data_.day)) + 6, height())).toAlignedRect();
+        }
+        QPainter p(&run_);
+        p.setClipRect(columns);
+        PaintLongitudePlotRun(p, area, data_);
+        changed |= columns;
+    }
+    drawn_ = data_;
+    drawnAt_ = l;
+    whole_ = false;
+    return changed;
+}
+
+void LongitudePlotView::paintEvent(QPaintEvent* event) {
+    if (whole_) bringUp();
     QPainter p(this);
-    PaintLongitudePlot(p, rect(), data_);
+    const qreal dpr = run_.devicePixelRatio();
+    for (const QRect& r : event->region())
+        p.drawImage(r, run_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    p.setClipRegion(event->region());
+    PaintLongitudePlotCursor(p, rect(), drawn_);
 }
 
 LongitudePlotWindow::LongitudePlotWindow(const Lesson& lesson, QWidget* parent)

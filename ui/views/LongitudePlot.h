@@ -7,7 +7,9 @@
 // screen, a file, paper); the window shows it and follows the animation.
 #pragma once
 
+#include <QImage>
 #include <QRectF>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -35,12 +37,20 @@ struct LongitudePlotLayout {
     double yOf(double lon) const { return plot.bottom() - (lon - lowLon) / (highLon - lowLon) * plot.height(); }
 };
 
-// Days shown: the run so far, at least 1,600 days (two cycles and more) wide,
-// the latest 1,600 once the run is longer.
+// Days shown: 1,600 (two cycles and more) from day 0; once the run reaches
+// the right edge, the plot moves on by a quarter of that, as a recorder's
+// paper would, and the run goes on across the same scale.
 inline constexpr int kPlotSpanDays = 1600;
+inline constexpr int kPlotPageDays = 400;
 
 LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& data);
+// The whole plot; the same as PaintLongitudePlotRun, then PaintLongitudePlotCursor.
 void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& data);
+// All but the cursor: what stays as the run goes on, but at its end.
+void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotData& data);
+// The cursor on the current day, and where it may have pixels.
+void PaintLongitudePlotCursor(QPainter& p, const QRectF& area, const LongitudePlotData& data);
+QRect LongitudePlotCursorRect(const QRectF& area, const LongitudePlotData& data);
 
 namespace plot_colours {
 inline const QColor kCurve{0, 0, 0};
@@ -50,12 +60,17 @@ inline const QColor kPoint{255, 0, 0};
 inline const QColor kEvent{120, 120, 120};
 }  // namespace plot_colours
 
+// The plot on screen. The run is kept as a picture; as the run goes on,
+// only the few columns at its end are drawn again into it, and only they
+// and the cursor's old and new places are repainted. The picture is drawn
+// whole when the window's size, the scale, the points or the run's start
+// change, or the run passes an event, whose label reaches past its end.
 class LongitudePlotView : public QWidget {
     Q_OBJECT
 
 public:
     // At most this often while the animation runs: the cursor moves a pixel
-    // or two between repaints, and a repaint costs more than a tick.
+    // or two between repaints.
     static constexpr int kRepaintMs = 100;
 
     explicit LongitudePlotView(QWidget* parent = nullptr);
@@ -65,10 +80,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Brings the picture up to data_; returns what changed on screen.
+    QRegion bringUp();
+
     LongitudePlotData data_;
     QTimer repaint_;
+    QImage run_;                   // the run, at the screen's pixel ratio
+    LongitudePlotData drawn_;      // what run_ shows
+    LongitudePlotLayout drawnAt_{};
+    bool whole_ = true;            // run_ is to be drawn whole
 };
 
 // The plot's own window, resizable, not modal, following the lesson while

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,17 +51,28 @@ void SightLayer::drawStars() {
     }
 }
 
-QRect SightLayer::areaOf(const QLineF& l) const {
+// The pixels the line may cover, in strips along it: its bounding box would
+// be most of the view for a diagonal line. Each strip is a piece of the
+// line, with room for the smooth pen and, at the end, the ring.
+QRegion SightLayer::stripsOf(const QLineF& l) const {
     if (l.isNull()) return {};
-    return QRectF(l.p1(), l.p2()).normalized().toAlignedRect().adjusted(-5, -5, 5, 5);
+    constexpr qreal kPiece = 24, kPen = 3, kRing = 6;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(l.length() / kPiece)));
+    QRegion strips;
+    for (int i = 0; i < pieces; ++i)
+        strips += QRectF(l.pointAt(qreal(i) / pieces), l.pointAt(qreal(i + 1) / pieces))
+                      .normalized()
+                      .adjusted(-kPen, -kPen, kPen, kPen)
+                      .toAlignedRect();
+    strips += QRectF(l.p2() - QPointF(kRing, kRing), l.p2() + QPointF(kRing, kRing)).toAlignedRect();
+    return strips;
 }
 
 void SightLayer::setLine(const QLineF& line) {
     if (line == line_) return;
-    const QRect before = areaOf(line_);
+    const QRegion before = stripsOf(line_);
     line_ = line;
-    update(before);
-    update(areaOf(line_));
+    update(before | stripsOf(line_));
 }
 
 void SightLayer::paintEvent(QPaintEvent* event) {

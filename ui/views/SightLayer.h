@@ -8,6 +8,7 @@
 
 #include <QLineF>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 class SightLayer : public QWidget {
@@ -29,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect areaOf(const QLineF& line) const;
+    QRegion stripsOf(const QLineF& line) const;
     void drawStars();
 
     QLineF line_;
