@@ -76,8 +76,7 @@ void SightLayer::setLine(const QLineF& line) {
 }
 
 void SightLayer::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
-    p.setClipRegion(event->region());
+    QPainter p(this);  // clipped to the repaint's region
     if (outer_ > 0) {
         if (stars_.isNull() || stars_.devicePixelRatio() != devicePixelRatioF()) drawStars();
         for (const QRect& r : event->region()) p.drawPixmap(r, stars_, QRectF(QPointF(r.topLeft()) * stars_.devicePixelRatio(), QSizeF(r.size()) * stars_.devicePixelRatio()));
