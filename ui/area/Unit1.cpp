@@ -78,7 +78,9 @@ TForm1::TForm1(QWidget* parent)
     ClientArea_->setObjectName("ClientArea");
     ClientArea_->setFixedSize(ClientArea_->size());
     setWindowTitle(ClientArea_->windowTitle());
-    setWindowIcon(ProgramIcon());
+    // Started by main, the application has the icon already, and so has
+    // every window of it; a window made on its own draws its own.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
     setObjectName("Form1");
 
     // The controls keep their places whatever the window's size; scroll
