@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,23 +35,25 @@ long PeakResidentKiB(pid_t pid) {
     return -1;
 }
 
-// Starts exe, waits for its window titled title to show colour at pixel,
-// then lets it run for 3 s (the program animates) and reads its peak memory.
-Run Measure(const e2e::XServer& x, const std::string& exe, const std::string& title, QPoint pixel, QColor colour) {
+// Whether a window's picture shows what its first paint draws.
+using Painted = std::function<bool(e2e::ProgramWindow&)>;
+
+// Starts the program of argv, waits for its window titled title to be
+// painted, then lets it run for 3 s (Orvendel animates) and reads its peak
+// memory.
+Run Measure(const e2e::XServer& x, const std::vector<std::string>& argv, const std::string& title, const Painted& painted) {
     Run r;
     const auto t0 = Clock::now();
-    const pid_t pid = e2e::Spawn({exe}, {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
-    const bool painted = e2e::WaitFor(
+    const pid_t pid = e2e::Spawn(argv, {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+    const bool shown = e2e::WaitFor(
         [&] {
             const e2e::Window w = e2e::FindWindow(x.Connection(), title);
             if (!w) return false;
             e2e::ProgramWindow win(x.Connection(), w);
-            // Orvendel's area sits under its menus: found by its Sun.
-            if (title == "Orvendel") return win.LocateArea() && win.Grab().pixelColor(pixel) == colour;
-            return win.GrabWindow().pixelColor(pixel) == colour;
+            return painted(win);
         },
-        20s);
-    if (painted) r.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        20s, 2ms);
+    if (shown) r.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     std::this_thread::sleep_for(3s);
     r.peakKiB = PeakResidentKiB(pid);
     e2e::Stop(pid);
@@ -70,26 +73,50 @@ int main(int argc, char** argv) {
         std::printf("startup: Xvfb is not installed, skipped\n");
         return 0;
     }
-    std::vector<double> prog, minimal, progMem, minimalMem;
+    std::vector<double> prog, minimal, text, progMem, minimalMem;
     std::vector<std::vector<double>> others(static_cast<std::size_t>(std::max(0, argc - 1)));
-    // The Sun, painted yellow; the minimal window's background.
-    const QPoint sun(200, 206);
+    // Each is told painted by a few pixels only: a grab of the whole window
+    // at every look would take the server and the processors from the
+    // program that starts. Orvendel's area sits under its menus: where its
+    // Sun, painted yellow, lies in the window is found once, untimed.
+    QPoint sunAt;
+    Measure(x, {ORVENDEL_EXE}, "Orvendel", [&](e2e::ProgramWindow& w) {
+        if (!w.LocateArea()) return false;
+        sunAt = w.AreaOrigin() + QPoint(200, 206);
+        return true;
+    });
     const QColor yellow(255, 255, 0);
+    const Painted sun = [&](e2e::ProgramWindow& w) { return w.GrabWindow(QRect(sunAt, QSize(1, 1))).pixelColor(0, 0) == yellow; };
+    // The minimal window's background; the line of text, some of its ink.
+    const Painted background = [](e2e::ProgramWindow& w) {
+        return w.GrabWindow(QRect(10, 10, 1, 1)).pixelColor(0, 0) == QColor(239, 239, 239);
+    };
+    const Painted ink = [](e2e::ProgramWindow& w) {
+        const QImage img = w.GrabWindow(QRect(10, 10, 50, 14));
+        for (int row = 0; row < img.height(); ++row)
+            for (int col = 0; col < img.width(); ++col)
+                if (qGray(img.pixel(col, row)) < 100) return true;
+        return false;
+    };
     for (int i = 0; i < 5; ++i) {
-        const Run a = Measure(x, ORVENDEL_EXE, "Orvendel", sun, yellow);
-        const Run b = Measure(x, MINIMAL_EXE, "Minimal", {10, 10}, QColor(239, 239, 239));
+        const Run a = Measure(x, {ORVENDEL_EXE}, "Orvendel", sun);
+        const Run b = Measure(x, {MINIMAL_EXE}, "Minimal", background);
+        const Run c = Measure(x, {MINIMAL_EXE, "--text"}, "Minimal text", ink);
         prog.push_back(a.startupMs);
         minimal.push_back(b.startupMs);
+        text.push_back(c.startupMs);
         progMem.push_back(static_cast<double>(a.peakKiB));
         minimalMem.push_back(static_cast<double>(b.peakKiB));
-        for (std::size_t o = 0; o < others.size(); ++o)
-            others[o].push_back(Measure(x, argv[o + 1], "Orvendel", sun, yellow).startupMs);
+        for (std::size_t o = 0; o < others.size(); ++o) others[o].push_back(Measure(x, {argv[o + 1]}, "Orvendel", sun).startupMs);
     }
     x.StopServer();
     const double t = Median(prog) / Median(minimal);
     const double m = Median(progMem) / Median(minimalMem);
     std::printf("startup: first painted frame %.0f ms, minimal window %.0f ms: ratio %.2f (target <= 1.3) %s\n",
                 Median(prog), Median(minimal), t, t <= 1.3 ? "ok" : "MISSED");
+    std::printf("startup: the minimal window with one line of text %.0f ms: ratio %.2f to the minimal window; "
+                "orvendel / it: %.2f\n",
+                Median(text), Median(text) / Median(minimal), Median(prog) / Median(text));
     for (std::size_t o = 0; o < others.size(); ++o)
         std::printf("startup: %s: first painted frame %.0f ms: ratio %.2f\n", argv[o + 1], Median(others[o]),
                     Median(others[o]) / Median(minimal));

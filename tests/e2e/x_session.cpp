@@ -190,16 +190,18 @@ bool ProgramWindow::LocateArea() {
 
 QImage ProgramWindow::Grab() const { return GrabWindow().copy(QRect(origin_, QSize(908, 622))); }
 
-QImage ProgramWindow::GrabWindow() const {
+QImage ProgramWindow::GrabWindow(const QRect& part) const {
     XWindowAttributes a;
     XGetWindowAttributes(dpy_, win_, &a);
-    XImage* xi = XGetImage(dpy_, win_, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+    const QRect r = part.isNull() ? QRect(0, 0, a.width, a.height) : part.intersected(QRect(0, 0, a.width, a.height));
+    if (r.isEmpty()) return {};
+    XImage* xi = XGetImage(dpy_, win_, r.x(), r.y(), static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()),
                            AllPlanes, ZPixmap);
     if (!xi) return {};
-    QImage img(a.width, a.height, QImage::Format_RGB32);
-    for (int y = 0; y < a.height; ++y) {
+    QImage img(r.size(), QImage::Format_RGB32);
+    for (int y = 0; y < r.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < a.width; ++x) line[x] = 0xFF000000u | static_cast<QRgb>(XGetPixel(xi, x, y));
+        for (int x = 0; x < r.width(); ++x) line[x] = 0xFF000000u | static_cast<QRgb>(XGetPixel(xi, x, y));
     }
     XDestroyImage(xi);
     return img;
@@ -291,11 +293,11 @@ void ProgramWindow::Resize(int w, int h) const {
     XSync(dpy_, False);
 }
 
-bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout) {
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout, std::chrono::milliseconds every) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         if (cond()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(every);
     }
     return cond();
 }

@@ -57,7 +57,8 @@ public:
     std::string Title() const;
     QPoint RootPosition() const;
     QSize Size() const;
-    QImage GrabWindow() const;  // the whole window, menus and status bar too
+    // The whole window, menus and status bar too, or the part of it given.
+    QImage GrabWindow(const QRect& part = QRect()) const;
     // Finds the 908 x 622 area of the views and controls inside the window,
     // from where the Sun is drawn; false while it is not painted yet.
     bool LocateArea();
@@ -105,8 +106,9 @@ private:
 // The mapped top-level window titled title and sized size, if any.
 Window FindWindow(Display* dpy, const std::string& title);
 
-// Polls cond every 10 ms until it holds or timeout passes.
-bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout);
+// Polls cond every so often (10 ms unless told) until it holds or timeout passes.
+bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout,
+             std::chrono::milliseconds every = std::chrono::milliseconds(10));
 
 // The clipboard as a PNG image, read with xclip.
 QImage ClipboardImage(const std::string& display);
