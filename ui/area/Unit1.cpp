@@ -3,7 +3,6 @@
 #include "Unit1.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,7 +29,6 @@
 #include "CaptionFit.h"
 #include "CompanionWindow.h"
 #include "FrameStatus.h"
-#include "HelpDialogs.h"
 #include "LongitudePlot.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
@@ -187,71 +185,6 @@ Scene TForm1::OutputScene() const { return {*Lesson_, ClientArea_}; }
 
 LongitudePlotWindow* TForm1::PlotWindow() const { return static_cast<LongitudePlotWindow*>(Plot_->window()); }
 RealSkyWindow* TForm1::RealSky() const { return static_cast<RealSkyWindow*>(RealSky_->window()); }
-
-// Every handler and command, in one place. A button and a press on Mars
-// trigger their action; the action runs the handler.
-void TForm1::ConnectCommands() {
-    const MainActions& a = *Actions_;
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(BitBtn1, &QPushButton::clicked, a.StartStop, &QAction::trigger);
-    connect(BitBtn2, &QPushButton::clicked, a.CopyView, &QAction::trigger);
-    connect(BitBtn3, &QPushButton::clicked, a.ClearTrace, &QAction::trigger);
-    connect(SpeedButton1, &QToolButton::clicked, a.NextPoint, &QAction::trigger);
-    connect(SpeedButton2, &QToolButton::clicked, a.EarthAxes, &QAction::trigger);
-    connect(Shape2, &TShape::mouseDown, a.PlaceMars, &QAction::trigger);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    // Every action the track bar reports, whether or not it moved, and the
-    // release at the end of a drag.
-    connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
-    connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
-    connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
-    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
-
-    connect(a.StartStop, &QAction::triggered, this, &TForm1::BitBtn1Click);
-    connect(a.CopyView, &QAction::triggered, this, &TForm1::BitBtn2Click);
-    connect(a.ClearTrace, &QAction::triggered, this, &TForm1::BitBtn3Click);
-    connect(a.NextPoint, &QAction::triggered, this, &TForm1::SpeedButton1Click);
-    connect(a.EarthAxes, &QAction::triggered, this, &TForm1::SpeedButton2Click);
-    connect(a.PlaceMars, &QAction::triggered, this, &TForm1::Shape2MouseDown);
-    // The check box holds the state: the action clicks it as a user would.
-    connect(a.Trace, &QAction::triggered, CheckBox1, &QCheckBox::click);
-    connect(a.Restart, &QAction::triggered, this, &TForm1::Restart);
-    connect(a.Quit, &QAction::triggered, this, &QWidget::close);
-    connect(a.SpeedGroup, &QActionGroup::triggered, this, [this](QAction* s) { SetSpeed(s->data().toInt()); });
-    connect(a.Faster, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ + 1); });
-    connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ - 1); });
-    connect(a.NormalSpeed, &QAction::triggered, this, [this] { SetSpeed(kNormalSpeed); });
-    // The views the user turns on and off: the lesson says which are on.
-    for (QAction* view : {a.LineOfSight, a.LongitudePlot, a.NumberPoints, a.RealSky})
-        connect(view, &QAction::toggled, this, [this] { Publish(); });
-    connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
-    connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
-    connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
-    connect(a.ExportPdf, &QAction::triggered, Outputs_, &OutputCommands::askExportWorksheet);
-    connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
-    connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_); });
-    connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
-}
-
-void TForm1::Publish(Lesson::Pace pace) {
-    const MainActions& a = *Actions_;
-    a.NextPoint->setEnabled(SpeedButton1->isEnabled());
-    a.Trace->setEnabled(CheckBox1->isEnabled());
-    a.Trace->setChecked(CheckBox1->isChecked());
-    a.EarthAxes->setChecked(EarthAxesShown);
-    a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->setChecked(true);
-    a.Faster->setEnabled(SpeedIndex_ + 1 < static_cast<int>(std::size(kSpeedIntervalsMs)));
-    a.Slower->setEnabled(SpeedIndex_ > 0);
-    Lesson::Views views;
-    views.setFlag(Lesson::View::EarthAxes, EarthAxesShown);
-    views.setFlag(Lesson::View::LineOfSight, a.LineOfSight->isChecked());
-    views.setFlag(Lesson::View::LongitudePlot, a.LongitudePlot->isChecked());
-    views.setFlag(Lesson::View::NumberedPoints, a.NumberPoints->isChecked());
-    views.setFlag(Lesson::View::RealSky, a.RealSky->isChecked());
-    Lesson_->publish({Animating(), Timer2->isActive(), Shape1->pos(), Shape2->pos(), SpeedIndex_, views, DecimalSeparator_},
-                     pace);
-}
 
 bool TForm1::NumbersShown() const { return Lesson_->shows(Lesson::View::NumberedPoints); }
 
