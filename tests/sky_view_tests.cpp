@@ -20,6 +20,8 @@
 #include "MainActions.h"
 #include "SightLayer.h"
 #include "AreaOverlays.h"
+#include "AreaGeometry.h"
+#include "Lesson.h"
 #include "sky.h"
 #include "window_fixture.h"
 
@@ -34,47 +36,115 @@ bool AnyGreenish(const QImage& img, int x, int y0, int y1) {
     return false;
 }
 
-// From Earth's centre through Mars' to the band of stars at 162 px from the
-// Sun's centre (204.5, 204.5); in the geocentric view from the origin
-// (640, 268) along the same offset, 262 px out. Day 1: Earth's marker at
-// (300, 202), Mars' at (350, 201), the offset (50, -1); the end points
-// solve |E + s (M - E) - C| = r by hand: (366.5, 205.3) and
-// (640, 268) + 262 (50, -1) / 50.01 = (901.95, 262.76).
-TEST_F(WindowTest, LineOfSightFollowsEarthAndMars) {
-    form->Timer1Timer();
-    const QImage off = Pixels();
-    form->Actions().LineOfSight->trigger();
-    AreaOverlays& v = form->Overlays();
-    const QLineF helio = v.helioSight()->line().translated(v.helioSight()->pos());
-    EXPECT_NEAR(helio.p1().x(), 304.5, 1e-9);
-    EXPECT_NEAR(helio.p1().y(), 206.5, 1e-9);
-    EXPECT_NEAR(helio.p2().x(), 366.5, 0.05);
-    EXPECT_NEAR(helio.p2().y(), 205.26, 0.05);
-    const QLineF geo = v.geoSight()->line().translated(v.geoSight()->pos());
-    EXPECT_EQ(geo.p1(), QPointF(640, 268));
-    EXPECT_NEAR(geo.p2().x(), 901.95, 0.01);
-    EXPECT_NEAR(geo.p2().y(), 262.76, 0.05);
-    const QImage on = Pixels();
-    EXPECT_TRUE(AnyGreenish(on, 360, 204, 207));  // in the band of stars
-    EXPECT_TRUE(AnyGreenish(on, 800, 263, 266));  // the geocentric line
-    EXPECT_FALSE(AnyGreenish(off, 360, 204, 207));
+// Screen angles turn as the model's planets do, clockwise with y downwards:
+// each of the four axes, and back from a point to its angle.
+TEST(ScreenAngles, TurnClockwise) {
+    const struct {
+        double deg;
+        QPointF at;  // from (10, 10) at distance 5
+    } cases[] = {{0, {15, 10}}, {90, {10, 15}}, {180, {5, 10}}, {270, {10, 5}}, {45, {10 + 5 / std::sqrt(2.0), 10 + 5 / std::sqrt(2.0)}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deg);
+        const QPointF p = area::AtScreenAngle({10, 10}, 5, c.deg);
+        EXPECT_NEAR(p.x(), c.at.x(), 1e-12);
+        EXPECT_NEAR(p.y(), c.at.y(), 1e-12);
+        EXPECT_NEAR(area::ScreenAngleOf({10, 10}, p), c.deg, 1e-9);
+    }
+}
 
-    // Off again: the picture is as before it was turned on, pixel for pixel.
+// The star Mars is seen against, on the days of the first retrograde span:
+// the direction from Earth to Mars in the model, atan2(150 sin M - 100 sin E,
+// 150 cos M - 100 cos E) with E = 2 pi t / 365.25 and M = 2 pi t / 687, is
+// 57.6, 48.7 and 39.7 degrees at the stations and the opposition.
+TEST(SeenStar, StandsWhereTheDirectionPoints) {
+    const struct {
+        long double day;
+        double deg;
+    } cases[] = {{742.9L, 57.6}, {779.9L, 48.7}, {816.9L, 39.7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.day));
+        orvendel::OrbitModel model{static_cast<double>(c.day * orvendel::EarthDayAngle),
+                                   static_cast<double>(c.day * orvendel::MarsDayAngle)};
+        const std::int64_t day = 0;
+        orvendel::TraceRecord trace;
+        Lesson lesson(model, day, trace, nullptr);
+        Lesson::Shown shown;
+        shown.earthMarker = {model.EarthMarker().Left, model.EarthMarker().Top};
+        shown.marsMarker = {model.MarsMarker().Left, model.MarsMarker().Top};
+        lesson.publish(shown, Lesson::Pace::Now);
+        EXPECT_NEAR(AreaOverlays::SightDirectionDeg(lesson), c.deg, 0.05);
+    }
+}
+
+class SightTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->Timer1Timer();
+        form->BitBtn1Click();
+        form->Actions().LineOfSight->trigger();
+        helio = form->Overlays().helioSight();
+        geo = form->Overlays().geoSight();
+    }
+    // Where a layer marks the seen star, in degrees round its band's centre.
+    static double SeenAngle(const SightLayer* l) { return area::ScreenAngleOf(l->band().centre, l->seenStar()); }
+    SightLayer* helio = nullptr;
+    SightLayer* geo = nullptr;
+};
+
+// Stepping day by day across the first retrograde span, the seen star goes
+// back exactly on the days Mars is retrograde and forward on the others,
+// and both views mark it at the same angle.
+TEST_F(SightTest, SeenStarGoesBackExactlyWhileRetrograde) {
+    while (form->Day < 700) form->SpeedButton1Click();
+    double before = SeenAngle(helio);
+    int back = 0;
+    for (std::int64_t day = 701; day <= 860; ++day) {
+        form->SpeedButton1Click();
+        ASSERT_EQ(form->Day, day);
+        const double now = SeenAngle(helio);
+        EXPECT_NEAR(SeenAngle(geo), now, 1e-9) << "day " << day;
+        const double moved = std::remainder(now - before, 360.0);
+        // Retrograde between the days: the day reached is in the span.
+        EXPECT_EQ(moved < 0, orvendel::MotionOn(static_cast<long double>(day) - 0.5L).retrograde) << "day " << day;
+        back += moved < 0;
+        before = now;
+    }
+    EXPECT_EQ(back, 74);  // days 743 to 816
+}
+
+// The line of sight runs from Earth's centre through Mars', 14 px on to its
+// arrowhead; the seen star lies on the band at the line's angle, at the end
+// of a dashed line from the Sun; in the geocentric view the line starts at
+// the origin and reaches Mars' mark. Off again, the picture is as before.
+TEST_F(SightTest, LinesReachMarsAndTheBand) {
+    form->SpeedButton1Click();
+    const QPointF earth = QPointF(form->Shape1->pos()) + QPointF(4.5, 4.5), mars = QPointF(form->Shape2->pos()) + QPointF(4.5, 4.5);
+    const QLineF l = helio->line().translated(helio->pos());
+    EXPECT_EQ(l.p1(), earth);
+    EXPECT_NEAR(l.length(), QLineF(earth, mars).length() + SightLayer::kPastMars, 1e-9);
+    // Through Mars' centre, within the markers' rounding.
+    const QPointF d = l.p2() - l.p1(), m = mars - earth;
+    EXPECT_LT(std::abs(d.x() * m.y() - d.y() * m.x()) / l.length(), 1.0);
+    const QPointF star = helio->seenStar() + helio->pos();
+    EXPECT_NEAR(QLineF(QPointF(204.5, 204.5), star).length(), (AreaOverlays::kHelioBandInner + AreaOverlays::kHelioBandOuter) / 2, 1e-9);
+    EXPECT_EQ(helio->sight().dashFrom + helio->pos(), QPointF(204.5, 204.5));
+    const QLineF g = geo->line().translated(geo->pos());
+    EXPECT_EQ(g.p1(), QPointF(640, 268));
+    const QPointF mark = QPointF(640, 268) + QPointF(MarkerOffset().dx, MarkerOffset().dy);
+    EXPECT_LT(QLineF(g.pointAt(QLineF(earth, mars).length() / g.length()), mark).length(), 1.0);
+    // Drawn where it says, and off the marker's fill.
+    const QImage on = Pixels();
+    const QPointF half = l.pointAt(0.5);
+    EXPECT_TRUE(AnyGreenish(on, static_cast<int>(half.x()), static_cast<int>(half.y()) - 2, static_cast<int>(half.y()) + 2));
+    EXPECT_EQ(on.pixelColor(form->Shape2->x() + 4, form->Shape2->y() + 4), kRed);
+    // Off, the picture is the one without it, pixel for pixel.
+    form->Actions().LineOfSight->trigger();
+    const QImage off = Pixels();
+    EXPECT_FALSE(on == off);
+    form->Actions().LineOfSight->trigger();
     form->Actions().LineOfSight->trigger();
     EXPECT_TRUE(Pixels() == off);
-
-    // A manual step moves both lines; the line keeps off the markers' fill.
-    form->Actions().LineOfSight->trigger();
-    form->BitBtn1Click();
-    form->TrackBar1->setSliderPosition(30);
-    form->TrackBar1Change();
-    form->SpeedButton1Click();
-    const QLineF moved = v.helioSight()->line().translated(v.helioSight()->pos());
-    EXPECT_EQ(moved.p1(), QPointF(form->Shape1->pos()) + QPointF(4.5, 4.5));
-    EXPECT_NEAR(QLineF(QPointF(204.5, 204.5), moved.p2()).length(), 162, 1e-6);
-    const QPointF d = moved.p2() - moved.p1(), m = QPointF(form->Shape2->pos() - form->Shape1->pos());
-    EXPECT_NEAR(d.x() * m.y() - d.y() * m.x(), 0, 1e-6);  // through Mars
-    EXPECT_EQ(PixelAt(form->Shape2->x() + 4, form->Shape2->y() + 4), kRed);
 }
 
 // The plot on a painted page: the cursor on the current day, the retrograde

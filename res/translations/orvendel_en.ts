@@ -171,16 +171,12 @@
         <translation>Line of sight, heliocentric view</translation>
     </message>
     <message>
-        <source>De la Terre à Mars et jusqu&apos;aux étoiles lointaines</source>
-        <translation>From Earth to Mars and on to the distant stars</translation>
-    </message>
-    <message>
         <source>Ligne de visée, vue géocentrique</source>
         <translation>Line of sight, geocentric view</translation>
     </message>
     <message>
-        <source>De la Terre vers Mars</source>
-        <translation>From Earth towards Mars</translation>
+        <source>De la Terre vers Mars, et l&apos;étoile lointaine sur laquelle Mars se voit</source>
+        <translation>From Earth towards Mars, and the distant star Mars is seen against</translation>
     </message>
 </context>
 <context>
@@ -938,6 +934,13 @@ the point.&lt;/p&gt;
     <message>
         <source>Le ciel réel n&apos;est pas disponible : %1.</source>
         <translation>The real sky is not available: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SightLayer</name>
+    <message>
+        <source>étoiles très lointaines (pas à l&apos;échelle)</source>
+        <translation>very distant stars (not to scale)</translation>
     </message>
 </context>
 <context>

@@ -7,34 +7,46 @@
 #include "AreaGeometry.h"
 #include "MarkNumbers.h"
 #include "SightLayer.h"
+#include "sky.h"
 
 namespace {
 
 // The Sun's centre, which both orbits share, in the area's pixels.
 constexpr QPointF kSun{204.5, 204.5};
 constexpr QPointF kGeoOrigin = area::GeoOrigin;
-constexpr QRect kHelioLayer{40, 40, 328, 328};
-constexpr QRect kGeoLayer = area::GeoViewRect;
+// Each view with a row below it for the band's name.
+constexpr QRect kHelioLayer{40, 40, 328, 344};
+constexpr QRect kGeoLayer{area::GeoViewRect.x(), area::GeoViewRect.y(), area::GeoViewRect.width(), 556};
 
 }  // namespace
+
+double AreaOverlays::SightDirectionDeg(const Lesson& lesson) {
+    const orvendel::OrbitModel& m = lesson.model();
+    const orvendel::MarkerPos e = m.EarthMarker(), p = m.MarsMarker();
+    const Lesson::Shown& s = lesson.shown();
+    if (s.earthMarker != QPoint(e.Left, e.Top) || s.marsMarker != QPoint(p.Left, p.Top))
+        return area::ScreenAngleOf(lesson.earthCentre(), lesson.marsCentre());
+    return orvendel::ApparentLongitudeDeg(m);
+}
 
 AreaOverlays::AreaOverlays(const Lesson& lesson, QWidget* area, QWidget* planets, QWidget* controls)
     : QObject(area), lesson_(lesson) {
     helio_ = new SightLayer(area);
     helio_->setObjectName(QStringLiteral("HelioSight"));
     helio_->setGeometry(kHelioLayer);
-    helio_->setStarBand(kSun - QPointF(kHelioLayer.topLeft()), kStarsInner, kStarsOuter);
+    helio_->setBand({kSun - QPointF(kHelioLayer.topLeft()), kHelioBandInner, kHelioBandOuter, QRectF(0, 330, 328, 14)});
     helio_->stackUnder(planets);
     helio_->hide();
     geo_ = new SightLayer(area);
     geo_->setObjectName(QStringLiteral("GeoSight"));
     geo_->setGeometry(kGeoLayer);
+    geo_->setBand({kGeoOrigin - QPointF(kGeoLayer.topLeft()), kGeoBandInner, kGeoBandOuter, QRectF(0, 540, 537, 14)});
     geo_->stackUnder(controls);
     geo_->hide();
     helio_->setAccessibleName(tr("Ligne de visée, vue héliocentrique"));
-    helio_->setAccessibleDescription(tr("De la Terre à Mars et jusqu'aux étoiles lointaines"));
+    helio_->setAccessibleDescription(tr("De la Terre vers Mars, et l'étoile lointaine sur laquelle Mars se voit"));
     geo_->setAccessibleName(tr("Ligne de visée, vue géocentrique"));
-    geo_->setAccessibleDescription(tr("De la Terre vers Mars"));
+    geo_->setAccessibleDescription(tr("De la Terre vers Mars, et l'étoile lointaine sur laquelle Mars se voit"));
     numbers_ = new MarkNumbersLayer(area);
     numbers_->setObjectName(QStringLiteral("MarkNumbers"));
     numbers_->setGeometry(kGeoLayer);
@@ -46,13 +58,17 @@ AreaOverlays::AreaOverlays(const Lesson& lesson, QWidget* area, QWidget* planets
 void AreaOverlays::follow() {
     const bool sight = lesson_.shows(Lesson::View::LineOfSight);
     if (sight) {
+        // One direction for both views: the same star in both.
+        const double direction = SightDirectionDeg(lesson_);
         const QPointF earth = lesson_.earthCentre(), mars = lesson_.marsCentre();
-        const QPointF end = ExitPoint(earth, mars, kSun, kStarsOuter);
-        helio_->setLine(QLineF(earth, end).translated(-QPointF(kHelioLayer.topLeft())));
-        // The same direction from the geocentric origin, through Mars' place there.
-        const QPointF offset = mars - earth;
-        const QPointF reach = ExitPoint(kGeoOrigin, kGeoOrigin + offset, kGeoOrigin, kGeoReach);
-        geo_->setLine(QLineF(kGeoOrigin, reach).translated(-QPointF(kGeoLayer.topLeft())));
+        const double distance = QLineF(earth, mars).length();
+        const QPointF helioShift(kHelioLayer.topLeft()), geoShift(kGeoLayer.topLeft());
+        // Round the Sun, the star at the end of a line from the Sun; round
+        // Earth, at the end of the line of sight drawn on.
+        helio_->setSight({earth - helioShift, distance, direction, kSun - helioShift});
+        const QPointF geoEarth = kGeoOrigin - geoShift;
+        geo_->setSight({geoEarth, distance, direction,
+                        area::AtScreenAngle(geoEarth, distance + SightLayer::kPastMars, direction)});
     }
     helio_->setVisible(sight);
     geo_->setVisible(sight);

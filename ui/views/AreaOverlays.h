@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The views drawn over the described area, each a transparent layer that
-// takes no presses: the line of sight in both views (with its band of
-// stars) and the numbers of the points placed by hand. They follow the
-// lesson, and are off until the user turns them on: while off they draw
-// nothing and cost nothing at a tick.
+// takes no presses: the line of sight in both views, with the band of very
+// far stars and the star Mars is seen against, and the numbers of the
+// points placed by hand. They follow the lesson, and are off until the user
+// turns them on: while off they draw nothing and cost nothing at a tick.
 #pragma once
 
 #include <QObject>
@@ -19,12 +19,11 @@ class AreaOverlays : public QObject {
     Q_OBJECT
 
 public:
-    // Where the band of stars lies round the Sun's centre, in the area's
-    // pixels: outside Mars' orbit (150 px) and its marker, inside the
-    // view's edge.
-    static constexpr double kStarsInner = 156, kStarsOuter = 162;
-    // How far the geocentric line reaches from the origin: past every mark.
-    static constexpr double kGeoReach = 262;
+    // The bands of very far stars, in the area's pixels: round the Sun,
+    // outside Mars' orbit (150 px) and its marker; round Earth in the
+    // geocentric view, outside every mark (251 px and the cross's arm).
+    static constexpr double kHelioBandInner = 156, kHelioBandOuter = 162;
+    static constexpr double kGeoBandInner = 256, kGeoBandOuter = 262;
 
     // The layers, made in area in this order: the heliocentric line just
     // under planets (over the orbits, under the planets and the Sun), then
@@ -35,6 +34,12 @@ public:
     SightLayer* helioSight() const { return helio_; }
     SightLayer* geoSight() const { return geo_; }
     MarkNumbersLayer* numbers() const { return numbers_; }
+
+    // The direction in which Earth sees Mars, in screen degrees (clockwise):
+    // the model's, exact, so that the seen star goes back exactly while Mars
+    // is retrograde; the markers' own while they stand where the window's
+    // description put them, before the first advance.
+    static double SightDirectionDeg(const Lesson& lesson);
 
 private:
     void follow();

@@ -4,59 +4,24 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QtMath>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "AreaGeometry.h"
+#include "PixelFont.h"
 
 namespace {
 
 const QColor kStar(70, 70, 95);
+const QColor kName(90, 90, 110);
+constexpr double kArrowLength = 8, kArrowHalfWidth = 3.5, kMarkRadius = 4.5;
 
-}  // namespace
-
-SightLayer::SightLayer(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
-
-void SightLayer::setStarBand(QPointF centre, qreal inner, qreal outer) {
-    centre_ = centre;
-    inner_ = inner;
-    outer_ = outer;
-    stars_ = QPixmap();
-    update();
-}
-
-// The same pattern every time: a small linear congruential sequence, so the
-// class sees the same sky on every run.
-void SightLayer::drawStars() {
-    const qreal dpr = devicePixelRatioF();
-    stars_ = QPixmap((QSizeF(size()) * dpr).toSize());
-    stars_.setDevicePixelRatio(dpr);
-    stars_.fill(Qt::transparent);
-    QPainter p(&stars_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kStar);
-    std::uint32_t seed = 20261216u;
-    const auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) / static_cast<double>(1u << 24);
-    };
-    for (int i = 0; i < 140; ++i) {
-        const double a = next() * 2 * M_PI;
-        const double r = inner_ + next() * (outer_ - inner_);
-        const double size = next() < 0.2 ? 1.4 : 0.8;
-        p.drawEllipse(centre_ + QPointF(std::cos(a), std::sin(a)) * r, size, size);
-    }
-}
-
-// The pixels the line may cover, in strips along it: its bounding box would
-// be most of the view for a diagonal line. Each strip is a piece of the
-// line, with room for the smooth pen and, at the end, the ring.
-QRegion SightLayer::stripsOf(const QLineF& l) const {
-    if (l.isNull()) return {};
-    constexpr qreal kPiece = 24, kPen = 3, kRing = 6;
+// The strips a line may cover: its bounding box would be most of the view
+// for a diagonal line. Each strip is a piece of it, with room for a smooth pen.
+QRegion StripsAlong(const QLineF& l) {
+    constexpr qreal kPiece = 24, kPen = 3;
     const int pieces = std::max(1, static_cast<int>(std::ceil(l.length() / kPiece)));
     QRegion strips;
     for (int i = 0; i < pieces; ++i)
@@ -64,40 +29,115 @@ QRegion SightLayer::stripsOf(const QLineF& l) const {
                       .normalized()
                       .adjusted(-kPen, -kPen, kPen, kPen)
                       .toAlignedRect();
-    strips += QRectF(l.p2() - QPointF(kRing, kRing), l.p2() + QPointF(kRing, kRing)).toAlignedRect();
     return strips;
 }
 
-void SightLayer::setLine(const QLineF& line) {
-    if (line == line_) return;
-    const QRegion before = stripsOf(line_);
-    line_ = line;
-    update(before | stripsOf(line_));
+QRect Around(QPointF p, double r) { return QRectF(p - QPointF(r, r), p + QPointF(r, r)).toAlignedRect(); }
+
+}  // namespace
+
+// The same sky every time: a small linear congruential sequence.
+const std::vector<SightLayer::Star>& SightLayer::Stars() {
+    static const std::vector<Star> stars = [] {
+        std::vector<Star> s;
+        std::uint32_t seed = 20261216u;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) / static_cast<double>(1u << 24);
+        };
+        for (int i = 0; i < 140; ++i) {
+            const double angle = next() * 360, across = next(), radius = next() < 0.2 ? 1.4 : 0.8;
+            s.push_back({angle, across, radius});
+        }
+        return s;
+    }();
+    return stars;
+}
+
+SightLayer::SightLayer(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void SightLayer::setBand(const Band& band) {
+    band_ = band;
+    bandPicture_ = QPixmap();
+    update();
+}
+
+QLineF SightLayer::line() const {
+    if (sight_.marsDistance <= 0) return {};
+    return {sight_.earth, area::AtScreenAngle(sight_.earth, sight_.marsDistance + kPastMars, sight_.directionDeg)};
+}
+
+QPointF SightLayer::seenStar() const {
+    return area::AtScreenAngle(band_.centre, (band_.inner + band_.outer) / 2, sight_.directionDeg);
+}
+
+QRegion SightLayer::areaOf(const Sight& s) const {
+    if (s.marsDistance <= 0) return {};
+    const QPointF tip = area::AtScreenAngle(s.earth, s.marsDistance + kPastMars, s.directionDeg);
+    const QPointF star = area::AtScreenAngle(band_.centre, (band_.inner + band_.outer) / 2, s.directionDeg);
+    QRegion r = StripsAlong(QLineF(s.earth, tip)) | StripsAlong(QLineF(s.dashFrom, star));
+    r += Around(tip, kArrowLength + 2);
+    r += Around(star, kMarkRadius + 3);
+    return r;
+}
+
+void SightLayer::setSight(const Sight& sight) {
+    const QRegion before = areaOf(sight_);
+    sight_ = sight;
+    update(before | areaOf(sight_));
+}
+
+// The band and its name, drawn once and kept as a picture.
+void SightLayer::drawBand() {
+    const qreal dpr = devicePixelRatioF();
+    bandPicture_ = QPixmap((QSizeF(size()) * dpr).toSize());
+    bandPicture_.setDevicePixelRatio(dpr);
+    bandPicture_.fill(Qt::transparent);
+    QPainter p(&bandPicture_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStar);
+    for (const Star& s : Stars())
+        p.drawEllipse(area::AtScreenAngle(band_.centre, band_.inner + s.across * (band_.outer - band_.inner), s.angleDeg),
+                      s.radius, s.radius);
+    p.setPen(kName);
+    p.setFont(PixelFont(10));
+    p.drawText(band_.name, Qt::AlignCenter, tr("étoiles très lointaines (pas à l'échelle)"));
 }
 
 void SightLayer::paintEvent(QPaintEvent* event) {
     QPainter p(this);  // clipped to the repaint's region
-    if (outer_ > 0) {
-        if (stars_.isNull() || stars_.devicePixelRatio() != devicePixelRatioF()) drawStars();
-        for (const QRect& r : event->region()) p.drawPixmap(r, stars_, QRectF(QPointF(r.topLeft()) * stars_.devicePixelRatio(), QSizeF(r.size()) * stars_.devicePixelRatio()));
+    if (band_.outer > 0) {
+        if (bandPicture_.isNull() || bandPicture_.devicePixelRatio() != devicePixelRatioF()) drawBand();
+        const qreal dpr = bandPicture_.devicePixelRatio();
+        for (const QRect& r : event->region())
+            p.drawPixmap(r, bandPicture_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
     }
-    if (line_.isNull()) return;
+    const QLineF sightLine = line();
+    if (sightLine.isNull()) return;
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kLineColour, 1.5));
-    p.drawLine(line_);
-    if (outer_ > 0) {  // where the line meets the stars
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(line_.p2(), 3.5, 3.5);
+    // The seen star: the direction alone, from the band's centre.
+    const QPointF star = seenStar();
+    const QPointF dashTo = area::AtScreenAngle(star, kMarkRadius, sight_.directionDeg + 180);
+    // None where the line of sight already reaches the mark.
+    if (QPointF::dotProduct(dashTo - sight_.dashFrom, area::AtScreenAngle({}, 1, sight_.directionDeg)) > 0) {
+        p.setPen(QPen(kLineColour, 1.2, Qt::DashLine));
+        p.drawLine(QLineF(sight_.dashFrom, dashTo));
     }
-}
-
-QPointF ExitPoint(QPointF from, QPointF through, QPointF centre, qreal r) {
-    const QPointF d = through - from;
-    const qreal len2 = QPointF::dotProduct(d, d);
-    if (len2 == 0) return through;
-    // |from + s d - centre| = r, the root with s > 0.
-    const QPointF f = from - centre;
-    const qreal b = QPointF::dotProduct(f, d), c = QPointF::dotProduct(f, f) - r * r;
-    const qreal s = (-b + std::sqrt(std::max<qreal>(0, b * b - len2 * c))) / len2;
-    return from + d * s;
+    p.setPen(QPen(kLineColour, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(star, kMarkRadius, kMarkRadius);
+    // Earth to Mars, on to the arrowhead.
+    const QPointF tip = sightLine.p2();
+    const QPointF back = area::AtScreenAngle(tip, kArrowLength, sight_.directionDeg + 180);
+    p.drawLine(QLineF(sightLine.p1(), back));
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(area::AtScreenAngle(back, kArrowHalfWidth, sight_.directionDeg + 90));
+    arrow.lineTo(area::AtScreenAngle(back, kArrowHalfWidth, sight_.directionDeg - 90));
+    arrow.closeSubpath();
+    p.fillPath(arrow, kLineColour);
 }

@@ -1,44 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The line of sight from Earth to Mars, drawn over one of the two views: a
-// transparent layer that takes no presses, with an optional band of fixed
-// stars (drawn once, kept as a picture) where the line ends. Only the strip
-// the line leaves and the one it enters are repainted when it moves.
+// The line of sight from Earth towards Mars over one of the two views, and
+// the fixed star Mars is seen against. Fixed stars are so far away that
+// every line of sight of one direction meets the same star: the star is
+// given by the direction alone. So the layer draws
+// - a band of very far stars round a centre, not to scale, named so; the
+//   same stars, at the same angles, in both views;
+// - the line from Earth to just past Mars, with an arrowhead;
+// - the seen star: marked on the band at the direction's angle from the
+//   band's centre, at the end of a dashed line parallel to the line of
+//   sight.
+// It is a transparent layer that takes no presses; when the sight moves,
+// only strips along its old and new lines are repainted.
 #pragma once
 
 #include <QLineF>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
+#include <vector>
 
 class SightLayer : public QWidget {
     Q_OBJECT
 
 public:
     static inline const QColor kLineColour{0, 140, 70};
+    // How far the line runs on past Mars, to its arrowhead's tip.
+    static constexpr double kPastMars = 14;
 
+    // One star of the band: its angle (screen degrees, clockwise), where it
+    // lies across the band (0 inner edge, 1 outer) and its radius in pixels.
+    struct Star {
+        double angleDeg, across, radius;
+    };
+    // The band's stars, the same on every run and in both views.
+    static const std::vector<Star>& Stars();
+
+    // The band round centre, between the two radii, and where its name is
+    // written, in this layer's coordinates.
+    struct Band {
+        QPointF centre;
+        double inner = 0, outer = 0;
+        QRectF name;
+    };
     explicit SightLayer(QWidget* parent = nullptr);
+    void setBand(const Band& band);
+    const Band& band() const { return band_; }
 
-    // A ring of fixed stars round centre, between the two radii, in this
-    // layer's coordinates; the line's end is marked where it lands.
-    void setStarBand(QPointF centre, qreal inner, qreal outer);
-    // The line, in this layer's coordinates; a null line draws none.
-    void setLine(const QLineF& line);
-    const QLineF& line() const { return line_; }
+    // What is seen, in this layer's coordinates: from earth, Mars at
+    // distance marsDistance in the direction directionDeg (screen degrees,
+    // clockwise); the dashed line to the seen star starts at dashFrom. A
+    // sight with no distance draws nothing.
+    struct Sight {
+        QPointF earth;
+        double marsDistance = 0;
+        double directionDeg = 0;
+        QPointF dashFrom;
+    };
+    void setSight(const Sight& sight);
+    const Sight& sight() const { return sight_; }
+
+    // From Earth to the arrowhead's tip, just past Mars.
+    QLineF line() const;
+    // Where the seen star is marked, in the middle of the band.
+    QPointF seenStar() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRegion stripsOf(const QLineF& line) const;
-    void drawStars();
+    // What the sight may cover: strips along its lines, its arrowhead and mark.
+    QRegion areaOf(const Sight& sight) const;
+    void drawBand();
 
-    QLineF line_;
-    QPointF centre_;
-    qreal inner_ = 0, outer_ = 0;
-    QPixmap stars_;
+    Band band_;
+    Sight sight_;
+    QPixmap bandPicture_;
 };
-
-// Where the line from `from` through `through` leaves the circle of radius
-// r round centre (from inside it); `through` itself when they coincide.
-QPointF ExitPoint(QPointF from, QPointF through, QPointF centre, qreal r);
