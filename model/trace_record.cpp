@@ -19,36 +19,32 @@ void TraceRecord::Advanced(std::int32_t n, bool marked) {
     marks_ += marked;
 }
 
-void TraceRecord::MarkedByHand(std::int64_t day, GeoOffset offset) {
+bool TraceRecord::MarkedByHand(std::int64_t day, GeoOffset offset) {
+    if (!entries_.empty() && entries_.back().step == 0 && entries_.back().count == day) return false;
     entries_.push_back({0, day, true, offset});
     ++marks_;
+    return true;
 }
 
 std::vector<TraceMark> TraceRecord::HandMarks() const {
     std::vector<TraceMark> marks;
-    std::int64_t number = 0;
-    for (const Entry& e : entries_) {
-        if (e.step == 0)
-            marks.push_back({++number, e.count, e.offset, 0.0, 0.0, true});
-        else if (e.marked)
-            number += e.count;
-    }
+    for (const Entry& e : entries_)
+        if (e.step == 0) marks.push_back({static_cast<std::int64_t>(marks.size()) + 1, e.count, e.offset, 0.0, 0.0, true});
     return marks;
 }
 
 void TraceRecord::Replay(const std::function<bool(const TraceMark&)>& visit) const {
     OrbitModel m = start_;
-    std::int64_t day = startDay_, number = 0;
+    std::int64_t day = startDay_, placed = 0;
     for (const Entry& e : entries_) {
         if (e.step == 0) {
-            if (!visit({++number, e.count, e.offset, m.EarthAngle, m.MarsAngle, true})) return;
+            if (!visit({++placed, e.count, e.offset, m.EarthAngle, m.MarsAngle, true})) return;
             continue;
         }
         for (std::int64_t i = 0; i < e.count; ++i) {
             m.AdvanceDays(e.step);
             day += e.step;
-            if (e.marked &&
-                !visit({++number, day, OffsetBetween(m.EarthMarker(), m.MarsMarker()), m.EarthAngle, m.MarsAngle, false}))
+            if (e.marked && !visit({0, day, OffsetBetween(m.EarthMarker(), m.MarsMarker()), m.EarthAngle, m.MarsAngle, false}))
                 return;
         }
     }

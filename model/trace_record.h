@@ -18,7 +18,7 @@
 namespace orvendel {
 
 struct TraceMark {
-    std::int64_t number;  // 1, 2, ... in the order plotted
+    std::int64_t number;  // a point placed by hand: 1, 2, ... since the trace was cleared; 0 for the continuous trace's
     std::int64_t day;
     GeoOffset offset;      // Mars' marker minus Earth's, as placed
     double earthAngle;     // the model's angles on that day
@@ -34,8 +34,10 @@ public:
     void Advanced(std::int32_t n, bool marked);
     // A mark placed by hand on day, at the offset of the markers as they
     // stood (before the first advance they stand where the window put them,
-    // not where the model would).
-    void MarkedByHand(std::int64_t day, GeoOffset offset);
+    // not where the model would). One point a day: false, and nothing
+    // recorded, when the last point placed by hand is of this day and the
+    // model has not moved since.
+    bool MarkedByHand(std::int64_t day, GeoOffset offset);
 
     std::int64_t MarkCount() const { return marks_; }
     std::size_t Entries() const { return entries_.size(); }

@@ -1029,5 +1029,9 @@ the point.&lt;/p&gt;
         <source>Distance Terre-Mars : </source>
         <translation>Earth-Mars distance: </translation>
     </message>
+    <message>
+        <source>Le point du jour %1 est déjà placé</source>
+        <translation>The point of day %1 is placed already</translation>
+    </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ constexpr QPoint AxesBoxOffset{-68, -60};
 
 constexpr int kTickMs = 20;
 constexpr int kBlinkMs = 100;
+constexpr int kMessageMs = 4000;  // a message of the status bar, for a moment
 
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
@@ -202,12 +203,13 @@ void TForm1::AdvanceDays(std::int32_t n) {
 void TForm1::Restart() { EditLesson(Lesson::Edit::Restart); }
 
 void TForm1::EditLesson(Lesson::Edit edit) {
+    bool changed = true;
     switch (edit) {
-        case Lesson::Edit::PlacePoint: PlacePoint(); break;
+        case Lesson::Edit::PlacePoint: changed = PlacePoint(); break;
         case Lesson::Edit::ClearTrace: ClearTrace(); break;
         case Lesson::Edit::Restart: RestartAtDay0(); break;
     }
-    Lesson_->reportEdit(edit);
+    if (changed) Lesson_->reportEdit(edit);
     Publish(edit == Lesson::Edit::ClearTrace ? Lesson::Pace::Tick : Lesson::Pace::Now);
 }
 
@@ -369,12 +371,16 @@ void TForm1::Timer2Timer() { Shape2->setBrushColor(Shape2->brushColor() == kRed 
 
 void TForm1::Shape2MouseDown() { EditLesson(Lesson::Edit::PlacePoint); }
 
-void TForm1::PlacePoint() {
+// The cross is drawn at every press, as the described window does; a
+// second press on the same day adds no point to the lesson.
+bool TForm1::PlacePoint() {
     Timer2->stop();
     Shape2->setBrushColor(kRed);
     const orvendel::GeoOffset o = MarkerOffset();
     PlotGeocentricPoint(o.dx, o.dy);
-    Trace.MarkedByHand(Day, o);
+    if (Trace.MarkedByHand(Day, o)) return true;
+    statusBar()->showMessage(tr("Le point du jour %1 est déjà placé").arg(Day), kMessageMs);
+    return false;
 }
 
 void TForm1::BitBtn2Click() {

@@ -164,7 +164,8 @@ public slots:
     // the snapshot cleared, the blink stopped; the mode, speed and step kept.
     void Restart();
     // Every change the user makes to the lesson itself comes through here:
-    // it is made, reported once as that edit, and published.
+    // it is made, reported once as that edit if it changed the lesson, and
+    // published.
     void EditLesson(Lesson::Edit edit);
 
 protected:
@@ -181,8 +182,9 @@ private:
     void AdvanceDays(std::int32_t n);
     void RunUnseenDays(std::int64_t ticks);
     void ConnectCommands();
-    // The edits, made; EditLesson reports and publishes them.
-    void PlacePoint();
+    // The edits, made; EditLesson reports and publishes them. False: the
+    // edit changed nothing of the lesson.
+    bool PlacePoint();
     void ClearTrace();
     void RestartAtDay0();
     // Brings the actions' enabled and checked states into line with the

@@ -55,7 +55,8 @@ void RenderArea(QPainter& p, const Scene& scene, const QRect& source) {
     if (!scene.lesson.shows(Lesson::View::NumberedPoints)) {
         p.save();
         p.setClipRect(QRect(QPoint(), source.size()));
-        PaintMarkNumbers(p, scene.lesson.trace().HandMarks(), QPointF(area::GeoOrigin - source.topLeft()));
+        PaintMarkNumbers(p, scene.lesson.trace().HandMarks(), QPointF(area::GeoOrigin - source.topLeft()),
+                         QRectF(area::GeoViewRect.translated(-source.topLeft())));
         p.restore();
     }
 }

@@ -73,6 +73,8 @@ void AreaOverlays::follow() {
     helio_->setVisible(sight);
     geo_->setVisible(sight);
     const bool numbered = lesson_.shows(Lesson::View::NumberedPoints);
-    if (numbered) numbers_->setMarks(lesson_.trace().HandMarks(), QPointF(area::GeoOrigin - kGeoLayer.topLeft()));
+    if (numbered)
+        numbers_->setMarks(lesson_.trace().HandMarks(), QPointF(area::GeoOrigin - kGeoLayer.topLeft()),
+                           QRectF(QPointF(), area::GeoViewRect.size()));
     numbers_->setVisible(numbered);
 }

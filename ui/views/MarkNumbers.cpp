@@ -1,17 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "MarkNumbers.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+
+#include "AreaGeometry.h"
 #include "PixelFont.h"
 
-#include <QPainter>
+namespace {
 
-void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin) {
+const QColor kNumber(90, 0, 0);
+const QColor kLeader(150, 90, 90);
+// A cross's arms reach 3 px from its centre; the numbers keep a pixel more
+// off, and a space's width off each other, so that two never read as one.
+constexpr double kArm = 3, kClear = 1, kApartX = 3, kApartY = 1;
+// The distances tried from the point, nearest first: beyond the first, a leader.
+constexpr double kDistances[] = {5, 10, 16, 24, 34};
+
+QFont NumberFont() { return PixelFont(10, true); }
+
+}  // namespace
+
+std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark>& marks, QPointF origin,
+                                           const QRectF& bounds, const QFont& font) {
+    std::vector<PlacedNumber> placed;
+    if (marks.empty()) return placed;
+    const QFontMetricsF fm(font);
+    std::vector<QPointF> points;
+    std::vector<QRectF> crosses;
+    QPointF centre;
+    for (const orvendel::TraceMark& m : marks) {
+        const QPointF p = origin + QPointF(m.offset.dx, m.offset.dy);
+        points.push_back(p);
+        crosses.push_back(QRectF(p - QPointF(kArm, kArm), p + QPointF(kArm, kArm)).adjusted(-kClear, -kClear, kClear, kClear));
+        centre += p;
+    }
+    centre /= static_cast<qreal>(points.size());
+    const auto clear = [&](const QRectF& box) {
+        if (!bounds.contains(box)) return false;
+        for (const QRectF& c : crosses)
+            if (c.intersects(box)) return false;
+        for (const PlacedNumber& n : placed)
+            if (n.box.adjusted(-kApartX, -kApartY, kApartX, kApartY).intersects(box)) return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const QString text = QString::number(marks[i].number);
+        const QSizeF size(fm.horizontalAdvance(text), fm.ascent());
+        const QPointF p = points[i];
+        // Away from the loop's middle first, then turning either way.
+        const double away = p == centre ? 315 : area::ScreenAngleOf(centre, p);
+        bool done = false;
+        for (std::size_t d = 0; d < std::size(kDistances) && !done; ++d)
+            for (int turn = 0; turn < 8 && !done; ++turn) {
+                const double angle = away + 45 * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+                const QPointF u = area::AtScreenAngle({}, 1, angle);
+                // The box beyond the point in that direction, its near side
+                // the distance off the cross.
+                const QPointF near = area::AtScreenAngle(p, kArm + kDistances[d], angle);
+                const QPointF middle = near + QPointF(u.x() * size.width() / 2, u.y() * size.height() / 2);
+                const QRectF box(middle - QPointF(size.width() / 2, size.height() / 2), size);
+                if (!clear(box)) continue;
+                placed.push_back({marks[i].number, p, box, d > 0});
+                done = true;
+            }
+    }
+    return placed;
+}
+
+void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds) {
     if (marks.empty()) return;
+    const QFont font = NumberFont();
+    const std::vector<PlacedNumber> placed = PlaceMarkNumbers(marks, origin, bounds, font);
     p.save();
-    p.setFont(PixelFont(10, true));
-    p.setPen(QColor(90, 0, 0));
-    for (const orvendel::TraceMark& m : marks)
-        p.drawText(origin + QPointF(m.offset.dx + 4, m.offset.dy - 3), QString::number(m.number));
+    p.setFont(font);
+    for (const PlacedNumber& n : placed) {
+        if (n.leader) {
+            // From the cross's edge to the nearest point of the number's box.
+            const QPointF to(std::clamp(n.point.x(), n.box.left(), n.box.right()), std::clamp(n.point.y(), n.box.top(), n.box.bottom()));
+            const QLineF l(n.point, to);
+            p.setPen(QPen(kLeader, 0.8));
+            p.drawLine(QLineF(l.pointAt(std::min(1.0, (kArm + kClear) / l.length())), to));
+        }
+        p.setPen(kNumber);
+        p.drawText(QPointF(n.box.left(), n.box.bottom()), QString::number(n.number));
+    }
     p.restore();
 }
 
@@ -22,19 +97,21 @@ MarkNumbersLayer::MarkNumbersLayer(QWidget* parent) : QWidget(parent) {
     setAccessibleDescription(tr("Le numéro de chaque point placé, à côté de sa croix"));
 }
 
-void MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin) {
-    const bool same = origin == origin_ && marks.size() == marks_.size() &&
+void MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds) {
+    const bool same = origin == origin_ && bounds == bounds_ && marks.size() == marks_.size() &&
                       std::equal(marks.begin(), marks.end(), marks_.begin(), [](const auto& a, const auto& b) {
                           return a.number == b.number && a.offset.dx == b.offset.dx && a.offset.dy == b.offset.dy;
                       });
     if (same) return;
     marks_ = std::move(marks);
     origin_ = origin;
+    bounds_ = bounds;
     update();
 }
 
 void MarkNumbersLayer::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    PaintMarkNumbers(p, marks_, origin_);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintMarkNumbers(p, marks_, origin_, bounds_);
 }

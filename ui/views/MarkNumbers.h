@@ -4,24 +4,43 @@
 // a worksheet can ask how many days lie between point 4 and point 9. On
 // screen a layer over the geocentric view shows them when the user asks;
 // pictures, files and paper always carry them, through the same routine.
+// Near a station the points stand 2 or 3 pixels apart: each number is set
+// beside its point, away from the loop, clear of every other number and
+// every cross, with a thin leader where it had to move off; a number that
+// finds no room is left out.
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
 #include "trace_record.h"
 
-// Writes each mark's number beside it; origin: where offset (0, 0) falls in
-// the painter's coordinates.
-void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin);
+class QFont;
+
+// Where a point's number goes.
+struct PlacedNumber {
+    std::int64_t number;
+    QPointF point;  // the cross's centre
+    QRectF box;     // the number's text
+    bool leader;    // set off from the point, with a line to it
+};
+
+// The numbers of marks placed in bounds, in font; origin: where offset
+// (0, 0) falls. Those that find no room are not in the list.
+std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark>& marks, QPointF origin,
+                                           const QRectF& bounds, const QFont& font);
+// Writes them, as placed, in the painter's coordinates.
+void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds);
 
 class MarkNumbersLayer : public QWidget {
     Q_OBJECT
 
 public:
     explicit MarkNumbersLayer(QWidget* parent);
-    // origin: the geocentric origin in this layer's coordinates.
-    void setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin);
+    // origin: the geocentric origin in this layer's coordinates; bounds: the
+    // part of the layer the numbers may take.
+    void setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,4 +48,5 @@ protected:
 private:
     std::vector<orvendel::TraceMark> marks_;
     QPointF origin_;
+    QRectF bounds_;
 };
