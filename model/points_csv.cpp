@@ -26,23 +26,24 @@ std::string Fixed2(double v, std::string_view decimalSeparator) {
 
 std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator) {
     const char sep = FieldSeparator(decimalSeparator);
-    // The readout's own digits, without its unit.
-    std::string distance = DistanceText(m.offset, decimalSeparator);
-    distance.resize(distance.size() - std::string_view(" millions de km").size());
+    // Mars' place seen from Earth in the model, y downwards as the model has it.
+    const long double e = m.earthAngle, a = m.marsAngle;
+    const double x = static_cast<double>(MarsOrbitRadius * std::cos(a) - EarthOrbitRadius * std::cos(e));
+    const double y = static_cast<double>(MarsOrbitRadius * std::sin(a) - EarthOrbitRadius * std::sin(e));
+    // The readout's distance, to the same two decimals in every row.
+    const long double pixels = std::sqrt(static_cast<long double>(m.offset.dx) * m.offset.dx +
+                                         static_cast<long double>(m.offset.dy) * m.offset.dy);
+    const double distance = static_cast<double>(pixels * 1.5L * DistanceFactor);
     std::string row;
-    row += std::to_string(m.number);
-    row += sep;
-    row += std::to_string(m.day);
-    row += sep;
-    row += std::to_string(m.offset.dx);
-    row += sep;
-    row += std::to_string(m.offset.dy);
-    row += sep;
-    row += distance;
-    row += sep;
-    row += Fixed2(ApparentLongitudeDeg(m.earthAngle, m.marsAngle), decimalSeparator);
-    row += sep;
-    row += LongitudeRateDegPerDay(m.earthAngle, m.marsAngle) < 0 ? "rétrograde" : "direct";
+    if (m.byHand) row += std::to_string(m.number);
+    for (const std::string& field :
+         {std::to_string(m.day), std::to_string(m.offset.dx), std::to_string(-m.offset.dy),
+          Fixed2(x * kMillionKmPerPixel, decimalSeparator), Fixed2(-y * kMillionKmPerPixel, decimalSeparator),
+          Fixed2(distance, decimalSeparator), Fixed2(UnwrappedLongitudeDeg(m.earthAngle, m.marsAngle), decimalSeparator),
+          std::string(LongitudeRateDegPerDay(m.earthAngle, m.marsAngle) < 0 ? "rétrograde" : "direct")}) {
+        row += sep;
+        row += field;
+    }
     row += "\r\n";
     return row;
 }
@@ -51,8 +52,9 @@ void WritePointsCsv(const TraceRecord& record, std::string_view decimalSeparator
                     const std::function<void(std::string_view)>& write) {
     const char sep = FieldSeparator(decimalSeparator);
     std::string header(kCsvByteOrderMark);
-    for (const char* field : {"Numéro", "Jour", "dx (pixels)", "dy (pixels)", "Distance Terre-Mars (millions de km)",
-                              "Longitude apparente (degrés)", "Mouvement"}) {
+    for (const char* field : {"Numéro", "Jour", "x de la croix (pixels)", "y de la croix (pixels)", "x de Mars (millions de km)",
+                              "y de Mars (millions de km)", "Distance affichée (millions de km)",
+                              "Angle cumulé depuis la direction du jour 0 (°)", "Mouvement"}) {
         if (header.size() > kCsvByteOrderMark.size()) header += sep;
         header += field;
     }

@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The placed points as CSV for a spreadsheet: one row a mark, with its
-// number, day, offset in pixels (y downwards, as on screen), the distance
-// as the readout shows it, the apparent longitude and the motion. French
-// header; where the decimal separator is a comma the fields are separated
-// by semicolons, as French spreadsheets expect; UTF-8 with a byte-order
-// mark so that spreadsheets read the accents; CRLF line ends.
+// The placed points as CSV for a spreadsheet, read as the drawing is: one
+// row a mark, with
+// - its number (points placed by hand only) and day;
+// - the cross's place in pixels, and Mars' exact place seen from Earth in
+//   millions of km, each as x to the right and y upwards, as the axes are
+//   drawn, so that a scatter plot of either pair is the screen's picture;
+// - the distance the readout shows;
+// - the angle turned through since the direction of day 0, without jumps
+//   of 360 degrees, growing with direct motion: the angle of the row's
+//   exact x and y, atan2(-y, x), modulo 360 (the planets turn clockwise on
+//   the screen);
+// - the motion.
+// Every number of a column has the same decimals. French header; where the
+// decimal separator is a comma the fields are separated by semicolons, as
+// French spreadsheets expect; UTF-8 with a byte-order mark so that
+// spreadsheets read the accents; CRLF line ends.
 #pragma once
 
 #include <functional>
@@ -17,6 +27,9 @@
 namespace orvendel {
 
 inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
+// One pixel of the views, in millions of km (Earth's orbit of 100 px stands
+// for 150 million km).
+inline constexpr double kMillionKmPerPixel = 1.5;
 
 // The header, then one row a mark of record, handed to write a piece at a
 // time (a long continuous trace is hundreds of thousands of rows).

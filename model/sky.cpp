@@ -60,12 +60,14 @@ double LongitudeRateDegPerDay(double earthAngle, double marsAngle) {
 }
 
 double UnwrappedLongitudeDeg(long double day) {
+    return UnwrappedLongitudeDeg(static_cast<double>(EarthDayAngle * day), static_cast<double>(MarsDayAngle * day));
+}
+
+double UnwrappedLongitudeDeg(double e, double m) {
     // Mars' heliocentric angle grows steadily; its apparent longitude stays
     // within arcsin(a / b) of it, so the difference, brought into
     // (-180, 180], unwraps the longitude. Doubles are ample for a curve
     // (1e-9 degree at day 300,000) and cost a fraction of extended sines.
-    const double m = static_cast<double>(MarsDayAngle * day);
-    const double e = static_cast<double>(EarthDayAngle * day);
     const double a = static_cast<double>(EarthOrbitRadius), b = static_cast<double>(MarsOrbitRadius);
     const double apparent = std::atan2(b * std::sin(m) - a * std::sin(e), b * std::cos(m) - a * std::cos(e));
     return (m + std::remainder(apparent - m, 2 * std::numbers::pi)) * kDegrees;

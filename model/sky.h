@@ -28,6 +28,11 @@ inline bool IsRetrograde(const OrbitModel& m) { return LongitudeRateDegPerDay(m.
 // curve of it against days has no jump. Equal to ApparentLongitudeDeg
 // modulo 360.
 double UnwrappedLongitudeDeg(long double day);
+// The same from the model's angles: ApparentLongitudeDeg unwrapped, the
+// angle turned through from the direction of angles 0 (day 0's), growing
+// with direct motion; negative from day 0 until Mars, which first goes
+// back, comes round to that direction again.
+double UnwrappedLongitudeDeg(double earthAngle, double marsAngle);
 
 enum class SkyEventKind { Opposition, Conjunction, StationRetrograde, StationDirect };
 

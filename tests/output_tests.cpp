@@ -7,19 +7,24 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -160,8 +165,9 @@ TEST_F(OutputTest, SvgHasAnElementPerMark) {
 }
 
 // The CSV of a scripted manual session, its numbers worked out again here
-// from the periods and radii alone: each point's day, offset, distance,
-// longitude and motion.
+// from the periods and radii alone: each point's number and day, the
+// cross's pixels and Mars' exact place with y upwards, the distance with
+// two decimals, the angle turned through since day 0, and the motion.
 TEST_F(OutputTest, CsvOfAManualSession) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -174,12 +180,15 @@ TEST_F(OutputTest, CsvOfAManualSession) {
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], "Numéro;Jour;dx (pixels);dy (pixels);Distance Terre-Mars (millions de km);"
-                        "Longitude apparente (degrés);Mouvement");
+    EXPECT_EQ(lines[0], "Numéro;Jour;x de la croix (pixels);y de la croix (pixels);x de Mars (millions de km);"
+                        "y de Mars (millions de km);Distance affichée (millions de km);"
+                        "Angle cumulé depuis la direction du jour 0 (°);Mouvement");
+    const auto number = [](QString field) { return field.replace(',', '.').toDouble(); };
+    const QRegularExpression twoDecimals(QStringLiteral("^-?[0-9]+,[0-9][0-9]$"));
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
         const QStringList f = lines[i].split(QLatin1Char(';'));
-        ASSERT_EQ(f.size(), 7);
+        ASSERT_EQ(f.size(), 9);
         const int day = 30 * i;
         const double e = 2 * std::numbers::pi * day / 365.25, m = 2 * std::numbers::pi * day / 687;
         const int dx = static_cast<int>(std::lrint(150 * std::cos(m) + 200) - std::lrint(100 * std::cos(e) + 200));
@@ -187,23 +196,30 @@ TEST_F(OutputTest, CsvOfAManualSession) {
         EXPECT_EQ(f[0].toInt(), i);
         EXPECT_EQ(f[1].toInt(), day);
         EXPECT_EQ(f[2].toInt(), dx);
-        EXPECT_EQ(f[3].toInt(), dy);
-        EXPECT_NEAR(QString(f[4]).replace(',', '.').toDouble(), std::hypot(dx, dy) * 1.5 * 1.025, 0.06);
-        const double lon = std::fmod(std::atan2(150 * std::sin(m) - 100 * std::sin(e), 150 * std::cos(m) - 100 * std::cos(e)) *
-                                         180 / std::numbers::pi + 360, 360);
-        EXPECT_NEAR(QString(f[5]).replace(',', '.').toDouble(), lon, 0.006);
-        // Backwards while the longitude falls (before the station at day 36.99).
+        EXPECT_EQ(f[3].toInt(), -dy);  // upwards, as the axis is drawn
+        const double x = 1.5 * (150 * std::cos(m) - 100 * std::cos(e)), y = -1.5 * (150 * std::sin(m) - 100 * std::sin(e));
+        EXPECT_NEAR(number(f[4]), x, 0.006);
+        EXPECT_NEAR(number(f[5]), y, 0.006);
+        for (int c : {4, 5, 6, 7}) EXPECT_TRUE(twoDecimals.match(f[c]).hasMatch()) << f[c].toStdString();
+        EXPECT_NEAR(number(f[6]), std::hypot(dx, dy) * 1.5 * 1.025, 0.006);
+        // The angle a pupil computes from the row's x and y, modulo 360;
+        // negative until Mars comes round to day 0's direction (day 77).
+        const double angle = number(f[7]);
+        EXPECT_NEAR(std::remainder(angle - std::atan2(-number(f[5]), number(f[4])) * 180 / std::numbers::pi, 360.0), 0, 0.01);
+        EXPECT_EQ(angle < 0, day < 77);
+        // Backwards while the angle falls (before the station at day 36.99).
         const auto lonAt = [](double t) {
             const double te = 2 * std::numbers::pi * t / 365.25, tm = 2 * std::numbers::pi * t / 687;
             return std::atan2(150 * std::sin(tm) - 100 * std::sin(te), 150 * std::cos(tm) - 100 * std::cos(te));
         };
         const bool backwards = std::remainder(lonAt(day + 0.01) - lonAt(day - 0.01), 2 * std::numbers::pi) < 0;
-        EXPECT_EQ(f[6], backwards ? "rétrograde" : "direct");
+        EXPECT_EQ(f[8], backwards ? "rétrograde" : "direct");
     }
 }
 
 // A run of the continuous trace is kept as what re-creates it, and its
-// marks come back in the CSV, one a day.
+// marks come back in the CSV, one a day, unnumbered, the angle without a
+// jump from row to row.
 TEST_F(OutputTest, ContinuousTraceIsKeptAsARunAndComesBackWhole) {
     form->CheckBox1->click();
     for (int i = 0; i < 3000; ++i) form->Timer1Timer();
@@ -212,11 +228,20 @@ TEST_F(OutputTest, ContinuousTraceIsKeptAsARunAndComesBackWhole) {
     ASSERT_EQ(ExportPointsCsv(form->OutputScene(), Path("trace.csv")), "");
     const QStringList lines = QString::fromUtf8(Read(Path("trace.csv"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3001);
+    double before = 0;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(QLatin1Char(','));
+        ASSERT_EQ(f.size(), 9);
+        ASSERT_TRUE(f[0].isEmpty()) << i;
+        const double angle = f[7].toDouble();
+        ASSERT_LT(std::abs(angle - before), 2.0) << "day " << i;
+        before = angle;
+    }
     // The last row is the markers as they stand now.
     const QStringList last = lines.last().split(QLatin1Char(','));
     EXPECT_EQ(last[1], "3000");
     EXPECT_EQ(last[2].toInt(), form->Shape2->x() - form->Shape1->x());
-    EXPECT_EQ(last[3].toInt(), form->Shape2->y() - form->Shape1->y());
+    EXPECT_EQ(last[3].toInt(), form->Shape1->y() - form->Shape2->y());
 }
 
 // Failures on a real file system. The read-only and the full file systems
@@ -291,6 +316,49 @@ TEST_F(OutputTest, SuccessSaysSoInTheStatusBar) {
     EXPECT_TRUE(form->Outputs().exportPoints(Path("points.csv")));
     EXPECT_EQ(form->statusBar()->currentMessage(), "Points enregistrés : points.csv");
     EXPECT_EQ(form->findChild<QMessageBox*>("SaveError"), nullptr);
+}
+
+// The file dialogs suggest a name from the content and the day reached; the
+// picture's follows the content chosen and the filter.
+TEST_F(OutputTest, DialogsSuggestANameFromTheContentAndTheDay) {
+    ManualSession();  // day 120
+    const auto nameShown = [] {
+        return ProcessFileDialog().findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        std::function<void()> then;  // inside the dialog, before the name is read
+        const char* file;
+    } cases[] = {
+        {"Points", [&] { form->Outputs().askExportPoints(); }, [] {}, "points-mars-jour-120.csv"},
+        {"Worksheet", [&] { form->Outputs().askExportWorksheet(); }, [] {}, "fiche-mars-jour-120.pdf"},
+        {"Picture", [&] { form->Outputs().askSavePicture(); }, [] {}, "vue-geocentrique-jour-120.png"},
+        {"PictureOfThePlot", [&] { form->Outputs().askSavePicture(); },
+         [] {
+             for (auto* c : ProcessFileDialog().findChildren<QComboBox*>())
+                 if (c->accessibleName() == "Contenu de l'image") c->setCurrentIndex(2);
+         },
+         "longitude-mars-jour-120.png"},
+        {"PictureAsPdf", [&] { form->Outputs().askSavePicture(); },
+         [] {
+             auto* types = ProcessFileDialog().findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+             types->setCurrentIndex(1);
+             emit types->activated(1);
+         },
+         "vue-geocentrique-jour-120.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            c.then();
+            seen = nameShown();
+            ProcessFileDialog().reject();
+        });
+        c.ask();
+        EXPECT_EQ(seen, QString::fromUtf8(c.file));
+    }
 }
 
 // Numbers beside the points placed by hand: on screen only when asked,

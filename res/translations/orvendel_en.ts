@@ -795,6 +795,30 @@ the point.&lt;/p&gt;
         <source>Aperçu de la fiche</source>
         <translation>Worksheet Preview</translation>
     </message>
+    <message>
+        <source>vue-geocentrique</source>
+        <translation>geocentric-view</translation>
+    </message>
+    <message>
+        <source>vues-mars</source>
+        <translation>mars-views</translation>
+    </message>
+    <message>
+        <source>longitude-mars</source>
+        <translation>mars-longitude</translation>
+    </message>
+    <message>
+        <source>%1-jour-%2</source>
+        <translation>%1-day-%2</translation>
+    </message>
+    <message>
+        <source>fiche-mars</source>
+        <translation>mars-worksheet</translation>
+    </message>
+    <message>
+        <source>points-mars</source>
+        <translation>mars-points</translation>
+    </message>
 </context>
 <context>
     <name>Outputs</name>

@@ -3,12 +3,14 @@
 #include "OutputCommands.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -22,9 +24,37 @@ namespace {
 
 constexpr int kDoneMessageMs = 5000;
 
+// The pictures' names, by their content (PictureArea's order).
+const char* const kPictureNames[] = {QT_TRANSLATE_NOOP("OutputCommands", "vue-geocentrique"),
+                                     QT_TRANSLATE_NOOP("OutputCommands", "vues-mars"),
+                                     QT_TRANSLATE_NOOP("OutputCommands", "longitude-mars")};
+
 const char* const kPictureFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Image PNG (*.png)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Document PDF (*.pdf)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")};
+
+// The suffix a name filter asks for: "png" for "Image PNG (*.png)".
+QString SuffixOfFilter(const QString& filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    return star < 0 ? QString() : filter.mid(star + 2, filter.indexOf(QLatin1Char(')'), star) - star - 2);
+}
+
+// The suggested name with the suffix of filter: the dialog leaves the name
+// as it is when the user picks another filter.
+QString WithSuffix(const QString& name, const QString& filter) {
+    const QString base = QFileInfo(name).completeBaseName();
+    return base + QLatin1Char('.') + SuffixOfFilter(filter);
+}
+
+// Suggests name in the open dialog: Qt's own dialog leaves the name field
+// alone once shown, lest it undo what the user typed, so its field is
+// written straight, by the name Qt gives it.
+void Suggest(QFileDialog& d, const QString& name) {
+    if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->setText(name);
+    else
+        d.selectFile(name);
+}
 
 void SetUpPrinter(QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -76,24 +106,33 @@ bool OutputCommands::exportPoints(const QString& path) {
     return report(path, ExportPointsCsv(scene_, path), tr("Points enregistrés : %1"));
 }
 
-QString OutputCommands::askPath(const QString& title, const QStringList& filters) {
+QString OutputCommands::askPath(const QString& title, const QStringList& filters, const QString& name) {
     QFileDialog& d = ProcessFileDialog();
     d.setParent(window_, Qt::Dialog);
     d.setWindowTitle(title);
     d.setNameFilters(filters);
     d.selectNameFilter(filters.first());
-    d.selectFile(QString());
+    d.selectFile(WithSuffix(name, filters.first()));
+    // Another filter, another suffix for the suggested name.
+    const QMetaObject::Connection followFilter = connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& filter) {
+        const QStringList chosen = d.selectedFiles();
+        if (!chosen.isEmpty()) Suggest(d, WithSuffix(QFileInfo(chosen.first()).fileName(), filter));
+    });
     const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    disconnect(followFilter);
     d.setParent(nullptr, Qt::Dialog);  // kept beyond the window, never destroyed
     if (!chosen) return {};
     QString path = d.selectedFiles().first();
     // The suffix of the chosen filter when the name has none of its own.
     if (QFileInfo(path).suffix().isEmpty()) {
-        const QString filter = d.selectedNameFilter();
-        const qsizetype star = filter.indexOf(QLatin1String("*."));
-        if (star >= 0) path += QLatin1Char('.') + filter.mid(star + 2, filter.indexOf(QLatin1Char(')'), star) - star - 2);
+        const QString suffix = SuffixOfFilter(d.selectedNameFilter());
+        if (!suffix.isEmpty()) path += QLatin1Char('.') + suffix;
     }
     return path;
+}
+
+QString OutputCommands::suggestedName(const char* content) const {
+    return tr("%1-jour-%2").arg(tr(content)).arg(scene_.lesson.day());
 }
 
 void OutputCommands::askSavePicture() {
@@ -112,7 +151,12 @@ void OutputCommands::askSavePicture() {
     }
     QStringList filters;
     for (const char* f : kPictureFilters) filters << tr(f);
-    const QString path = askPath(tr("Enregistrer l'image"), filters);
+    // A name from the content and the day, following the content chosen.
+    const auto name = [this](int content) { return suggestedName(kPictureNames[std::clamp(content, 0, 2)]); };
+    connect(what, &QComboBox::currentIndexChanged, &d, [&d, name](int content) {
+        Suggest(d, WithSuffix(name(content), d.selectedNameFilter()));
+    });
+    const QString path = askPath(tr("Enregistrer l'image"), filters, name(0));
     const auto area = static_cast<PictureArea>(what->currentIndex());
     delete label;
     delete what;
@@ -120,12 +164,14 @@ void OutputCommands::askSavePicture() {
 }
 
 void OutputCommands::askExportWorksheet() {
-    const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")});
+    const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")},
+                                 suggestedName(QT_TR_NOOP("fiche-mars")));
     if (!path.isEmpty()) exportWorksheet(path);
 }
 
 void OutputCommands::askExportPoints() {
-    const QString path = askPath(tr("Exporter les points"), {tr("Tableau CSV (*.csv)")});
+    const QString path = askPath(tr("Exporter les points"), {tr("Tableau CSV (*.csv)")},
+                                 suggestedName(QT_TR_NOOP("points-mars")));
     if (!path.isEmpty()) exportPoints(path);
 }
 

@@ -36,8 +36,11 @@ public slots:
 
 private:
     bool report(const QString& path, const QString& error, const QString& done);
-    // The one file dialog of the process, asking for a file to write.
-    QString askPath(const QString& title, const QStringList& filters);
+    // The one file dialog of the process, asking for a file to write;
+    // name: the one it suggests, whose suffix follows the filter chosen.
+    QString askPath(const QString& title, const QStringList& filters, const QString& name);
+    // A name for a file of content ("points-mars"), with the day reached.
+    QString suggestedName(const char* content) const;
 
     Scene scene_;
     QWidget* window_;
