@@ -39,6 +39,8 @@ public:
     // model has not moved since.
     bool MarkedByHand(std::int64_t day, GeoOffset offset);
 
+    // The day the trace was last cleared (or started).
+    std::int64_t StartDay() const { return startDay_; }
     std::int64_t MarkCount() const { return marks_; }
     std::size_t Entries() const { return entries_.size(); }
     // Every mark, in order; stops early when visit returns false.

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QSet>
+#include <array>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +23,7 @@
 #include "SightLayer.h"
 #include "AreaOverlays.h"
 #include "AreaGeometry.h"
+#include "PixelFont.h"
 #include "Lesson.h"
 #include "sky.h"
 #include "window_fixture.h"
@@ -147,33 +150,42 @@ TEST_F(SightTest, LinesReachMarsAndTheBand) {
     EXPECT_TRUE(Pixels() == off);
 }
 
-// The plot on a painted page: the cursor on the current day, the retrograde
-// span shaded from its station (day 742.89) to the day reached, nothing
-// shaded past it, and the days across 0 to 1,600 until the run is longer.
-TEST(LongitudePlot, CursorAndShadingWhereTheDaysSay) {
+// The plot on a painted page: the days from the last clear to the day
+// reached with a margin of 10 to 21 % (at least 30 days), the cursor on the
+// current day, the retrograde span shaded from its station (day 742.89),
+// or the clear, to the day reached, nothing shaded past it.
+TEST(LongitudePlot, AxesFitTheRunAndShadingWhereTheDaysSay) {
     const struct {
         const char* name;
-        std::int64_t day;
-        double first, last;    // days across the plot
+        std::int64_t from, day;
         double shadeFrom, shadeTo;  // the shaded part of the span near the cursor, or 0
     } cases[] = {
-        {"BeforeTheSpan", 700, 0, 1600, 0, 0},
-        {"InsideTheSpan", 790, 0, 1600, 742.89, 790},
-        {"AfterTheSpan", 900, 0, 1600, 742.89, 816.87},
-        {"LongRun", 2400, 800, 2400, 2302.65, 2376.63},  // the third span: 3 x 779.88 -/+ 36.99
-        {"NextPage", 2401, 1200, 2800, 2302.65, 2376.63},  // past the edge: on by a quarter of the span
+        {"Start", 0, 5, 0, 5},  // day 0 is inside the first span, shaded from the clear
+        {"BeforeTheSpan", 0, 700, 0, 0},
+        {"InsideTheSpan", 0, 790, 742.89, 790},
+        {"AfterTheSpan", 0, 900, 742.89, 816.87},
+        {"LongRun", 0, 2400, 2302.65, 2376.63},  // the third span: 3 x 779.88 -/+ 36.99
+        {"AfterAClearInTheSpan", 2320, 2400, 2320, 2376.63},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QImage img(800, 400, QImage::Format_RGB32);
-        const LongitudePlotData data{c.day, {}};
+        const LongitudePlotData data{c.from, c.day, {}};
         {
             QPainter p(&img);
             PaintLongitudePlot(p, img.rect(), data);
         }
         const LongitudePlotLayout l = LayoutLongitudePlot(img.rect(), data);
-        EXPECT_EQ(l.firstDay, c.first);
-        EXPECT_EQ(l.lastDay, c.last);
+        EXPECT_EQ(l.firstDay, static_cast<double>(c.from));
+        const double run = static_cast<double>(c.day - c.from);
+        EXPECT_GE(l.lastDay - l.firstDay, std::max(30.0, run * 1.1));
+        EXPECT_LE(l.lastDay - l.firstDay, std::max(30.0, run * 1.1 * 1.1));
+        // The curve's angles inside the plot, from its first day to the cursor.
+        for (double day = l.firstDay; day <= static_cast<double>(c.day); day += 1) {
+            const double lon = orvendel::UnwrappedLongitudeDeg(static_cast<long double>(day));
+            ASSERT_GT(lon, l.lowLon);
+            ASSERT_LT(lon, l.highLon);
+        }
         const int cursor = static_cast<int>(std::lround(l.xOf(static_cast<double>(c.day))));
         bool sawCursor = false;  // drawn smooth: bluish, if not exactly its colour
         for (int x = cursor - 1; x <= cursor + 1; ++x) {
@@ -181,11 +193,11 @@ TEST(LongitudePlot, CursorAndShadingWhereTheDaysSay) {
             sawCursor |= px.blue() > px.red() + 60 && px.blue() > px.green() + 40;
         }
         EXPECT_TRUE(sawCursor);
-        // The shaded columns near the cursor, over rows every 10 px: text and
-        // the curve hide some of them, never all.
+        // The shaded columns, over rows every 10 px: text and the curve hide
+        // some of them, never all.
         int from = -1, to = -1;
         for (int y = static_cast<int>(l.plot.top()) + 2; y < l.plot.bottom(); y += 10)
-            for (int x = static_cast<int>(l.xOf(static_cast<double>(c.day) - 200.0)); x <= cursor + 3; ++x)
+            for (int x = static_cast<int>(std::max(l.plot.left(), l.xOf(static_cast<double>(c.day) - 200.0))); x <= cursor + 3; ++x)
                 if (img.pixelColor(x, y) == plot_colours::kRetrograde) {
                     if (from < 0 || x < from) from = x;
                     to = std::max(to, x);
@@ -197,6 +209,43 @@ TEST(LongitudePlot, CursorAndShadingWhereTheDaysSay) {
             EXPECT_NEAR(to, l.xOf(c.shadeTo), 2.5);  // where the run ends, under the cursor's smooth line
         }
     }
+}
+
+// The plot's labels: each clear of the others, of the stations' dots and
+// the points' crosses, and of the frame; the angles once each, as
+// continuous degrees; a span's label gives the length shaded.
+TEST(LongitudePlot, LabelsNeverOverlap) {
+    const QRectF area(0, 0, 720, 400);
+    for (std::int64_t day : {40, 80, 400, 760, 800, 900, 1700, 5000}) {
+        SCOPED_TRACE(day);
+        LongitudePlotData d{0, day, {}};
+        for (std::int64_t p = 10; p <= day; p += 37) d.points.push_back(p);
+        const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
+        const auto labels = LabelLongitudePlot(area, l, d, PixelFont(11));
+        QSet<QString> angles;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const QRectF& b = labels[i].box;
+            EXPECT_TRUE(area.contains(b)) << labels[i].text.toStdString();
+            EXPECT_FALSE(b.intersects(l.plot) && !l.plot.adjusted(1, 1, -1, -1).contains(b)) << labels[i].text.toStdString();
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(b.intersects(labels[j].box)) << labels[i].text.toStdString() << " / " << labels[j].text.toStdString();
+            for (std::int64_t p : d.points) {
+                const QPointF at(l.xOf(static_cast<double>(p)), l.yOf(orvendel::UnwrappedLongitudeDeg(static_cast<long double>(p))));
+                EXPECT_FALSE(b.intersects(QRectF(at - QPointF(4, 4), at + QPointF(4, 4)))) << labels[i].text.toStdString();
+            }
+            if (labels[i].text.endsWith(QStringLiteral("°"))) {
+                EXPECT_FALSE(angles.contains(labels[i].text)) << labels[i].text.toStdString();
+                angles.insert(labels[i].text);
+            }
+        }
+        EXPECT_GE(angles.size(), 3);
+    }
+    // At day 5 the first span is shaded from the clear: five days of it.
+    const LongitudePlotData start{0, 5, {}};
+    bool five = false;
+    for (const PlotLabel& p : LabelLongitudePlot(area, LayoutLongitudePlot(area, start), start, PixelFont(11)))
+        five |= p.text == QStringLiteral("5 jours");
+    EXPECT_TRUE(five);
 }
 
 class RepaintTest : public WindowTest {
@@ -284,8 +333,9 @@ TEST_F(RepaintTest, StatusFiguresShowWhatAWholeRepaintDraws) {
 }
 
 // The plot on screen, its picture drawn again a few columns at a time as
-// the run goes on, shows what a whole paint draws: across a retrograde span
-// and its events, points placed by hand, and the move to the next page.
+// the run goes on, shows what a whole paint draws: across retrograde spans
+// and their events, points placed by hand, the scale growing with the run,
+// and a clear.
 TEST(LongitudePlotRepaint, ShowsWhatAWholePaintDraws) {
     QWidget window;
     auto* view = new LongitudePlotView(&window);
@@ -316,19 +366,33 @@ TEST(LongitudePlotRepaint, ShowsWhatAWholePaintDraws) {
         return n;
     };
     LongitudePlotData d;
-    int largest = 0;  // of the repaints in the run's middle, away from its events
+    const auto scale = [&](const LongitudePlotData& data) {
+        const LongitudePlotLayout l = LayoutLongitudePlot(view->rect(), data);
+        return std::array<double, 4>{l.firstDay, l.lastDay, l.lowLon, l.highLon};
+    };
+    int narrow = 0, repaints = 0;  // in the run's middle, away from its events, on one scale
     for (std::int64_t day = 0; day <= 2500; day += 5) {
         d.day = day;
         if (day == 760 || day == 1200) d.points.push_back(day);
+        if (day == 1500) {  // cleared
+            d.from = day;
+            d.points.clear();
+        }
+        const auto before = scale(view->data());
         repainted = QRegion();
         view->setData(d, true);
         QCoreApplication::processEvents();
-        if (day > 100 && day < 300) largest = std::max(largest, repainted.boundingRect().width());
-        if (day % 250 == 0 || day == 2405) {
+        if (day > 100 && day < 300 && scale(d) == before) {
+            ++repaints;
+            narrow += repainted.boundingRect().width() < 40;
+        }
+        if (day % 250 == 0 || day == 790 || day == 1505 || day == 2405) {
             ASSERT_EQ(differ(d), 0) << "day " << day;
         }
     }
-    EXPECT_LT(largest, 40);  // a few columns and the cursor, not the window
+    // A few columns and the cursor, not the window, while the scale holds.
+    EXPECT_GT(repaints, 10);
+    EXPECT_EQ(narrow, repaints);
 }
 
 TEST_F(WindowTest, PlotWindowFollowsTheRun) {

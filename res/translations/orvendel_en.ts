@@ -451,10 +451,6 @@ the point.&lt;/p&gt;
         <translation>%1 days</translation>
     </message>
     <message>
-        <source>Longitude apparente de Mars vue de la Terre (degrés, modulo 360)</source>
-        <translation>Mars&apos; apparent longitude seen from Earth (degrees, modulo 360)</translation>
-    </message>
-    <message>
         <source>jours</source>
         <translation>days</translation>
     </message>
@@ -473,6 +469,10 @@ the point.&lt;/p&gt;
     <message>
         <source>Courbe de la longitude de Mars vue de la Terre en fonction des jours, rétrogradations en couleur</source>
         <translation>Curve of Mars&apos; longitude seen from Earth against days, retrogrades in colour</translation>
+    </message>
+    <message>
+        <source>Direction de Mars vue de la Terre : angle cumulé depuis la direction du jour 0 (°)</source>
+        <translation>Direction of Mars seen from Earth: angle turned through since day 0&apos;s direction (°)</translation>
     </message>
 </context>
 <context>

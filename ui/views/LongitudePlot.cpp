@@ -20,6 +20,8 @@ struct PlotText {
 namespace {
 
 constexpr double kLeft = 52, kRight = 14, kTop = 30, kBottom = 34;
+const QColor kStation(170, 60, 20);
+constexpr double kStationDot = 3, kPointArm = 4;
 
 // A step from the list that puts at least minGap pixels between ticks.
 double TickStep(double unitsPerPixel, double minGap, std::initializer_list<double> steps) {
@@ -30,10 +32,36 @@ double TickStep(double unitsPerPixel, double minGap, std::initializer_list<doubl
 
 QString DayLabel(long double day) { return PlotText::tr("jour %1").arg(static_cast<qint64>(std::llround(day))); }
 
+// The run's end on the plot: the day reached, within the days shown.
+double RunEnd(const LongitudePlotLayout& l, const LongitudePlotData& d) {
+    return std::clamp<double>(static_cast<double>(d.day), l.firstDay, l.lastDay);
+}
+
+// The retrograde spans the run has entered, each as the part of it shaded:
+// from the span's start or the clear, to its end or the day reached.
+struct Shade {
+    double from, to;
+};
+std::vector<Shade> Shades(const LongitudePlotLayout& l, double runEnd) {
+    std::vector<Shade> shades;
+    const long double span = orvendel::Cycle().retrogradeSpan();
+    for (const auto& e : orvendel::EventsBetween(l.firstDay - span, runEnd)) {
+        if (e.kind != orvendel::SkyEventKind::StationRetrograde) continue;
+        const double from = std::max<double>(static_cast<double>(e.day), l.firstDay);
+        const double to = std::min<double>(static_cast<double>(e.day + span), runEnd);
+        if (to > from) shades.push_back({from, to});
+    }
+    return shades;
+}
+
+QPointF OnCurve(const LongitudePlotLayout& l, double day) {
+    return {l.xOf(day), l.yOf(orvendel::UnwrappedLongitudeDeg(static_cast<long double>(day)))};
+}
+
 }  // namespace
 
 LongitudePlotData PlotDataOf(const Lesson& lesson) {
-    LongitudePlotData d{lesson.day(), {}};
+    LongitudePlotData d{lesson.trace().StartDay(), lesson.day(), {}};
     for (const orvendel::TraceMark& m : lesson.trace().HandMarks()) d.points.push_back(m.day);
     return d;
 }
@@ -41,22 +69,98 @@ LongitudePlotData PlotDataOf(const Lesson& lesson) {
 LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& d) {
     LongitudePlotLayout l;
     l.plot = area.adjusted(kLeft, kTop, -kRight, -kBottom);
-    const std::int64_t pages = std::max<std::int64_t>(0, (d.day - kPlotSpanDays + kPlotPageDays - 1) / kPlotPageDays);
-    l.lastDay = static_cast<double>(kPlotSpanDays + pages * kPlotPageDays);
-    l.firstDay = l.lastDay - kPlotSpanDays;
-    // The longitudes over the whole span, run or not, so the scale holds
-    // still while the curve grows into it.
+    l.firstDay = static_cast<double>(d.from);
+    const double run = std::max(0.0, static_cast<double>(d.day - d.from));
+    double span = kPlotLeastDays;
+    while (span < run * 1.1) span *= 1.1;
+    l.lastDay = l.firstDay + span;
+    // The angles of the curve drawn so far, and room for the stations' labels.
+    const double to = l.firstDay + std::min(run, span);
     double lo = 1e300, hi = -1e300;
-    for (int i = 0; i <= 400; ++i) {
-        const double lon = orvendel::UnwrappedLongitudeDeg(l.firstDay + (l.lastDay - l.firstDay) * i / 400.0L);
+    for (int i = 0; i <= 200; ++i) {
+        const double lon = orvendel::UnwrappedLongitudeDeg(static_cast<long double>(l.firstDay + (to - l.firstDay) * i / 200));
         lo = std::min(lo, lon);
         hi = std::max(hi, lon);
     }
-    // Room above and below the curve for the labels of its stations.
-    const double pad = (hi - lo) * 0.15 + 5;
-    l.lowLon = lo - pad;
-    l.highLon = hi + pad;
+    const double pad = (hi - lo) * 0.15 + 4;
+    // Out to whole steps of a grid that the range picks, so that the scale
+    // holds still until the curve passes a step.
+    const double grid = TickStep((hi - lo + 2 * pad) / 8, 1, {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440, 2880});
+    l.lowLon = std::floor((lo - pad) / grid) * grid;
+    l.highLon = std::ceil((hi + pad) / grid) * grid;
     return l;
+}
+
+std::vector<PlotLabel> LabelLongitudePlot(const QRectF& area, const LongitudePlotLayout& l, const LongitudePlotData& d,
+                                          const QFont& font) {
+    const QFontMetricsF fm(font);
+    const QRectF& r = l.plot;
+    const double runEnd = RunEnd(l, d);
+    std::vector<PlotLabel> labels;
+    // Where no label may go: the curve's marks, and the axes' frame.
+    std::vector<QRectF> taken;
+    const auto mark = [&](QPointF at, double radius) { taken.push_back(QRectF(at - QPointF(radius, radius), at + QPointF(radius, radius))); };
+    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd))
+        if (e.kind == orvendel::SkyEventKind::StationRetrograde || e.kind == orvendel::SkyEventKind::StationDirect)
+            mark(OnCurve(l, static_cast<double>(e.day)), kStationDot + 1);
+    for (std::int64_t day : d.points)
+        if (static_cast<double>(day) >= l.firstDay && static_cast<double>(day) <= runEnd) mark(OnCurve(l, static_cast<double>(day)), kPointArm + 1);
+    const auto place = [&](QRectF box, const QString& text, const QColor& colour, int flags, bool insideFrame) {
+        const QRectF inner = r.adjusted(1, 1, -1, -1);
+        if (insideFrame ? !inner.contains(box) : (box.intersects(inner) || !area.contains(box))) return false;
+        for (const QRectF& t : taken)
+            if (t.intersects(box)) return false;
+        taken.push_back(box.adjusted(-2, 0, 2, 0));
+        labels.push_back({box, text, colour, flags});
+        return true;
+    };
+    // A text centred on centre, moved in from the frame's sides if need be.
+    const auto fit = [&](const QString& text, QPointF centre) {
+        const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+        QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        if (box.width() < r.width() - 4) box.moveLeft(std::clamp(box.left(), r.left() + 2, r.right() - 2 - box.width()));
+        return box;
+    };
+    // The axes' values: the angle at the left, each once, the days below.
+    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440});
+    for (double lon = std::ceil(l.lowLon / lonStep) * lonStep; lon <= l.highLon + 1e-9; lon += lonStep) {
+        const QString text = QStringLiteral("%1°").arg(std::lround(lon));
+        const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+        place(QRectF(QPointF(r.left() - 6 - size.width(), l.yOf(lon) - size.height() / 2), size), text, Qt::black,
+              Qt::AlignRight | Qt::AlignVCenter, false);
+    }
+    const double dayStep = TickStep((l.lastDay - l.firstDay) / r.width(), 60, {5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000, 10000, 20000, 50000});
+    for (double day = std::ceil(l.firstDay / dayStep) * dayStep; day <= l.lastDay + 1e-9; day += dayStep)
+        place(fit(QString::number(std::llround(day)), QPointF(l.xOf(day), r.bottom() + 5 + fm.height() / 2)),
+              QString::number(std::llround(day)), Qt::black, Qt::AlignCenter, false);
+    // The stations, each with its day: above the curve where it turns back,
+    // below where it goes on forwards; the other side if there is no room.
+    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd)) {
+        const bool back = e.kind == orvendel::SkyEventKind::StationRetrograde;
+        if (!back && e.kind != orvendel::SkyEventKind::StationDirect) continue;
+        const QPointF at = OnCurve(l, static_cast<double>(e.day));
+        const QString text = DayLabel(e.day);
+        const double above = at.y() - kStationDot - 2 - fm.height() / 2, below = at.y() + kStationDot + 2 + fm.height() / 2;
+        if (!place(fit(text, {at.x(), back ? above : below}), text, kStation, Qt::AlignCenter, true))
+            place(fit(text, {at.x(), back ? below : above}), text, kStation, Qt::AlignCenter, true);
+    }
+    // The length of each span shaded, at its top.
+    for (const Shade& s : Shades(l, runEnd)) {
+        const QString text = PlotText::tr("%1 jours").arg(std::llround(s.to - s.from));
+        place(fit(text, {(l.xOf(s.from) + l.xOf(s.to)) / 2, r.top() + 2 + fm.height() / 2}), text, kStation, Qt::AlignCenter, true);
+    }
+    // The oppositions and conjunctions, named at the foot of their line.
+    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd)) {
+        const bool opposition = e.kind == orvendel::SkyEventKind::Opposition;
+        if (!opposition && e.kind != orvendel::SkyEventKind::Conjunction) continue;
+        const QString text = opposition ? PlotText::tr("opposition") : PlotText::tr("conjonction");
+        const double x = l.xOf(static_cast<double>(e.day));
+        const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+        if (!place(QRectF(QPointF(x + 3, r.bottom() - size.height() - 2), size), text, plot_colours::kEvent.darker(150), Qt::AlignLeft, true))
+            place(QRectF(QPointF(x - 3 - size.width(), r.bottom() - size.height() - 2), size), text, plot_colours::kEvent.darker(150),
+                  Qt::AlignRight, true);
+    }
+    return labels;
 }
 
 void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
@@ -68,7 +172,7 @@ void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotD
     using namespace plot_colours;
     const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
     const QRectF& r = l.plot;
-    const double runEnd = std::min<double>(static_cast<double>(d.day), l.lastDay);
+    const double runEnd = RunEnd(l, d);
     p.save();
     p.fillRect(area, Qt::white);
     QFont small = p.font();
@@ -76,102 +180,68 @@ void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotD
     p.setFont(small);
     const QFontMetricsF fm(small);
 
-    // The retrograde spans run so far, shaded, with their length.
-    const auto& cycle = orvendel::Cycle();
-    const QString spanText = PlotText::tr("%1 jours").arg(std::llround(cycle.retrogradeSpan()));
-    const auto events = orvendel::EventsBetween(l.firstDay - cycle.retrogradeSpan(), runEnd);
-    for (const auto& e : events) {
-        if (e.kind != orvendel::SkyEventKind::StationRetrograde) continue;
-        const double from = std::max<double>(static_cast<double>(e.day), l.firstDay);
-        const double to = std::min<double>(static_cast<double>(e.day + cycle.retrogradeSpan()), runEnd);
-        if (to <= from) continue;
-        const QRectF shade(QPointF(l.xOf(from), r.top()), QPointF(l.xOf(to), r.bottom()));
-        p.fillRect(shade, kRetrograde);
-        const double mid = l.xOf(static_cast<double>(e.day + cycle.stationOffset));
-        p.setPen(QColor(170, 60, 20));
-        p.drawText(QRectF(mid - 40, r.top() + 2, 80, fm.height()), Qt::AlignCenter, spanText);
-    }
-
-    // Axes, grid and labels: longitude modulo 360 on the left, days below.
+    // The retrograde spans run so far, shaded.
+    for (const Shade& s : Shades(l, runEnd)) p.fillRect(QRectF(QPointF(l.xOf(s.from), r.top()), QPointF(l.xOf(s.to), r.bottom())), kRetrograde);
+    // The grid, the frame and the axes' names.
+    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440});
     p.setPen(QColor(225, 225, 225));
-    // Steps that divide 180, so labels modulo 360 still tell the lines apart.
-    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {15, 30, 45, 90, 180});
-    for (double lon = std::ceil(l.lowLon / lonStep) * lonStep; lon <= l.highLon; lon += lonStep) {
-        const double y = l.yOf(lon);
-        p.setPen(QColor(225, 225, 225));
-        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-        p.setPen(Qt::black);
-        const double mod = std::fmod(std::fmod(lon, 360.0) + 360.0, 360.0);
-        p.drawText(QRectF(area.left(), y - 8, kLeft - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1°").arg(std::lround(mod)));
-    }
-    const double dayStep = TickStep((l.lastDay - l.firstDay) / r.width(), 70, {50, 100, 200, 250, 500, 1000, 2000});
-    for (double day = std::ceil(l.firstDay / dayStep) * dayStep; day <= l.lastDay; day += dayStep) {
-        const double x = l.xOf(day);
-        p.setPen(Qt::black);
-        p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() + 4));
-        p.drawText(QRectF(x - 40, r.bottom() + 5, 80, fm.height()), Qt::AlignCenter, QString::number(std::llround(day)));
-    }
+    for (double lon = std::ceil(l.lowLon / lonStep) * lonStep; lon <= l.highLon + 1e-9; lon += lonStep)
+        p.drawLine(QPointF(r.left(), l.yOf(lon)), QPointF(r.right(), l.yOf(lon)));
+    const double dayStep = TickStep((l.lastDay - l.firstDay) / r.width(), 60, {5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000, 10000, 20000, 50000});
     p.setPen(Qt::black);
+    for (double day = std::ceil(l.firstDay / dayStep) * dayStep; day <= l.lastDay + 1e-9; day += dayStep)
+        p.drawLine(QPointF(l.xOf(day), r.bottom()), QPointF(l.xOf(day), r.bottom() + 4));
     p.drawRect(r);
     p.drawText(QRectF(area.left() + 6, area.top() + 4, area.width() - 12, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText::tr("Longitude apparente de Mars vue de la Terre (degrés, modulo 360)"));
+               PlotText::tr("Direction de Mars vue de la Terre : angle cumulé depuis la direction du jour 0 (°)"));
     p.drawText(QRectF(r.left(), area.bottom() - fm.height() - 2, r.width(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                PlotText::tr("jours"));
 
+    p.save();
     p.setClipRect(r.adjusted(-4, -4, 4, 4), Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     // Oppositions and conjunctions: dashed lines across the plot.
-    for (const auto& e : events) {
-        if (e.day < l.firstDay) continue;
-        const bool opposition = e.kind == orvendel::SkyEventKind::Opposition;
-        if (!opposition && e.kind != orvendel::SkyEventKind::Conjunction) continue;
+    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd)) {
+        if (e.kind != orvendel::SkyEventKind::Opposition && e.kind != orvendel::SkyEventKind::Conjunction) continue;
         const double x = l.xOf(static_cast<double>(e.day));
         p.setPen(QPen(kEvent, 1, Qt::DashLine));
         p.drawLine(QPointF(x, r.top() + fm.height() + 4), QPointF(x, r.bottom()));
-        p.setPen(kEvent.darker(150));
-        const QString name = opposition ? PlotText::tr("opposition") : PlotText::tr("conjonction");
-        p.drawText(QRectF(x + 3, r.bottom() - fm.height() - 2, fm.horizontalAdvance(name) + 4, fm.height()), Qt::AlignLeft, name);
     }
 
     // The curve for the days run, one point a pixel, each at the same day
     // however far the run has gone, and one at the run's end.
-    if (runEnd > l.firstDay || d.day == 0) {
+    {
         QPainterPath curve;
         const double daysPerPixel = (l.lastDay - l.firstDay) / r.width();
-        const auto pointAt = [&](double day) { return QPointF(l.xOf(day), l.yOf(orvendel::UnwrappedLongitudeDeg(day))); };
-        curve.moveTo(pointAt(l.firstDay));
-        for (int i = 1; l.firstDay + i * daysPerPixel < runEnd; ++i) curve.lineTo(pointAt(l.firstDay + i * daysPerPixel));
-        curve.lineTo(pointAt(std::max(runEnd, l.firstDay + daysPerPixel)));
+        curve.moveTo(OnCurve(l, l.firstDay));
+        for (int i = 1; l.firstDay + i * daysPerPixel < runEnd; ++i) curve.lineTo(OnCurve(l, l.firstDay + i * daysPerPixel));
+        curve.lineTo(OnCurve(l, std::max(runEnd, l.firstDay + daysPerPixel)));
         p.setPen(QPen(kCurve, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(curve);
     }
 
-    // The stations, each with its day: above the curve where it turns back,
-    // below where it goes on forwards.
-    for (const auto& e : events) {
-        const bool back = e.kind == orvendel::SkyEventKind::StationRetrograde;
-        if ((!back && e.kind != orvendel::SkyEventKind::StationDirect) || e.day < l.firstDay) continue;
-        const QPointF at(l.xOf(static_cast<double>(e.day)), l.yOf(orvendel::UnwrappedLongitudeDeg(e.day)));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(170, 60, 20));
-        p.drawEllipse(at, 3, 3);
-        p.setPen(QColor(170, 60, 20));
-        const QString label = DayLabel(e.day);
-        const double w = fm.horizontalAdvance(label) + 4;
-        p.drawText(QRectF(at.x() - w / 2, back ? at.y() - fm.height() - 4 : at.y() + 4, w, fm.height()), Qt::AlignCenter, label);
-    }
-
-    // The points placed by hand, as red crosses on the curve.
+    // The stations, the points placed by hand as red crosses.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStation);
+    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd))
+        if (e.kind == orvendel::SkyEventKind::StationRetrograde || e.kind == orvendel::SkyEventKind::StationDirect)
+            p.drawEllipse(OnCurve(l, static_cast<double>(e.day)), kStationDot, kStationDot);
     p.setPen(QPen(kPoint, 2));
     for (std::int64_t day : d.points) {
         if (static_cast<double>(day) < l.firstDay || static_cast<double>(day) > runEnd) continue;
-        const QPointF at(l.xOf(static_cast<double>(day)), l.yOf(orvendel::UnwrappedLongitudeDeg(day)));
-        p.drawLine(at - QPointF(4, 0), at + QPointF(4, 0));
-        p.drawLine(at - QPointF(0, 4), at + QPointF(0, 4));
+        const QPointF at = OnCurve(l, static_cast<double>(day));
+        p.drawLine(at - QPointF(kPointArm, 0), at + QPointF(kPointArm, 0));
+        p.drawLine(at - QPointF(0, kPointArm), at + QPointF(0, kPointArm));
     }
 
+    p.restore();
+
+    // The labels, where they found room.
+    for (const PlotLabel& label : LabelLongitudePlot(area, l, d, small)) {
+        p.setPen(label.colour);
+        p.drawText(label.box, label.flags, label.text);
+    }
     p.restore();
 }
 
@@ -185,7 +255,7 @@ void PaintLongitudePlotCursor(QPainter& p, const QRectF& area, const LongitudePl
     p.drawLine(QPointF(x, l.plot.top()), QPointF(x, l.plot.bottom()));
     p.setPen(Qt::NoPen);
     p.setBrush(plot_colours::kCursor);
-    p.drawEllipse(QPointF(x, l.yOf(orvendel::UnwrappedLongitudeDeg(d.day))), 3.5, 3.5);
+    p.drawEllipse(OnCurve(l, static_cast<double>(d.day)), 3.5, 3.5);
     p.restore();
 }
 
@@ -228,7 +298,7 @@ QRegion LongitudePlotView::bringUp() {
                              !orvendel::EventsBetween(static_cast<long double>(drawn_.day) - 1,
                                                       static_cast<long double>(data_.day) + 1).empty();
     if (run_.size() != (QSizeF(size()) * dpr).toSize() || run_.devicePixelRatio() != dpr || !sameScale ||
-        data_.points != drawn_.points || data_.day < drawn_.day || passesEvent)
+        data_.points != drawn_.points || data_.from != drawn_.from || data_.day < drawn_.day || passesEvent)
         whole_ = true;
     QRegion changed = LongitudePlotCursorRect(area, drawn_) | LongitudePlotCursorRect(area, data_);
     if (whole_ || data_.day != drawn_.day) {
@@ -236,9 +306,18 @@ QRegion LongitudePlotView::bringUp() {
         if (whole_) {
             run_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
             run_.setDevicePixelRatio(dpr);
-        } else {  // the run's end and a few pixels each side, where the curve's last points join
-            columns = QRectF(QPointF(l.xOf(static_cast<double>(drawn_.day)) - 6, 0),
-                             QPointF(l.xOf(static_cast<double>(data_.day)) + 6, height())).toAlignedRect();
+        } else {
+            // The run's end and a few pixels each side, where the curve's
+            // last points join; inside a retrograde span, the whole span
+            // shaded so far, whose length its label says.
+            double left = l.xOf(static_cast<double>(drawn_.day)) - 6, right = l.xOf(static_cast<double>(data_.day)) + 6;
+            const long double span = orvendel::Cycle().retrogradeSpan();
+            for (const auto& e : orvendel::EventsBetween(static_cast<long double>(drawn_.day) - span, static_cast<long double>(data_.day)))
+                if (e.kind == orvendel::SkyEventKind::StationRetrograde && e.day + span > static_cast<long double>(drawn_.day)) {
+                    left = std::min(left, l.xOf(std::max<double>(static_cast<double>(e.day), l.firstDay)) - 45);
+                    right += 40;
+                }
+            columns = QRectF(QPointF(left, 0), QPointF(right, height())).toAlignedRect();
         }
         QPainter p(&run_);
         p.setClipRect(columns);

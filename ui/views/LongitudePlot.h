@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// Mars' apparent longitude against days: the curve for the days already run,
-// the retrograde spans shaded with their length, the stations with their
-// day, the oppositions and conjunctions, a cursor on the current day and the
-// points placed by hand. One paint routine draws it on any QPainter (the
-// screen, a file, paper); the window shows it and follows the animation.
+// The direction of Mars seen from Earth against days, since the trace was
+// last cleared: the angle turned through since day 0's direction (the
+// CSV's column), the retrograde spans shaded with the length shaded, the
+// stations with their day, the oppositions and conjunctions, a cursor on
+// the current day and the points placed by hand. The axes fit what
+// happened: the days run so far and a margin, the angles the curve covers.
+// Labels are set where they cross no other label, mark or axis, and left
+// out where they cannot be. One paint routine draws it on any QPainter
+// (the screen, a file, paper); the window shows it and follows the
+// animation.
 #pragma once
 
 #include <QImage>
@@ -17,33 +22,46 @@
 
 #include "Lesson.h"
 
+class QFont;
 class QPainter;
 
 struct LongitudePlotData {
+    std::int64_t from = 0;               // the day the trace was last cleared
     std::int64_t day = 0;                // the current day
     std::vector<std::int64_t> points;    // days of the points placed by hand
 };
 
-// What the plot shows of lesson: its day and the days of the points placed
-// by hand.
+// What the plot shows of lesson.
 LongitudePlotData PlotDataOf(const Lesson& lesson);
 
-// Where things go: days to x, unwrapped longitude in degrees to y.
+// Where things go: days to x, the angle in degrees to y.
 struct LongitudePlotLayout {
     QRectF plot;               // the area inside the axes
     double firstDay, lastDay;  // the days across it
-    double lowLon, highLon;    // the longitudes from bottom to top
+    double lowLon, highLon;    // the angles from bottom to top
     double xOf(double day) const { return plot.left() + (day - firstDay) / (lastDay - firstDay) * plot.width(); }
     double yOf(double lon) const { return plot.bottom() - (lon - lowLon) / (highLon - lowLon) * plot.height(); }
 };
 
-// Days shown: 1,600 (two cycles and more) from day 0; once the run reaches
-// the right edge, the plot moves on by a quarter of that, as a recorder's
-// paper would, and the run goes on across the same scale.
-inline constexpr int kPlotSpanDays = 1600;
-inline constexpr int kPlotPageDays = 400;
+// The days across the plot: from the clear, at least 30, and the days run
+// with a margin of 10 to 21 %; the span grows by a tenth at a time, so that
+// the scale holds still while the curve runs into its margin.
+inline constexpr double kPlotLeastDays = 30;
 
 LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& data);
+
+// A text of the plot where it is drawn.
+struct PlotLabel {
+    QRectF box;
+    QString text;
+    QColor colour;
+    int flags;
+};
+// The labels of the plot, each clear of the others, of the curve's marks
+// and of the axes; those that found no room are not in the list.
+std::vector<PlotLabel> LabelLongitudePlot(const QRectF& area, const LongitudePlotLayout& layout,
+                                          const LongitudePlotData& data, const QFont& font);
+
 // The whole plot; the same as PaintLongitudePlotRun, then PaintLongitudePlotCursor.
 void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& data);
 // All but the cursor: what stays as the run goes on, but at its end.
@@ -61,10 +79,11 @@ inline const QColor kEvent{120, 120, 120};
 }  // namespace plot_colours
 
 // The plot on screen. The run is kept as a picture; as the run goes on,
-// only the few columns at its end are drawn again into it, and only they
-// and the cursor's old and new places are repainted. The picture is drawn
-// whole when the window's size, the scale, the points or the run's start
-// change, or the run passes an event, whose label reaches past its end.
+// only the few columns at its end are drawn again into it, with the label
+// of a span it is in, and only they and the cursor's old and new places
+// are repainted. The picture is drawn whole when the window's size, the
+// scale, the points or the run's start change, or the run passes an
+// event, whose label reaches past its end.
 class LongitudePlotView : public QWidget {
     Q_OBJECT
 
