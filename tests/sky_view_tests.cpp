@@ -23,6 +23,7 @@
 #include "SightLayer.h"
 #include "AreaOverlays.h"
 #include "AreaGeometry.h"
+#include "GeoGuides.h"
 #include "PixelFont.h"
 #include "Lesson.h"
 #include "sky.h"
@@ -393,6 +394,38 @@ TEST(LongitudePlotRepaint, ShowsWhatAWholePaintDraws) {
     // A few columns and the cursor, not the window, while the scale holds.
     EXPECT_GT(repaints, 10);
     EXPECT_EQ(narrow, repaints);
+}
+
+// The geocentric view's guides, each off until asked: the Sun seen from
+// Earth stands where Earth sees it (the Sun's centre minus Earth's), and at
+// the opposition of day 780 opposite Mars; Mars today where its mark goes;
+// the guides leave no trail as they move, and off again the picture is as
+// before.
+TEST_F(RepaintTest, GeoGuidesShowTheSunAndMarsFromEarth) {
+    form->Actions().Trace->trigger();
+    const MainActions& a = form->Actions();
+    for (QAction* guide : {a.SunFromEarth, a.MarsNow, a.GeoAxesNames}) guide->trigger();
+    QCoreApplication::processEvents();
+    RunTicks(780);
+    const GeoGuides& g = form->Overlays().guides()->guides();
+    const QPointF earth = QPointF(form->Shape1->pos()) + QPointF(4.5, 4.5);
+    EXPECT_EQ(g.sunOffset, QPointF(204.5, 204.5) - earth);
+    EXPECT_EQ(g.marsOffset, QPointF(MarkerOffset().dx, MarkerOffset().dy));
+    EXPECT_NEAR(std::abs(std::remainder(area::ScreenAngleOf({}, g.sunOffset) - area::ScreenAngleOf({}, g.marsOffset), 360.0)), 180, 2);
+    const QPointF sun = QPointF(640, 268) + g.sunOffset;
+    EXPECT_EQ(PixelAt(static_cast<int>(sun.x()), static_cast<int>(sun.y())), QColor(255, 255, 0));
+    EXPECT_EQ(DifferFromAWholeRepaint(), 0);
+    form->BitBtn1Click();
+    Pixels();  // the track bar's ticks change colour at its first paint after the group is enabled
+    const QImage on = Pixels();
+    const auto toggle = [&] {
+        for (QAction* guide : {a.SunFromEarth, a.MarsNow, a.GeoAxesNames}) guide->trigger();
+        return Pixels();
+    };
+    const QImage off = toggle();
+    EXPECT_FALSE(off == on);
+    EXPECT_TRUE(toggle() == on);
+    EXPECT_TRUE(toggle() == off);
 }
 
 TEST_F(WindowTest, PlotWindowFollowsTheRun) {

@@ -352,6 +352,29 @@ In the window, F1 opens the user guide.
     </message>
 </context>
 <context>
+    <name>GeoGuides</name>
+    <message>
+        <source>trajectoire du Soleil dans le référentiel géocentrique (1 an)</source>
+        <translation>the Sun&apos;s path in the geocentric frame (1 year)</translation>
+    </message>
+    <message>
+        <source>axes parallèles à ceux de la vue héliocentrique (translation, sans rotation)</source>
+        <translation>axes parallel to those of the heliocentric view (moved, never turned)</translation>
+    </message>
+    <message>
+        <source>%1 millions de km</source>
+        <translation>%1 million km</translation>
+    </message>
+    <message>
+        <source>Repères du référentiel géocentrique</source>
+        <translation>Guides of the geocentric frame</translation>
+    </message>
+    <message>
+        <source>Le Soleil vu de la Terre, Mars aujourd&apos;hui, les noms des axes et l&apos;échelle</source>
+        <translation>The Sun seen from Earth, Mars today, the axes&apos; names and the scale</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialogs</name>
     <message>
         <source>Fermer</source>
@@ -708,6 +731,30 @@ the point.&lt;/p&gt;
     <message>
         <source>Les rétrogradations de Mars aux vraies dates, dans une fenêtre</source>
         <translation>Mars&apos; retrogrades on real dates, in a window</translation>
+    </message>
+    <message>
+        <source>&amp;Soleil vu de la Terre</source>
+        <translation>&amp;Sun Seen from Earth</translation>
+    </message>
+    <message>
+        <source>Le Soleil dans le référentiel géocentrique, et sa trajectoire en un an</source>
+        <translation>The Sun in the geocentric frame, and its path over a year</translation>
+    </message>
+    <message>
+        <source>Mars au&amp;jourd&apos;hui</source>
+        <translation>Mars &amp;Today</translation>
+    </message>
+    <message>
+        <source>Mars à sa place du jour dans le référentiel géocentrique</source>
+        <translation>Mars where it is today in the geocentric frame</translation>
+    </message>
+    <message>
+        <source>Noms des a&amp;xes et échelle</source>
+        <translation>A&amp;xes&apos; Names and Scale</translation>
+    </message>
+    <message>
+        <source>Ce que sont les axes géocentriques, et une longueur en millions de km</source>
+        <translation>What the geocentric axes are, and a length in millions of km</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@ void TForm1::ConnectCommands() {
     connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ - 1); });
     connect(a.NormalSpeed, &QAction::triggered, this, [this] { SetSpeed(kNormalSpeed); });
     // The views the user turns on and off: the lesson says which are on.
-    for (QAction* view : {a.LineOfSight, a.LongitudePlot, a.NumberPoints, a.RealSky})
+    for (QAction* view : {a.LineOfSight, a.LongitudePlot, a.NumberPoints, a.RealSky, a.SunFromEarth, a.MarsNow, a.GeoAxesNames})
         connect(view, &QAction::toggled, this, [this] { Publish(); });
     connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
     connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
@@ -78,6 +78,9 @@ void TForm1::Publish(Lesson::Pace pace) {
     views.setFlag(Lesson::View::LongitudePlot, a.LongitudePlot->isChecked());
     views.setFlag(Lesson::View::NumberedPoints, a.NumberPoints->isChecked());
     views.setFlag(Lesson::View::RealSky, a.RealSky->isChecked());
+    views.setFlag(Lesson::View::SunFromEarth, a.SunFromEarth->isChecked());
+    views.setFlag(Lesson::View::MarsNow, a.MarsNow->isChecked());
+    views.setFlag(Lesson::View::GeoAxesNames, a.GeoAxesNames->isChecked());
     Lesson_->publish({Animating(), Timer2->isActive(), Shape1->pos(), Shape2->pos(), SpeedIndex_, views, DecimalSeparator_},
                      pace);
 }

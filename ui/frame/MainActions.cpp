@@ -114,6 +114,12 @@ MainActions BuildMainActions(QMainWindow* w) {
                              MainActionsText::tr("La longitude de Mars en fonction des jours, dans une fenêtre"));
     a.NumberPoints = Toggle(w, a.ViewMenu, MainActionsText::tr("&Numéroter les points"), QKeySequence(Qt::Key_P),
                             MainActionsText::tr("Écrire son numéro à côté de chaque point placé"));
+    a.SunFromEarth = Toggle(w, a.ViewMenu, MainActionsText::tr("&Soleil vu de la Terre"), QKeySequence(Qt::Key_S),
+                            MainActionsText::tr("Le Soleil dans le référentiel géocentrique, et sa trajectoire en un an"));
+    a.MarsNow = Toggle(w, a.ViewMenu, MainActionsText::tr("Mars au&jourd'hui"), QKeySequence(Qt::Key_J),
+                       MainActionsText::tr("Mars à sa place du jour dans le référentiel géocentrique"));
+    a.GeoAxesNames = Toggle(w, a.ViewMenu, MainActionsText::tr("Noms des a&xes et échelle"), QKeySequence(Qt::Key_X),
+                            MainActionsText::tr("Ce que sont les axes géocentriques, et une longueur en millions de km"));
     a.RealSky = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ciel réel"), QKeySequence(Qt::Key_C),
                        MainActionsText::tr("Les rétrogradations de Mars aux vraies dates, dans une fenêtre"));
 

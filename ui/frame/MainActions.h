@@ -42,6 +42,9 @@ struct MainActions {
     QAction* LineOfSight;
     QAction* LongitudePlot;
     QAction* NumberPoints;
+    QAction* SunFromEarth;
+    QAction* MarsNow;
+    QAction* GeoAxesNames;
     QAction* RealSky;
     // Aide
     QAction* Guide;

@@ -29,6 +29,9 @@ public:
         LongitudePlot = 4,   // Mars' apparent longitude, in a window
         NumberedPoints = 8,  // each point placed by hand with its number
         RealSky = 16,        // the real sky's window
+        SunFromEarth = 32,   // the Sun seen from Earth and its path, in the geocentric view
+        MarsNow = 64,        // Mars where it is today, in the geocentric view
+        GeoAxesNames = 128,  // what the geocentric axes are, and a scale
     };
     Q_ENUM(View)
     Q_DECLARE_FLAGS(Views, View)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "AreaGeometry.h"
+#include "GeoGuides.h"
 #include "MarkNumbers.h"
 #include "SightLayer.h"
 #include "sky.h"
@@ -52,6 +53,11 @@ AreaOverlays::AreaOverlays(const Lesson& lesson, QWidget* area, QWidget* planets
     numbers_->setGeometry(kGeoLayer);
     numbers_->stackUnder(controls);
     numbers_->hide();
+    guides_ = new GeoGuidesLayer(area);
+    guides_->setObjectName(QStringLiteral("GeoGuides"));
+    guides_->setGeometry(area::GeoViewRect);
+    guides_->stackUnder(controls);
+    guides_->hide();
     connect(&lesson_, &Lesson::changed, this, &AreaOverlays::follow);
 }
 
@@ -77,4 +83,8 @@ void AreaOverlays::follow() {
         numbers_->setMarks(lesson_.trace().HandMarks(), QPointF(area::GeoOrigin - kGeoLayer.topLeft()),
                            QRectF(QPointF(), area::GeoViewRect.size()));
     numbers_->setVisible(numbered);
+    const GeoGuides g = GeoGuidesOf(lesson_, QPointF(area::GeoOrigin - area::GeoViewRect.topLeft()),
+                                    QRectF(QPointF(), area::GeoViewRect.size()));
+    if (g.sun || g.mars || g.names) guides_->setGuides(g);
+    guides_->setVisible(g.sun || g.mars || g.names);
 }

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The views drawn over the described area, each a transparent layer that
 // takes no presses: the line of sight in both views, with the band of very
-// far stars and the star Mars is seen against, and the numbers of the
-// points placed by hand. They follow the lesson, and are off until the user
+// far stars and the star Mars is seen against, the numbers of the points
+// placed by hand, and the geocentric view's guides (the Sun seen from
+// Earth, Mars today, the axes' names and a scale). They follow the lesson, and are off until the user
 // turns them on: while off they draw nothing and cost nothing at a tick.
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include "Lesson.h"
 
+class GeoGuidesLayer;
 class MarkNumbersLayer;
 class QWidget;
 class SightLayer;
@@ -27,13 +29,14 @@ public:
 
     // The layers, made in area in this order: the heliocentric line just
     // under planets (over the orbits, under the planets and the Sun), then
-    // the geocentric line and the numbers just under controls (over the
-    // marks, under the buttons and boxes).
+    // the geocentric line, the numbers and the guides just under controls
+    // (over the marks, under the buttons and boxes).
     AreaOverlays(const Lesson& lesson, QWidget* area, QWidget* planets, QWidget* controls);
 
     SightLayer* helioSight() const { return helio_; }
     SightLayer* geoSight() const { return geo_; }
     MarkNumbersLayer* numbers() const { return numbers_; }
+    GeoGuidesLayer* guides() const { return guides_; }
 
     // The direction in which Earth sees Mars, in screen degrees (clockwise):
     // the model's, exact, so that the seen star goes back exactly while Mars
@@ -48,4 +51,5 @@ private:
     SightLayer* helio_;
     SightLayer* geo_;
     MarkNumbersLayer* numbers_;
+    GeoGuidesLayer* guides_;
 };

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "GeoGuides.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "PixelFont.h"
+#include "orbit_model.h"
+#include "points_csv.h"
+
+// The guides' texts, for the translation files.
+struct GeoGuidesText {
+    Q_DECLARE_TR_FUNCTIONS(GeoGuides)
+};
+
+namespace {
+
+constexpr QPointF kSunCentre{204.5, 204.5};  // the Sun's centre in the area's pixels
+constexpr double kSunRadius = 8, kMarsRadius = 4.5;
+const QColor kSunFill(255, 255, 0), kPath(200, 150, 0), kText(60, 60, 60);
+// A scale of 100 px: Earth's orbit's radius.
+constexpr double kScalePixels = 100;
+
+}  // namespace
+
+GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view) {
+    GeoGuides g;
+    g.origin = origin;
+    g.view = view;
+    g.sun = lesson.shows(Lesson::View::SunFromEarth);
+    g.mars = lesson.shows(Lesson::View::MarsNow);
+    g.names = lesson.shows(Lesson::View::GeoAxesNames);
+    // From the markers as shown, as the marks are placed.
+    g.sunOffset = kSunCentre - lesson.earthCentre();
+    g.marsOffset = lesson.marsCentre() - lesson.earthCentre();
+    return g;
+}
+
+QRectF SunDiscArea(const GeoGuides& g) {
+    const QPointF c = g.origin + g.sunOffset;
+    return QRectF(c - QPointF(kSunRadius + 2, kSunRadius + 2), c + QPointF(kSunRadius + 2, kSunRadius + 2));
+}
+
+QRectF MarsNowArea(const GeoGuides& g) {
+    const QPointF c = g.origin + g.marsOffset;
+    return QRectF(c - QPointF(kMarsRadius + 2, kMarsRadius + 2), c + QPointF(kMarsRadius + 2, kMarsRadius + 2));
+}
+
+void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(PixelFont(10));
+    const QFontMetricsF fm(p.font());
+    const double orbit = static_cast<double>(orvendel::EarthOrbitRadius);
+    if (g.sun) {
+        // Its path over a year: a circle of Earth's orbit's radius round Earth.
+        p.setPen(QPen(kPath, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(g.origin, orbit, orbit);
+        p.setPen(kPath.darker(130));
+        const QString path = GeoGuidesText::tr("trajectoire du Soleil dans le référentiel géocentrique (1 an)");
+        p.drawText(QRectF(g.origin.x() - 200, g.origin.y() - orbit - fm.height() - 3, 400, fm.height()), Qt::AlignCenter, path);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(kSunFill);
+        p.drawEllipse(g.origin + g.sunOffset, kSunRadius, kSunRadius);
+    }
+    if (g.mars) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(255, 0, 0));
+        p.drawEllipse(g.origin + g.marsOffset, kMarsRadius, kMarsRadius);
+    }
+    if (g.names) {
+        p.setPen(kText);
+        // The axes' ends: x to the right, y upwards, as in the heliocentric view.
+        p.drawText(QPointF(g.origin.x() + 206, g.origin.y() - 6), QStringLiteral("x"));
+        p.drawText(QPointF(g.origin.x() + 8, g.origin.y() - 196), QStringLiteral("y"));
+        const QRectF note(g.view.left() + 4, g.view.bottom() - 3 * fm.height() - 6, 150, 3 * fm.height());
+        p.drawText(note, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                   GeoGuidesText::tr("axes parallèles à ceux de la vue héliocentrique (translation, sans rotation)"));
+        // A length on the views' scale, said in millions of km.
+        const double right = g.view.right() - 10, y = g.view.bottom() - 10;
+        p.setPen(QPen(kText, 1.5));
+        p.drawLine(QPointF(right - kScalePixels, y), QPointF(right, y));
+        p.drawLine(QPointF(right - kScalePixels, y - 4), QPointF(right - kScalePixels, y + 4));
+        p.drawLine(QPointF(right, y - 4), QPointF(right, y + 4));
+        p.drawText(QRectF(right - kScalePixels - 30, y - fm.height() - 6, kScalePixels + 30, fm.height()), Qt::AlignRight | Qt::AlignBottom,
+                   GeoGuidesText::tr("%1 millions de km").arg(kScalePixels * orvendel::kMillionKmPerPixel));
+    }
+    p.restore();
+}
+
+GeoGuidesLayer::GeoGuidesLayer(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAccessibleName(GeoGuidesText::tr("Repères du référentiel géocentrique"));
+    setAccessibleDescription(GeoGuidesText::tr("Le Soleil vu de la Terre, Mars aujourd'hui, les noms des axes et l'échelle"));
+}
+
+void GeoGuidesLayer::setGuides(const GeoGuides& g) {
+    const GeoGuides before = guides_;
+    guides_ = g;
+    if (before.sun != g.sun || before.mars != g.mars || before.names != g.names || before.origin != g.origin) return update();
+    QRegion changed;
+    if (g.sun && before.sunOffset != g.sunOffset) changed += (SunDiscArea(before) | SunDiscArea(g)).toAlignedRect();
+    if (g.mars && before.marsOffset != g.marsOffset) changed += (MarsNowArea(before) | MarsNowArea(g)).toAlignedRect();
+    if (!changed.isEmpty()) update(changed);
+}
+
+void GeoGuidesLayer::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintGeoGuides(p, guides_);
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// What a class also needs to see in the geocentric view, each shown on
+// request: the Sun seen from Earth, where it stands on the day and its
+// path round Earth over a year (in the geocentric frame the Sun goes round
+// Earth, and Mars at opposition stands opposite it); Mars where it is
+// today, even with no trace; and what the axes are, with a scale drawn as
+// a length in millions of km. The axes keep the directions of the
+// heliocentric view, pointing to the far stars: the geocentric view is the
+// heliocentric one moved with Earth, never turned.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+
+#include "Lesson.h"
+
+// What the guides show, in the view's coordinates.
+struct GeoGuides {
+    QPointF origin;            // Earth, where the axes cross
+    QRectF view;               // the geocentric view
+    bool sun = false, mars = false, names = false;
+    QPointF sunOffset;         // the Sun from Earth, in pixels, y downwards
+    QPointF marsOffset;        // Mars from Earth
+};
+// The guides of lesson, for the view with origin in view.
+GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view);
+
+// Where each moving part may have pixels.
+QRectF SunDiscArea(const GeoGuides& g);
+QRectF MarsNowArea(const GeoGuides& g);
+
+void PaintGeoGuides(QPainter& p, const GeoGuides& g);
+
+class GeoGuidesLayer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GeoGuidesLayer(QWidget* parent);
+    // Repaints what changed: the Sun's and Mars' old and new places, or the
+    // whole layer when a guide comes or goes.
+    void setGuides(const GeoGuides& g);
+    const GeoGuides& guides() const { return guides_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GeoGuides guides_;
+};
