@@ -19,6 +19,8 @@ void TraceRecord::Advanced(std::int32_t n, bool marked) {
     marks_ += marked;
 }
 
+void TraceRecord::Rewound() { entries_.push_back({-1, 0, false, {}}); }
+
 bool TraceRecord::MarkedByHand(std::int64_t day, GeoOffset offset) {
     if (!entries_.empty() && entries_.back().step == 0 && entries_.back().count == day) return false;
     entries_.push_back({0, day, true, offset});
@@ -39,6 +41,11 @@ void TraceRecord::Replay(const std::function<bool(const TraceMark&)>& visit) con
     for (const Entry& e : entries_) {
         if (e.step == 0) {
             if (!visit({++placed, e.count, e.offset, m.EarthAngle, m.MarsAngle, true})) return;
+            continue;
+        }
+        if (e.step < 0) {
+            m = OrbitModel{};
+            day = 0;
             continue;
         }
         for (std::int64_t i = 0; i < e.count; ++i) {

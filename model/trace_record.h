@@ -32,6 +32,9 @@ public:
     void Start(const OrbitModel& model, std::int64_t day);
     // The model advanced by n days; marked: a mark followed (the continuous trace).
     void Advanced(std::int32_t n, bool marked);
+    // The model went back to its state of day 0, to run forward again; the
+    // marks already made stay.
+    void Rewound();
     // A mark placed by hand on day, at the offset of the markers as they
     // stood (before the first advance they stand where the window put them,
     // not where the model would). One point a day: false, and nothing
@@ -52,7 +55,7 @@ public:
 
 private:
     struct Entry {
-        std::int32_t step;   // days per advance; 0 for a mark by hand
+        std::int32_t step;   // days per advance; 0 for a mark by hand; -1 back to day 0
         std::int64_t count;  // advances in the run; for a mark by hand, its day
         bool marked;
         GeoOffset offset;    // a mark by hand's

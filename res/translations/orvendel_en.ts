@@ -756,6 +756,38 @@ the point.&lt;/p&gt;
         <source>Ce que sont les axes géocentriques, et une longueur en millions de km</source>
         <translation>What the geocentric axes are, and a length in millions of km</translation>
     </message>
+    <message>
+        <source>&amp;Aller au jour…</source>
+        <translation>&amp;Go to Day…</translation>
+    </message>
+    <message>
+        <source>Faire avancer ou reculer le modèle jusqu&apos;au jour choisi</source>
+        <translation>Run the model forwards or back to the chosen day</translation>
+    </message>
+    <message>
+        <source>Événement &amp;suivant</source>
+        <translation>Ne&amp;xt Event</translation>
+    </message>
+    <message>
+        <source>Aller à la prochaine station ou opposition</source>
+        <translation>Go to the next station or opposition</translation>
+    </message>
+    <message>
+        <source>Événement pré&amp;cédent</source>
+        <translation>Pre&amp;vious Event</translation>
+    </message>
+    <message>
+        <source>Revenir à la station ou à l&apos;opposition précédente</source>
+        <translation>Go back to the previous station or opposition</translation>
+    </message>
+    <message>
+        <source>S&apos;arrêter aux stati&amp;ons</source>
+        <translation>Stop at Stati&amp;ons</translation>
+    </message>
+    <message>
+        <source>Mettre l&apos;animation en pause à chaque station de Mars</source>
+        <translation>Pause the animation at each of Mars&apos; stations</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -1103,6 +1135,22 @@ the point.&lt;/p&gt;
     <message>
         <source>Le point du jour %1 est déjà placé</source>
         <translation>The point of day %1 is placed already</translation>
+    </message>
+    <message>
+        <source>Aller au jour</source>
+        <translation>Go to Day</translation>
+    </message>
+    <message>
+        <source>Jour (de 0 à %1) :</source>
+        <translation>Day (0 to %1):</translation>
+    </message>
+    <message>
+        <source>Jour %1 : station, Mars s&apos;arrête puis se met à reculer</source>
+        <translation>Day %1: station, Mars stops and begins to move backwards</translation>
+    </message>
+    <message>
+        <source>Jour %1 : station, Mars s&apos;arrête puis repart vers l&apos;avant</source>
+        <translation>Day %1: station, Mars stops and moves forwards again</translation>
     </message>
 </context>
 </TS>

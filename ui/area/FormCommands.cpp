@@ -46,6 +46,9 @@ void TForm1::ConnectCommands() {
     // The check box holds the state: the action clicks it as a user would.
     connect(a.Trace, &QAction::triggered, CheckBox1, &QCheckBox::click);
     connect(a.Restart, &QAction::triggered, this, &TForm1::Restart);
+    connect(a.GoToDay, &QAction::triggered, this, &TForm1::AskDay);
+    connect(a.NextEvent, &QAction::triggered, this, [this] { GoToEvent(1); });
+    connect(a.PreviousEvent, &QAction::triggered, this, [this] { GoToEvent(-1); });
     connect(a.Quit, &QAction::triggered, this, &QWidget::close);
     connect(a.SpeedGroup, &QActionGroup::triggered, this, [this](QAction* s) { SetSpeed(s->data().toInt()); });
     connect(a.Faster, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ + 1); });

@@ -312,6 +312,7 @@ void TForm1::Timer1Timer() {
     UpdateEarthAxesBox();
     SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
     Publish();
+    if (Actions_->StopAtStations->isChecked()) PauseAtStation();
 }
 
 // The ticks the animation held while the window could not be seen, run at

@@ -163,6 +163,11 @@ public slots:
     // Day 0 again: both planets back on their starting line, the trace and
     // the snapshot cleared, the blink stopped; the mode, speed and step kept.
     void Restart();
+    // Runs the model to day, forward day by day, backward from day 0 again,
+    // with no mark placed; in manual mode Mars then blinks as after a step.
+    void GoToDay(std::int64_t day);
+    // To the next (direction > 0) or the previous station or opposition.
+    void GoToEvent(int direction);
     // Every change the user makes to the lesson itself comes through here:
     // it is made, reported once as that edit if it changed the lesson, and
     // published.
@@ -182,6 +187,8 @@ private:
     void AdvanceDays(std::int32_t n);
     void RunUnseenDays(std::int64_t ticks);
     void ConnectCommands();
+    void AskDay();
+    void PauseAtStation();
     // The edits, made; EditLesson reports and publishes them. False: the
     // edit changed nothing of the lesson.
     bool PlacePoint();

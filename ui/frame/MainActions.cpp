@@ -102,6 +102,15 @@ MainActions BuildMainActions(QMainWindow* w) {
     a.NormalSpeed = Command(w, speed, MainActionsText::tr("Vitesse &normale"), QKeySequence(Qt::CTRL | Qt::Key_0),
                             MainActionsText::tr("Revenir à un jour toutes les 20 millisecondes"));
     anim->addSeparator();
+    a.GoToDay = Command(w, anim, MainActionsText::tr("&Aller au jour…"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                        MainActionsText::tr("Faire avancer ou reculer le modèle jusqu'au jour choisi"));
+    a.NextEvent = Command(w, anim, MainActionsText::tr("Événement &suivant"), QKeySequence(Qt::Key_E),
+                          MainActionsText::tr("Aller à la prochaine station ou opposition"));
+    a.PreviousEvent = Command(w, anim, MainActionsText::tr("Événement pré&cédent"), QKeySequence(Qt::SHIFT | Qt::Key_E),
+                              MainActionsText::tr("Revenir à la station ou à l'opposition précédente"));
+    a.StopAtStations = Toggle(w, anim, MainActionsText::tr("S'arrêter aux stati&ons"), QKeySequence(Qt::SHIFT | Qt::Key_S),
+                              MainActionsText::tr("Mettre l'animation en pause à chaque station de Mars"));
+    anim->addSeparator();
     a.Restart = Command(w, anim, MainActionsText::tr("&Recommencer"), QKeySequence(Qt::CTRL | Qt::Key_R),
                         MainActionsText::tr("Revenir au jour 0 et effacer le tracé"));
 

@@ -35,6 +35,10 @@ struct MainActions {
     QAction* Faster;
     QAction* Slower;
     QAction* NormalSpeed;
+    QAction* GoToDay;
+    QAction* NextEvent;
+    QAction* PreviousEvent;
+    QAction* StopAtStations;
     QAction* Restart;
     // Affichage
     QMenu* ViewMenu;

@@ -61,7 +61,8 @@ QPointF OnCurve(const LongitudePlotLayout& l, double day) {
 }  // namespace
 
 LongitudePlotData PlotDataOf(const Lesson& lesson) {
-    LongitudePlotData d{lesson.trace().StartDay(), lesson.day(), {}};
+    // From the last clear, or from the day reached if the model went back before it.
+    LongitudePlotData d{std::min(lesson.trace().StartDay(), lesson.day()), lesson.day(), {}};
     for (const orvendel::TraceMark& m : lesson.trace().HandMarks()) d.points.push_back(m.day);
     return d;
 }
