@@ -120,7 +120,7 @@ TEST_F(FrameTest, KeysDriveTheWindow) {
     Key(Qt::Key_N);
     EXPECT_EQ(form->Day, 31);
     EXPECT_TRUE(form->Timer2->isActive());
-    EXPECT_EQ(Hint(), "Cliquez sur Mars (ou M) pour placer le point");
+    EXPECT_EQ(Hint(), "Distance du point d'avant : clic sur Mars (M)");
     const QImage before = Pixels();
     Key(Qt::Key_M);
     EXPECT_FALSE(form->Timer2->isActive());
@@ -355,6 +355,18 @@ TEST_F(FrameTest, StatusFiguresArePaintedTenTimesASecondWhileAnimating) {
     EXPECT_EQ(status.dayField()->shownText(), "Jour 100");
     ClickWidget(form->SpeedButton1);
     EXPECT_EQ(status.dayField()->shownText(), "Jour 101");
+    // A second of animation, then a jump by hand to day 800, 40 ms later:
+    // the next event is that of day 800 at once, not the one of a tick before.
+    ClickWidget(form->BitBtn1);
+    for (int tick = 0; tick < 50; ++tick) {
+        now += 20;
+        form->Timer1Timer();
+    }
+    now += 40;
+    form->GoToDay(800);
+    for (const StatusField* f : figures) EXPECT_EQ(f->shownText(), f->text());
+    EXPECT_EQ(status.nextEventField()->shownText(), FrameStatus::nextEventText(800));
+    EXPECT_EQ(status.motionField()->shownText(), FrameStatus::motionText(800));
 }
 
 // The snapshot's picture leaves the screen when it is cleared or replaced

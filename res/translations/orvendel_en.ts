@@ -275,10 +275,6 @@ In the window, F1 opens the user guide.
 <context>
     <name>FrameStatus</name>
     <message>
-        <source>Cliquez sur Mars (ou M) pour placer le point</source>
-        <translation>Click on Mars (or M) to place the point</translation>
-    </message>
-    <message>
         <source>Ce qu&apos;il reste à faire</source>
         <translation>What is left to do</translation>
     </message>
@@ -350,6 +346,10 @@ In the window, F1 opens the user guide.
         <source>Animation</source>
         <translation>Animation</translation>
     </message>
+    <message>
+        <source>Distance du point d&apos;avant : clic sur Mars (M)</source>
+        <translation>Distance of the last point: click Mars (M)</translation>
+    </message>
 </context>
 <context>
     <name>GeoGuides</name>
@@ -385,12 +385,12 @@ In the window, F1 opens the user guide.
         <translation>Orvendel user guide</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>À propos d&apos;Orvendel</source>
         <translation>About Orvendel</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150). La distance affichée multiplie en plus par 1,025 : 50 pixels donnent 50 × 1,5 × 1,025 = 76,88 millions de km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150). The distance shown multiplies by 1.025 as well: 50 pixels give 50 × 1.5 × 1.025 = 76.88 million km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Ce que montre Orvendel&lt;/h3&gt;
@@ -398,15 +398,60 @@ In the window, F1 opens the user guide.
 de la Terre (bleue) et de Mars (rouge), qui avancent d&apos;un jour à la fois. La Terre
 fait le tour en 365,25 jours, Mars en 687 jours.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;À droite, le référentiel géocentrique&lt;/b&gt; : la Terre est fixe au croisement des
-axes, et chaque croix rouge marque la position de Mars vue depuis la Terre. Au fil des
+axes, et chaque croix rouge marque la position de Mars par rapport à la Terre. Au fil des
 jours, les croix dessinent les boucles de la rétrogradation : quand la Terre dépasse
-Mars, Mars semble reculer.&lt;/p&gt;
+Mars, Mars semble reculer. Les axes gardent les directions de la vue héliocentrique :
+on passe d&apos;une vue à l&apos;autre en suivant la Terre, sans jamais tourner.&lt;/p&gt;
+&lt;h3&gt;Ce qu&apos;est la boucle&lt;/h3&gt;
+&lt;p&gt;La boucle est le chemin de Mars &lt;b&gt;vu de dessus&lt;/b&gt; : direction et distance. Depuis la
+Terre, on ne voit que la direction : dans ce modèle plat, Mars va et vient le long d&apos;une
+ligne du ciel. Les vraies boucles et les zigzags du ciel (fenêtre Ciel réel) viennent de
+l&apos;inclinaison de 1,85° de l&apos;orbite de Mars.&lt;/p&gt;
+&lt;h3&gt;Le sens de rotation&lt;/h3&gt;
+&lt;p&gt;Les planètes du modèle tournent dans le sens des aiguilles d&apos;une montre à l&apos;écran,
+alors que les orbites du Ciel réel, vues du nord, tournent dans l&apos;autre sens : le dessin
+du modèle a l&apos;axe y vers le bas, il montre donc les orbites vues du sud de leur plan,
+comme dans un miroir. Rien d&apos;autre ne change.&lt;/p&gt;
 &lt;h3&gt;Les deux modes&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Animation&lt;/b&gt; : un jour passe toutes les 20 millisecondes (à la vitesse ×1).
 Cochez « Tracé en continu » pour tracer un point chaque jour.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Mode manuel&lt;/b&gt; (bouton Animation, ou F5) : choisissez l&apos;écart de 1 à 30 jours,
 appuyez sur « Point suivant » ; Mars clignote, cliquez dessus (ou touche M) pour placer
-le point.&lt;/p&gt;
+le point. Tant que Mars clignote, la distance affichée est encore celle du dernier point
+placé : le clic mesure celle du jour. Un second clic le même jour ne place pas de second
+point.&lt;/p&gt;
+&lt;h3&gt;Les vues (menu Affichage)&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Ligne de visée&lt;/b&gt; : de la Terre vers Mars. Les étoiles sont si lointaines que toutes
+les lignes de visée de même direction aboutissent à la même étoile : l&apos;étoile sur laquelle
+on voit Mars ne dépend que de la direction Terre-Mars. Elle est marquée sur une bande
+d&apos;étoiles très lointaines, dessinée bien trop près (pas à l&apos;échelle), au bout d&apos;une ligne
+pointillée parallèle à la ligne de visée. Pendant la rétrogradation, cette étoile recule :
+la direction de Mars tourne à l&apos;envers parce que la Terre, plus rapide, la dépasse.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Soleil vu de la Terre&lt;/b&gt; : dans le référentiel géocentrique, le Soleil tourne autour
+de la Terre en un an ; le cercle pointillé est sa trajectoire sur un an, pas son mouvement
+d&apos;une journée. À l&apos;opposition, Mars est à l&apos;opposé du Soleil.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mars aujourd&apos;hui&lt;/b&gt; : Mars à sa place du jour, même sans croix.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Noms des axes et échelle&lt;/b&gt; : une longueur de 150 millions de km.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Numéroter les points&lt;/b&gt; : les points placés à la main depuis le dernier « Effacer »,
+1, 2, 3… ; un numéro qui ne trouve pas de place est omis.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Longitude apparente&lt;/b&gt; : l&apos;angle de la direction de Mars depuis la direction du
+jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en
+couleur, avec leur durée.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Ciel réel&lt;/b&gt; : les rétrogradations de Mars aux vraies dates, autour de l&apos;opposition
+choisie : le chemin de Mars parmi les étoiles (longitude écliptique, croissante vers la
+gauche comme sur le ciel vers le sud, et latitude agrandie), les vraies orbites vues de
+dessus et la longitude au fil des jours. Les vraies orbites sont des ellipses : la durée de
+la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
+dans le modèle circulaire.&lt;/p&gt;
+&lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P) ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : une fiche A4 avec les deux vues,
+les points placés et la courbe.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Exporter les points&lt;/b&gt; : un tableau CSV, une ligne par croix : numéro, jour,
+x et y de la croix en pixels, x et y de Mars en millions de km (y vers le haut, comme
+l&apos;axe dessiné), distance affichée, angle cumulé depuis la direction du jour 0 (sans saut
+de 360°) et mouvement. Dans un tableur français, &lt;tt&gt;=DEGRES(ATAN2(x;-y))&lt;/tt&gt; redonne
+l&apos;angle à 360° près (x d&apos;abord). L&apos;angle est négatif du jour 0 au jour 77 environ :
+le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
 &lt;h3&gt;Les touches&lt;/h3&gt;
 &lt;table cellspacing=&quot;2&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lancer ou arrêter l&apos;animation&lt;/td&gt;&lt;/tr&gt;
@@ -415,10 +460,14 @@ le point.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tracé en continu&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes liés à la Terre&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;plus vite, moins vite, vitesse normale&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;aller au jour choisi&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Maj+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;station ou opposition suivante, précédente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;s&apos;arrêter aux stations&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;recommencer au jour 0&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et les étoiles&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et l&apos;étoile lointaine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Soleil vu de la Terre, Mars aujourd&apos;hui, noms des axes et échelle&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
@@ -432,15 +481,60 @@ le point.&lt;/p&gt;
 of Earth (blue) and Mars (red), which move on one day at a time. Earth
 goes round in 365.25 days, Mars in 687 days.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;On the right, the geocentric frame&lt;/b&gt;: Earth stays where the axes cross,
-and each red cross marks where Mars is seen from Earth. As the days go by, the
+and each red cross marks where Mars is relative to Earth. As the days go by, the
 crosses draw the loops of retrograde motion: when Earth overtakes Mars, Mars
-seems to move backwards.&lt;/p&gt;
+seems to move backwards. The axes keep the directions of the heliocentric view:
+one goes from one view to the other by following Earth, never turning.&lt;/p&gt;
+&lt;h3&gt;What the loop is&lt;/h3&gt;
+&lt;p&gt;The loop is the path of Mars &lt;b&gt;seen from above&lt;/b&gt;: direction and distance. From
+Earth one sees only the direction: in this flat model, Mars goes back and forth along a
+line of the sky. The real loops and zigzags on the sky (the Real sky window) come from
+the 1.85° tilt of Mars&apos; orbit.&lt;/p&gt;
+&lt;h3&gt;Which way round&lt;/h3&gt;
+&lt;p&gt;The model&apos;s planets turn clockwise on the screen, while the orbits of the Real sky,
+seen from the north, turn the other way: the model&apos;s drawing has its y axis downwards,
+so it shows the orbits seen from the south of their plane, as in a mirror. Nothing
+else changes.&lt;/p&gt;
 &lt;h3&gt;The two modes&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Animation&lt;/b&gt;: one day passes every 20 milliseconds (at speed ×1).
 Tick &quot;Continuous trace&quot; to plot a point every day.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Manual mode&lt;/b&gt; (the Animation button, or F5): choose a step of 1 to 30 days,
 press &quot;Next point&quot;; Mars blinks, click on it (or press M) to place
-the point.&lt;/p&gt;
+the point. While Mars blinks, the distance shown is still that of the last point
+placed: the click measures the day&apos;s. A second click on the same day places no second
+point.&lt;/p&gt;
+&lt;h3&gt;The views (View menu)&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Line of sight&lt;/b&gt;: from Earth towards Mars. The stars are so far away that all
+lines of sight with the same direction end on the same star: the star Mars is seen
+against depends only on the direction from Earth to Mars. It is marked on a band of
+very distant stars, drawn far too close (not to scale), at the end of a dashed line
+parallel to the line of sight. During the retrograde motion this star goes back:
+the direction of Mars turns the other way because Earth, faster, overtakes it.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sun seen from Earth&lt;/b&gt;: in the geocentric frame the Sun goes round Earth in a
+year; the dashed circle is its path over a year, not its motion in a day. At opposition,
+Mars is opposite the Sun.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mars today&lt;/b&gt;: Mars where it is on the day, even without a cross.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Axes&apos; names and scale&lt;/b&gt;: a length of 150 million km.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Number the points&lt;/b&gt;: the points placed by hand since the last &quot;Clear&quot;,
+1, 2, 3…; a number that finds no room is left out.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Apparent longitude&lt;/b&gt;: the angle of the direction of Mars from the direction of
+day 0, against the days, since the last &quot;Clear&quot;; the retrograde spans in colour, with
+their length.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Real sky&lt;/b&gt;: Mars&apos; retrogrades on real dates, around the opposition
+chosen: the path of Mars among the stars (ecliptic longitude, growing to the
+left as on the sky towards the south, and latitude enlarged), the real orbits seen from
+above and the longitude over the days. Real orbits are ellipses: the length of the
+retrograde motion changes from one opposition to the next, while it is always 74 days
+in the circular model.&lt;/p&gt;
+&lt;h3&gt;The worksheet and the table&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P) or &lt;b&gt;Export as PDF&lt;/b&gt;: an A4 worksheet with both views,
+the points placed and the curve.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Export the points&lt;/b&gt;: a CSV table, one row per cross: number, day,
+x and y of the cross in pixels, x and y of Mars in millions of km (y upwards, as the
+axis is drawn), distance shown, angle turned through since the direction of day 0
+(without 360° jumps) and motion. In a spreadsheet, &lt;tt&gt;=DEGREES(ATAN2(x;-y))&lt;/tt&gt; gives
+the angle back to within 360° (x first). The angle is negative from day 0 to about
+day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;h3&gt;The keys&lt;/h3&gt;
 &lt;table cellspacing=&quot;2&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;start or stop the animation&lt;/td&gt;&lt;/tr&gt;
@@ -449,10 +543,14 @@ the point.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;continuous trace&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes that travel with Earth&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;faster, slower, normal speed&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;go to the day chosen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Shift+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous station or opposition&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop at the stations&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;restart at day 0&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copy the geocentric view&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Del&lt;/b&gt;&lt;/td&gt;&lt;td&gt;clear the trace (point numbers start again from 1)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the stars&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the distant star&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sun seen from Earth, Mars today, axes&apos; names and scale&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the real sky: Mars&apos; retrogrades on real dates&lt;/td&gt;&lt;/tr&gt;

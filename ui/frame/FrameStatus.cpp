@@ -27,7 +27,7 @@ FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList spee
     setObjectName(QStringLiteral("FrameStatus"));
     // The hint at the left, in the room the fields leave: a menu entry's
     // hint takes its place for a moment.
-    hint_ = new StatusField(tr("Cliquez sur Mars (ou M) pour placer le point"), bar,
+    hint_ = new StatusField(BlinkingHint(), bar,
                             StatusField::Width::MayShrink);
     hint_->setObjectName(QStringLiteral("Conseil"));
     hint_->setAccessibleDescription(tr("Ce qu'il reste à faire"));
@@ -44,6 +44,11 @@ FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList spee
              pace == Lesson::Pace::Now);
     });
 }
+
+// While Mars blinks the readout still gives the last point's distance, as
+// the described window keeps it: a pupil copying it at each step would
+// write the day before's.
+QString FrameStatus::BlinkingHint() { return tr("Distance du point d'avant : clic sur Mars (M)"); }
 
 QString FrameStatus::dayText(std::int64_t day) { return tr("Jour %1").arg(day); }
 
@@ -79,5 +84,5 @@ void FrameStatus::show(const State& s, bool now) {
     next_->setText(nextEventText(s.day), paint);
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
-    hint_->setText(s.marsBlinking ? tr("Cliquez sur Mars (ou M) pour placer le point") : QString());
+    hint_->setText(s.marsBlinking ? BlinkingHint() : QString());
 }

@@ -53,6 +53,8 @@ public:
     StatusField* speedField() const { return speed_; }
     StatusField* hintField() const { return hint_; }
 
+    // What the hint says while Mars blinks, waiting for its point.
+    static QString BlinkingHint();
     static QString dayText(std::int64_t day);
     static QString motionText(std::int64_t day);
     static QString nextEventText(std::int64_t day);
