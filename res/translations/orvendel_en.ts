@@ -431,7 +431,9 @@ la direction de Mars tourne à l&apos;envers parce que la Terre, plus rapide, la
 de la Terre en un an ; le cercle pointillé est sa trajectoire sur un an, pas son mouvement
 d&apos;une journée. À l&apos;opposition, Mars est à l&apos;opposé du Soleil.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Mars aujourd&apos;hui&lt;/b&gt; : Mars à sa place du jour, même sans croix.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Noms des axes et échelle&lt;/b&gt; : une longueur de 150 millions de km.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Noms des axes et échelle&lt;/b&gt; : les axes restent parallèles à ceux de la vue
+héliocentrique ; la barre d&apos;échelle mesure 150 millions de km (100 pixels). La distance
+affichée multiplie en plus par 1,025 : pour la même longueur, elle donnerait 153,75.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Numéroter les points&lt;/b&gt; : les points placés à la main depuis le dernier « Effacer »,
 1, 2, 3… ; un numéro qui ne trouve pas de place est omis.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Longitude apparente&lt;/b&gt; : l&apos;angle de la direction de Mars depuis la direction du
@@ -514,7 +516,9 @@ the direction of Mars turns the other way because Earth, faster, overtakes it.&l
 year; the dashed circle is its path over a year, not its motion in a day. At opposition,
 Mars is opposite the Sun.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Mars today&lt;/b&gt;: Mars where it is on the day, even without a cross.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Axes&apos; names and scale&lt;/b&gt;: a length of 150 million km.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Axes&apos; names and scale&lt;/b&gt;: the axes stay parallel to those of the heliocentric
+view; the scale bar measures 150 million km (100 pixels). The distance shown
+multiplies by 1.025 as well: for the same length it would give 153.75.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Number the points&lt;/b&gt;: the points placed by hand since the last &quot;Clear&quot;,
 1, 2, 3…; a number that finds no room is left out.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Apparent longitude&lt;/b&gt;: the angle of the direction of Mars from the direction of
