@@ -2,9 +2,34 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "trace_record.h"
 
+#include <atomic>
+
 namespace orvendel {
 
+namespace {
+std::uint64_t NewGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+TraceRecord::TraceRecord() : generation_(NewGeneration()) {}
+
+TraceRecord::TraceRecord(const TraceRecord& other)
+    : start_(other.start_), startDay_(other.startDay_), entries_(other.entries_), marks_(other.marks_),
+      generation_(NewGeneration()) {}
+
+TraceRecord& TraceRecord::operator=(const TraceRecord& other) {
+    start_ = other.start_;
+    startDay_ = other.startDay_;
+    entries_ = other.entries_;
+    marks_ = other.marks_;
+    generation_ = NewGeneration();
+    return *this;
+}
+
 void TraceRecord::Start(const OrbitModel& model, std::int64_t day) {
+    generation_ = NewGeneration();
     start_ = model;
     startDay_ = day;
     entries_.clear();
@@ -65,6 +90,47 @@ std::vector<TraceMark> TraceRecord::Marks() const {
         return true;
     });
     return marks;
+}
+
+bool TraceRecord::ReplayFrom(TraceCursor& c, const std::function<void(const TraceMark&)>& visit) const {
+    const bool again = c.generation_ != generation_;
+    if (again) {
+        c.generation_ = generation_;
+        c.model_ = start_;
+        c.day_ = startDay_;
+        c.placed_ = 0;
+        c.entry_ = 0;
+        c.done_ = 0;
+    }
+    // The record only grew since: its entries up to the cursor's are as
+    // they were, the cursor's own may have more advances.
+    for (; c.entry_ < entries_.size(); ++c.entry_, c.done_ = 0) {
+        const Entry& e = entries_[c.entry_];
+        if (e.step == 0) {
+            if (c.done_ == 0) visit({++c.placed_, e.count, e.offset, c.model_.EarthAngle, c.model_.MarsAngle, true});
+            c.done_ = 1;
+            if (c.entry_ + 1 == entries_.size()) break;
+            continue;
+        }
+        if (e.step < 0) {
+            if (c.done_ == 0) {
+                c.model_ = OrbitModel{};
+                c.day_ = 0;
+            }
+            c.done_ = 1;
+            if (c.entry_ + 1 == entries_.size()) break;
+            continue;
+        }
+        for (; c.done_ < e.count; ++c.done_) {
+            c.model_.AdvanceDays(e.step);
+            c.day_ += e.step;
+            if (e.marked)
+                visit({0, c.day_, OffsetBetween(c.model_.EarthMarker(), c.model_.MarsMarker()), c.model_.EarthAngle,
+                       c.model_.MarsAngle, false});
+        }
+        if (c.entry_ + 1 == entries_.size()) break;  // its run may go on
+    }
+    return again;
 }
 
 }  // namespace orvendel

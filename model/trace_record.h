@@ -26,8 +26,27 @@ struct TraceMark {
     bool byHand;           // placed by a press on Mars (or M), not by the continuous trace
 };
 
+class TraceRecord;
+
+// Where a replay stopped, so that a view which has drawn every mark so far
+// draws only those recorded since: a continuous trace then costs a view
+// the day's mark at each tick, not a replay of the whole run.
+class TraceCursor {
+    friend class TraceRecord;
+    std::uint64_t generation_ = 0;  // the record's, when the cursor was last moved; 0 for none
+    OrbitModel model_;
+    std::int64_t day_ = 0, placed_ = 0;
+    std::size_t entry_ = 0;
+    std::int64_t done_ = 0;  // advances made of that entry
+};
+
 class TraceRecord {
 public:
+    TraceRecord();
+    // A copy is another record: a cursor of the one is no cursor of the other.
+    TraceRecord(const TraceRecord& other);
+    TraceRecord& operator=(const TraceRecord& other);
+
     // A fresh trace from the model's state on day.
     void Start(const OrbitModel& model, std::int64_t day);
     // The model advanced by n days; marked: a mark followed (the continuous trace).
@@ -49,6 +68,11 @@ public:
     // Every mark, in order; stops early when visit returns false.
     void Replay(const std::function<bool(const TraceMark&)>& visit) const;
     std::vector<TraceMark> Marks() const;
+    // The marks recorded since cursor last stood, and the cursor moved on
+    // past them. A cursor of another record, or of this one before it was
+    // cleared or replaced, starts again from the first mark: the return
+    // value is true then, so that the caller forgets what it drew.
+    bool ReplayFrom(TraceCursor& cursor, const std::function<void(const TraceMark&)>& visit) const;
     // The marks placed by hand, oldest first, without a replay (their
     // angles are left 0).
     std::vector<TraceMark> HandMarks() const;
@@ -64,6 +88,8 @@ private:
     std::int64_t startDay_ = 0;
     std::vector<Entry> entries_;
     std::int64_t marks_ = 0;
+    // Changes whenever the record does other than grow at its end.
+    std::uint64_t generation_;
 };
 
 }  // namespace orvendel

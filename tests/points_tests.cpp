@@ -5,6 +5,8 @@
 // presses; and their numbers set where they can be read, never over each
 // other or over a cross.
 #include <QCheckBox>
+#include <algorithm>
+#include <functional>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
@@ -42,6 +44,66 @@ TEST(TraceRecordNumbers, CountThePointsPlacedByHandOnly) {
         return true;
     });
     EXPECT_EQ(numbers, (std::vector<std::int64_t>{0, 1, 2}));
+}
+
+// A view that follows the record with a cursor draws, over any sequence of
+// runs, points and returns to day 0, exactly the marks a whole replay gives,
+// each once; a cleared or copied record starts the cursor again.
+TEST(TraceCursor, GivesEachMarkOnceAsTheRecordGrows) {
+    orvendel::OrbitModel m;
+    orvendel::TraceRecord r;
+    r.Start(m, 0);
+    orvendel::TraceCursor cursor;
+    std::vector<orvendel::TraceMark> seen;
+    const auto follow = [&] {
+        return r.ReplayFrom(cursor, [&](const orvendel::TraceMark& t) { seen.push_back(t); });
+    };
+    const auto same = [](const std::vector<orvendel::TraceMark>& a, const std::vector<orvendel::TraceMark>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+            return x.number == y.number && x.day == y.day && x.offset.dx == y.offset.dx && x.offset.dy == y.offset.dy &&
+                   x.byHand == y.byHand && x.earthAngle == y.earthAngle;
+        });
+    };
+    EXPECT_TRUE(follow());  // a new cursor: from the first mark
+    std::int64_t day = 0;
+    const auto advance = [&](int n, bool marked) {
+        m.AdvanceDays(n);
+        day += n;
+        r.Advanced(n, marked);
+    };
+    const auto place = [&] { r.MarkedByHand(day, orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker())); };
+    // Each row: what the user does, then the view follows.
+    const std::vector<std::function<void()>> steps = {
+        [&] { advance(1, true); },  // a tick of the continuous trace
+        [&] { advance(1, true); },  // the same run, one more
+        [&] { for (int i = 0; i < 5; ++i) advance(1, true); },
+        place,
+        [&] { advance(10, false); },  // a step by hand
+        place,
+        [&] { advance(10, false); advance(10, false); },
+        [&] { r.Rewound(); m = {}; day = 0; },  // back to day 0
+        [&] { advance(1, true); },
+        place,
+    };
+    for (const auto& step : steps) {
+        step();
+        EXPECT_FALSE(follow());
+        EXPECT_TRUE(same(seen, r.Marks()));
+    }
+    EXPECT_EQ(static_cast<std::int64_t>(seen.size()), r.MarkCount());
+    EXPECT_FALSE(follow());  // nothing new: nothing visited
+    EXPECT_EQ(static_cast<std::int64_t>(seen.size()), r.MarkCount());
+
+    r.Start(m, day);  // cleared
+    seen.clear();
+    EXPECT_TRUE(follow());
+    EXPECT_TRUE(seen.empty());
+    advance(1, true);
+    EXPECT_FALSE(follow());
+    const orvendel::TraceRecord copy = r;  // a copy is another record
+    seen.clear();
+    EXPECT_TRUE(copy.ReplayFrom(cursor, [&](const orvendel::TraceMark& t) { seen.push_back(t); }));
+    EXPECT_TRUE(same(seen, copy.Marks()));
 }
 
 class PointsTest : public WindowTest {
