@@ -890,6 +890,14 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>Mettre l&apos;animation en pause à chaque station de Mars</source>
         <translation>Pause the animation at each of Mars&apos; stations</translation>
     </message>
+    <message>
+        <source>&amp;Projection</source>
+        <translation>&amp;Projector Window</translation>
+    </message>
+    <message>
+        <source>Les deux référentiels en grand, en plein écran, pour le vidéoprojecteur</source>
+        <translation>Both frames enlarged, full screen, for the projector</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -1050,6 +1058,88 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source> Points placés : </source>
         <translation> Placed points: </translation>
+    </message>
+</context>
+<context>
+    <name>Projection</name>
+    <message>
+        <source>Cliquez sur Mars pour placer le point du jour</source>
+        <translation>Click on Mars to place the day&apos;s point</translation>
+    </message>
+    <message>
+        <source>Distance Terre-Mars : %1 (point précédent)</source>
+        <translation>Earth-Mars distance: %1 (previous point)</translation>
+    </message>
+    <message>
+        <source>Distance Terre-Mars : %1</source>
+        <translation>Earth-Mars distance: %1</translation>
+    </message>
+    <message>
+        <source>Référentiel héliocentrique</source>
+        <translation>Heliocentric frame</translation>
+    </message>
+    <message>
+        <source>Référentiel géocentrique</source>
+        <translation>Geocentric frame</translation>
+    </message>
+    <message>
+        <source>Soleil</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Terre</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectionWindow</name>
+    <message>
+        <source>Orvendel : projection</source>
+        <translation>Orvendel: projection</translation>
+    </message>
+    <message>
+        <source>Projection</source>
+        <translation>Projector window</translation>
+    </message>
+    <message>
+        <source>Les deux référentiels en grand, pour la classe : le jour, la distance, les orbites et le tracé</source>
+        <translation>Both frames enlarged, for the class: the day, the distance, the orbits and the trace</translation>
+    </message>
+    <message>
+        <source>&amp;Cadrer la boucle</source>
+        <translation>&amp;Frame the Loop</translation>
+    </message>
+    <message>
+        <source>Agrandir la vue géocentrique sur les points tracés depuis le dernier « Effacer »</source>
+        <translation>Enlarge the geocentric view onto the points plotted since the last &quot;Clear&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Vue entière</source>
+        <translation>&amp;Whole View</translation>
+    </message>
+    <message>
+        <source>Revenir à la vue géocentrique entière</source>
+        <translation>Go back to the whole geocentric view</translation>
+    </message>
+    <message>
+        <source>&amp;Plein écran</source>
+        <translation>F&amp;ull Screen</translation>
+    </message>
+    <message>
+        <source>Occuper tout l&apos;écran (Échap pour en sortir)</source>
+        <translation>Fill the whole screen (Esc to leave it)</translation>
+    </message>
+    <message>
+        <source>&amp;Écran suivant</source>
+        <translation>&amp;Next Screen</translation>
+    </message>
+    <message>
+        <source>Projeter sur l&apos;écran suivant, en plein écran</source>
+        <translation>Project on the next screen, full screen</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 #include "OutputCommands.h"
 #include "PixelFont.h"
 #include "ReadoutLabel.h"
+#include "ProjectionWindow.h"
 #include "RealSkyWindow.h"
 #include "StatusField.h"
 #include "TImage.h"
@@ -164,6 +165,12 @@ TForm1::TForm1(QWidget* parent)
     Plot_ = new CompanionWindow(Actions_->LongitudePlot, this,
                                 [this](QWidget* owner) { return new LongitudePlotWindow(*Lesson_, owner); });
     RealSky_ = new CompanionWindow(Actions_->RealSky, this, [](QWidget* owner) { return new RealSkyWindow(owner); });
+    // Full screen, on the second screen if there is one; Ctrl+0 there gives
+    // back the whole geocentric view, not the normal speed.
+    Projection_ = new CompanionWindow(
+        Actions_->Projection, this,
+        [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner); },
+        {[](QWidget* w) { static_cast<ProjectionWindow*>(w)->showOn(); }, {Actions_->NormalSpeed}});
     Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
     ConnectCommands();
     DescribeForAccessibility(*this);
@@ -186,6 +193,7 @@ Scene TForm1::OutputScene() const { return {*Lesson_, ClientArea_}; }
 
 LongitudePlotWindow* TForm1::PlotWindow() const { return static_cast<LongitudePlotWindow*>(Plot_->window()); }
 RealSkyWindow* TForm1::RealSky() const { return static_cast<RealSkyWindow*>(RealSky_->window()); }
+ProjectionWindow* TForm1::Projection() const { return static_cast<ProjectionWindow*>(Projection_->window()); }
 
 bool TForm1::NumbersShown() const { return Lesson_->shows(Lesson::View::NumberedPoints); }
 

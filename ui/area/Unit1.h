@@ -44,6 +44,7 @@ class AreaOverlays;
 class CompanionWindow;
 class LongitudePlotWindow;
 class OutputCommands;
+class ProjectionWindow;
 class RealSkyWindow;
 class UnseenHold;
 
@@ -82,6 +83,8 @@ public:
     // The windows beside this one, once first shown; null before.
     LongitudePlotWindow* PlotWindow() const;
     RealSkyWindow* RealSky() const;
+    // The projection window, once it has been opened.
+    ProjectionWindow* Projection() const;
     // Whether the animation runs: its timer ticks, or is held while the
     // window cannot be seen.
     bool Animating() const;
@@ -211,6 +214,7 @@ private:
     AreaOverlays* Overlays_;
     CompanionWindow* Plot_;
     CompanionWindow* RealSky_;
+    CompanionWindow* Projection_;
     OutputCommands* Outputs_;
     UnseenHold* Unseen_;
     int SpeedIndex_ = kNormalSpeed;

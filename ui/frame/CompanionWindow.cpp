@@ -6,18 +6,20 @@
 #include <QEvent>
 #include <QWidget>
 
-CompanionWindow::CompanionWindow(QAction* toggle, QWidget* owner, Make make)
-    : QObject(owner), toggle_(toggle), owner_(owner), make_(std::move(make)) {
+CompanionWindow::CompanionWindow(QAction* toggle, QWidget* owner, Make make, Options options)
+    : QObject(owner), toggle_(toggle), owner_(owner), make_(std::move(make)), options_(std::move(options)) {
     connect(toggle_, &QAction::toggled, this, &CompanionWindow::setShown);
 }
 
 void CompanionWindow::setShown(bool on) {
     if (on && !window_) {
         window_ = make_(owner_);
-        window_->addActions(owner_->actions());
+        for (QAction* a : owner_->actions())
+            if (!options_.notHere.contains(a)) window_->addAction(a);
         window_->installEventFilter(this);
     }
     if (!window_) return;
+    if (on && options_.show) return options_.show(window_);
     window_->setVisible(on);
     if (on) window_->raise();
 }

@@ -6,6 +6,7 @@
 // the action unchecked when the user closes the window itself.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -17,7 +18,13 @@ class CompanionWindow : public QObject {
 public:
     // Makes the window, a child of owner with the Qt::Window flag.
     using Make = std::function<QWidget*(QWidget* owner)>;
-    CompanionWindow(QAction* toggle, QWidget* owner, Make make);
+    // How a window other than a plain one wants to be shown, and the main
+    // window's actions it does not take, where its own use their keys.
+    struct Options {
+        std::function<void(QWidget* window)> show;
+        QList<QAction*> notHere;
+    };
+    CompanionWindow(QAction* toggle, QWidget* owner, Make make, Options options = {});
 
     // The window, once it has been shown; null before.
     QWidget* window() const { return window_; }
@@ -31,5 +38,6 @@ private:
     QAction* toggle_;
     QWidget* owner_;
     Make make_;
+    Options options_;
     QPointer<QWidget> window_;
 };

@@ -131,6 +131,9 @@ MainActions BuildMainActions(QMainWindow* w) {
                             MainActionsText::tr("Ce que sont les axes géocentriques, et une longueur en millions de km"));
     a.RealSky = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ciel réel"), QKeySequence(Qt::Key_C),
                        MainActionsText::tr("Les rétrogradations de Mars aux vraies dates, dans une fenêtre"));
+    a.ViewMenu->addSeparator();
+    a.Projection = Toggle(w, a.ViewMenu, MainActionsText::tr("&Projection"), QKeySequence(Qt::Key_F11),
+                          MainActionsText::tr("Les deux référentiels en grand, en plein écran, pour le vidéoprojecteur"));
 
     QMenu* help = bar->addMenu(MainActionsText::tr("&Aide"));
     a.Guide = Command(w, help, MainActionsText::tr("&Mode d'emploi"), QKeySequence::HelpContents,

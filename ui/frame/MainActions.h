@@ -50,6 +50,7 @@ struct MainActions {
     QAction* MarsNow;
     QAction* GeoAxesNames;
     QAction* RealSky;
+    QAction* Projection;
     // Aide
     QAction* Guide;
     QAction* About;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "PixelFont.h"
 #include "orbit_model.h"
@@ -39,12 +40,12 @@ GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view) 
 }
 
 QRectF SunDiscArea(const GeoGuides& g) {
-    const QPointF c = g.origin + g.sunOffset;
+    const QPointF c = g.origin + g.sunOffset * g.zoom;
     return QRectF(c - QPointF(kSunRadius + 2, kSunRadius + 2), c + QPointF(kSunRadius + 2, kSunRadius + 2));
 }
 
 QRectF MarsNowArea(const GeoGuides& g) {
-    const QPointF c = g.origin + g.marsOffset;
+    const QPointF c = g.origin + g.marsOffset * g.zoom;
     return QRectF(c - QPointF(kMarsRadius + 2, kMarsRadius + 2), c + QPointF(kMarsRadius + 2, kMarsRadius + 2));
 }
 
@@ -53,7 +54,7 @@ void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(PixelFont(10));
     const QFontMetricsF fm(p.font());
-    const double orbit = static_cast<double>(orvendel::EarthOrbitRadius);
+    const double orbit = static_cast<double>(orvendel::EarthOrbitRadius) * g.zoom;
     if (g.sun) {
         // Its path over a year: a circle of Earth's orbit's radius round Earth.
         p.setPen(QPen(kPath, 1, Qt::DashLine));
@@ -61,32 +62,40 @@ void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
         p.drawEllipse(g.origin, orbit, orbit);
         p.setPen(kPath.darker(130));
         const QString path = GeoGuidesText::tr("trajectoire du Soleil dans le référentiel géocentrique (1 an)");
-        p.drawText(QRectF(g.origin.x() - 200, g.origin.y() - orbit - fm.height() - 3, 400, fm.height()), Qt::AlignCenter, path);
+        // Above the path, where the view has room for it.
+        const QRectF above(g.origin.x() - 200, g.origin.y() - orbit - fm.height() - 3, 400, fm.height());
+        if (g.view.contains(above.center())) p.drawText(above, Qt::AlignCenter, path);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(kSunFill);
-        p.drawEllipse(g.origin + g.sunOffset, kSunRadius, kSunRadius);
+        p.drawEllipse(g.origin + g.sunOffset * g.zoom, kSunRadius, kSunRadius);
     }
     if (g.mars) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(255, 0, 0));
-        p.drawEllipse(g.origin + g.marsOffset, kMarsRadius, kMarsRadius);
+        p.drawEllipse(g.origin + g.marsOffset * g.zoom, kMarsRadius, kMarsRadius);
     }
     if (g.names) {
         p.setPen(kText);
-        // The axes' ends: x to the right, y upwards, as in the heliocentric view.
-        p.drawText(QPointF(g.origin.x() + 206, g.origin.y() - 6), QStringLiteral("x"));
-        p.drawText(QPointF(g.origin.x() + 8, g.origin.y() - 196), QStringLiteral("y"));
+        // The axes' ends, 200 px from Earth, or the view's edge: x to the
+        // right, y upwards, as in the heliocentric view.
+        p.drawText(QPointF(std::min(g.origin.x() + 206 * g.zoom, g.view.right() - 12), g.origin.y() - 6), QStringLiteral("x"));
+        p.drawText(QPointF(g.origin.x() + 8, std::max(g.origin.y() - 196 * g.zoom, g.view.top() + fm.ascent() + 4)), QStringLiteral("y"));
         const QRectF note(g.view.left() + 4, g.view.bottom() - 3 * fm.height() - 6, 150, 3 * fm.height());
         p.drawText(note, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                    GeoGuidesText::tr("axes parallèles à ceux de la vue héliocentrique (translation, sans rotation)"));
-        // A length on the views' scale, said in millions of km.
+        // A length on the views' scale, said in millions of km: Earth's
+        // orbit's radius, or half, a fifth, a tenth or a 25th of it when enlarged.
+        double bar = kScalePixels;
+        for (const double part : {0.5, 0.2, 0.1, 0.04})
+            if (bar * g.zoom > 1.3 * kScalePixels) bar = kScalePixels * part;
+        bar *= g.zoom;
         const double right = g.view.right() - 10, y = g.view.bottom() - 10;
         p.setPen(QPen(kText, 1.5));
-        p.drawLine(QPointF(right - kScalePixels, y), QPointF(right, y));
-        p.drawLine(QPointF(right - kScalePixels, y - 4), QPointF(right - kScalePixels, y + 4));
+        p.drawLine(QPointF(right - bar, y), QPointF(right, y));
+        p.drawLine(QPointF(right - bar, y - 4), QPointF(right - bar, y + 4));
         p.drawLine(QPointF(right, y - 4), QPointF(right, y + 4));
-        p.drawText(QRectF(right - kScalePixels - 30, y - fm.height() - 6, kScalePixels + 30, fm.height()), Qt::AlignRight | Qt::AlignBottom,
-                   GeoGuidesText::tr("%1 millions de km").arg(kScalePixels * orvendel::kMillionKmPerPixel));
+        p.drawText(QRectF(right - bar - 30, y - fm.height() - 6, bar + 30, fm.height()), Qt::AlignRight | Qt::AlignBottom,
+                   GeoGuidesText::tr("%1 millions de km").arg(bar / g.zoom * orvendel::kMillionKmPerPixel));
     }
     p.restore();
 }

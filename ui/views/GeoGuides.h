@@ -23,6 +23,9 @@ struct GeoGuides {
     bool sun = false, mars = false, names = false;
     QPointF sunOffset;         // the Sun from Earth, in pixels, y downwards
     QPointF marsOffset;        // Mars from Earth
+    // How many times the view enlarges the offsets: the discs, the text and
+    // the strokes keep their size, the scale bar its length near 100 px.
+    double zoom = 1;
 };
 // The guides of lesson, for the view with origin in view.
 GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view);

@@ -20,14 +20,14 @@ constexpr double kArrowLength = 8, kArrowHalfWidth = 3.5, kMarkRadius = 4.5;
 
 // The strips a line may cover: its bounding box would be most of the view
 // for a diagonal line. Each strip is a piece of it, with room for a smooth pen.
-QRegion StripsAlong(const QLineF& l) {
-    constexpr qreal kPiece = 24, kPen = 3;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(l.length() / kPiece)));
+QRegion StripsAlong(const QLineF& l, double unit) {
+    const qreal piece = 24 * unit, pen = 3 * unit;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(l.length() / piece)));
     QRegion strips;
     for (int i = 0; i < pieces; ++i)
         strips += QRectF(l.pointAt(qreal(i) / pieces), l.pointAt(qreal(i + 1) / pieces))
                       .normalized()
-                      .adjusted(-kPen, -kPen, kPen, kPen)
+                      .adjusted(-pen, -pen, pen, pen)
                       .toAlignedRect();
     return strips;
 }
@@ -74,20 +74,34 @@ QPointF SightLayer::seenStar() const {
     return area::AtScreenAngle(band_.centre, (band_.inner + band_.outer) / 2, sight_.directionDeg);
 }
 
-QRegion SightLayer::areaOf(const Sight& s) const {
+QRegion SightLayer::AreaOf(const Band& band, const Sight& s, double unit) {
     if (s.marsDistance <= 0) return {};
-    const QPointF tip = area::AtScreenAngle(s.earth, s.marsDistance + kPastMars, s.directionDeg);
-    const QPointF star = area::AtScreenAngle(band_.centre, (band_.inner + band_.outer) / 2, s.directionDeg);
-    QRegion r = StripsAlong(QLineF(s.earth, tip)) | StripsAlong(QLineF(s.dashFrom, star));
-    r += Around(tip, kArrowLength + 2);
-    r += Around(star, kMarkRadius + 3);
+    const QPointF tip = area::AtScreenAngle(s.earth, s.marsDistance + kPastMars * unit, s.directionDeg);
+    const QPointF star = area::AtScreenAngle(band.centre, (band.inner + band.outer) / 2, s.directionDeg);
+    QRegion r = StripsAlong(QLineF(s.earth, tip), unit) | StripsAlong(QLineF(s.dashFrom, star), unit);
+    r += Around(tip, (kArrowLength + 2) * unit);
+    r += Around(star, (kMarkRadius + 3) * unit);
     return r;
 }
 
 void SightLayer::setSight(const Sight& sight) {
-    const QRegion before = areaOf(sight_);
+    const QRegion before = AreaOf(band_, sight_);
     sight_ = sight;
-    update(before | areaOf(sight_));
+    update(before | AreaOf(band_, sight_));
+}
+
+void SightLayer::PaintBand(QPainter& p, const Band& band, double unit) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kStar);
+    for (const Star& s : Stars())
+        p.drawEllipse(area::AtScreenAngle(band.centre, band.inner + s.across * (band.outer - band.inner), s.angleDeg),
+                      s.radius * unit, s.radius * unit);
+    p.setPen(kName);
+    p.setFont(PixelFont(std::max(1, static_cast<int>(std::lround(10 * unit)))));
+    p.drawText(band.name, Qt::AlignCenter, tr("étoiles très lointaines (pas à l'échelle)"));
+    p.restore();
 }
 
 // The band and its name, drawn once and kept as a picture.
@@ -97,15 +111,35 @@ void SightLayer::drawBand() {
     bandPicture_.setDevicePixelRatio(dpr);
     bandPicture_.fill(Qt::transparent);
     QPainter p(&bandPicture_);
+    PaintBand(p, band_);
+}
+
+void SightLayer::PaintSight(QPainter& p, const Band& band, const Sight& sight, double unit) {
+    if (sight.marsDistance <= 0) return;
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kStar);
-    for (const Star& s : Stars())
-        p.drawEllipse(area::AtScreenAngle(band_.centre, band_.inner + s.across * (band_.outer - band_.inner), s.angleDeg),
-                      s.radius, s.radius);
-    p.setPen(kName);
-    p.setFont(PixelFont(10));
-    p.drawText(band_.name, Qt::AlignCenter, tr("étoiles très lointaines (pas à l'échelle)"));
+    // The seen star: the direction alone, from the band's centre.
+    const QPointF star = area::AtScreenAngle(band.centre, (band.inner + band.outer) / 2, sight.directionDeg);
+    const QPointF dashTo = area::AtScreenAngle(star, kMarkRadius * unit, sight.directionDeg + 180);
+    // None where the line of sight already reaches the mark.
+    if (QPointF::dotProduct(dashTo - sight.dashFrom, area::AtScreenAngle({}, 1, sight.directionDeg)) > 0) {
+        p.setPen(QPen(kLineColour, 1.2 * unit, Qt::DashLine));
+        p.drawLine(QLineF(sight.dashFrom, dashTo));
+    }
+    p.setPen(QPen(kLineColour, 1.5 * unit));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(star, kMarkRadius * unit, kMarkRadius * unit);
+    // Earth to Mars, on to the arrowhead.
+    const QPointF tip = area::AtScreenAngle(sight.earth, sight.marsDistance + kPastMars * unit, sight.directionDeg);
+    const QPointF back = area::AtScreenAngle(tip, kArrowLength * unit, sight.directionDeg + 180);
+    p.drawLine(QLineF(sight.earth, back));
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(area::AtScreenAngle(back, kArrowHalfWidth * unit, sight.directionDeg + 90));
+    arrow.lineTo(area::AtScreenAngle(back, kArrowHalfWidth * unit, sight.directionDeg - 90));
+    arrow.closeSubpath();
+    p.fillPath(arrow, kLineColour);
+    p.restore();
 }
 
 void SightLayer::paintEvent(QPaintEvent* event) {
@@ -116,28 +150,5 @@ void SightLayer::paintEvent(QPaintEvent* event) {
         for (const QRect& r : event->region())
             p.drawPixmap(r, bandPicture_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
     }
-    const QLineF sightLine = line();
-    if (sightLine.isNull()) return;
-    p.setRenderHint(QPainter::Antialiasing);
-    // The seen star: the direction alone, from the band's centre.
-    const QPointF star = seenStar();
-    const QPointF dashTo = area::AtScreenAngle(star, kMarkRadius, sight_.directionDeg + 180);
-    // None where the line of sight already reaches the mark.
-    if (QPointF::dotProduct(dashTo - sight_.dashFrom, area::AtScreenAngle({}, 1, sight_.directionDeg)) > 0) {
-        p.setPen(QPen(kLineColour, 1.2, Qt::DashLine));
-        p.drawLine(QLineF(sight_.dashFrom, dashTo));
-    }
-    p.setPen(QPen(kLineColour, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(star, kMarkRadius, kMarkRadius);
-    // Earth to Mars, on to the arrowhead.
-    const QPointF tip = sightLine.p2();
-    const QPointF back = area::AtScreenAngle(tip, kArrowLength, sight_.directionDeg + 180);
-    p.drawLine(QLineF(sightLine.p1(), back));
-    QPainterPath arrow;
-    arrow.moveTo(tip);
-    arrow.lineTo(area::AtScreenAngle(back, kArrowHalfWidth, sight_.directionDeg + 90));
-    arrow.lineTo(area::AtScreenAngle(back, kArrowHalfWidth, sight_.directionDeg - 90));
-    arrow.closeSubpath();
-    p.fillPath(arrow, kLineColour);
+    PaintSight(p, band_, sight_);
 }

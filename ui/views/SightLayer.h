@@ -20,6 +20,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 class SightLayer : public QWidget {
     Q_OBJECT
 
@@ -60,6 +62,14 @@ public:
     void setSight(const Sight& sight);
     const Sight& sight() const { return sight_; }
 
+    // The band's stars and name, and the sight, in the painter's
+    // coordinates; unit: the length there of one of the area's pixels, for
+    // the strokes, the marks, the text and the line's run past Mars.
+    static void PaintBand(QPainter& p, const Band& band, double unit = 1);
+    static void PaintSight(QPainter& p, const Band& band, const Sight& sight, double unit = 1);
+    // The parts of the painter's coordinates that PaintSight may cover.
+    static QRegion AreaOf(const Band& band, const Sight& sight, double unit = 1);
+
     // From Earth to the arrowhead's tip, just past Mars.
     QLineF line() const;
     // Where the seen star is marked, in the middle of the band.
@@ -69,8 +79,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What the sight may cover: strips along its lines, its arrowhead and mark.
-    QRegion areaOf(const Sight& sight) const;
     void drawBand();
 
     Band band_;

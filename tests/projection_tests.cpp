@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The projection window: both views enlarged for a class, following the
+// lesson; its picture, kept and added to at each tick, is always the one
+// its paint routine draws from the lesson alone; a press on Mars places the
+// point; the loop can be framed; the described area is left as it was.
+#include <QAction>
+#include <QPainter>
+#include <QSlider>
+
+#include "FrameStatus.h"
+#include "MainActions.h"
+#include "ProjectionPaint.h"
+#include "ProjectionWindow.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The layout at the sizes a classroom meets: both views inside the window
+// under the header, side by side at one scale; a cross of the trace at
+// least 0.6 % of the window's height.
+TEST(ProjectionLayout, FitsBothViewsAtOneScale) {
+    struct Case {
+        const char* name;
+        QSizeF window;
+    };
+    const Case cases[] = {
+        {"full HD projector", {1920, 1080}},
+        {"old projector", {1024, 768}},
+        {"laptop screen", {1280, 800}},
+        {"small window", {480, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectionLayout l = LayoutFor(c.window, {});
+        const QRectF window(QPointF(), c.window);
+        const auto inWindow = [&](const QRectF& units) {
+            return QRectF(units.topLeft() * l.unit, units.bottomRight() * l.unit);
+        };
+        EXPECT_TRUE(window.contains(inWindow(l.helio)));
+        EXPECT_TRUE(window.contains(inWindow(l.geo)));
+        EXPECT_GE(inWindow(l.helio).top(), l.header.bottom());
+        EXPECT_GE(inWindow(l.geo).top(), l.header.bottom());
+        EXPECT_LE(l.helio.right(), l.geo.left());
+        EXPECT_EQ(l.earth, l.geo.center());
+        const QRect cross = ProjectionMarkArea(l, {0, 0});
+        EXPECT_GE(cross.height() - 4, 0.006 * c.window.height());  // less the repaint's margin
+    }
+}
+
+class ProjectionTest : public WindowTest {
+protected:
+    ProjectionWindow* Open() {
+        form->Actions().Projection->trigger();
+        ProjectionWindow* w = form->Projection();
+        if (!w) return nullptr;
+        w->showNormal();
+        w->resize(960, 540);
+        QCoreApplication::processEvents();
+        return w;
+    }
+    // What the window shows, and what its paint routine draws from the lesson.
+    static QImage Shown(ProjectionWindow* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Drawn(ProjectionWindow* w) const {
+        QImage img(w->size(), QImage::Format_RGB32);
+        QPainter p(&img);
+        PaintProjection(p, w->layout(), form->PublishedLesson());
+        p.end();
+        return img;
+    }
+    void Manual(int step) {
+        form->BitBtn1Click();
+        form->TrackBar1->setSliderPosition(step);
+        form->TrackBar1Change();
+    }
+};
+
+// Over runs, steps, points, clears, a return to day 0 and views turned on,
+// the picture the window keeps and adds to is the one drawn from scratch.
+TEST_F(ProjectionTest, FollowsTheLessonAsItsPaintRoutineDrawsIt) {
+    ProjectionWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const MainActions& a = form->Actions();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the continuous trace, 120 ticks", [&] {
+             a.Trace->trigger();
+             for (int i = 0; i < 120; ++i) form->Timer1Timer();
+         }},
+        {"faster, 40 ticks of several days", [&] {
+             for (int i = 0; i < 3; ++i) a.Faster->trigger();
+             for (int i = 0; i < 40; ++i) form->Timer1Timer();
+         }},
+        {"line of sight, numbers, the Sun and the axes on", [&] {
+             for (QAction* v : {a.LineOfSight, a.NumberPoints, a.SunFromEarth, a.EarthAxes, a.GeoAxesNames}) v->trigger();
+             form->Timer1Timer();
+         }},
+        {"manual, points every 10 days", [&] {
+             Manual(10);
+             for (int i = 0; i < 6; ++i) {
+                 form->SpeedButton1Click();
+                 form->Shape2MouseDown();
+             }
+             form->SpeedButton1Click();  // Mars waits: its ring
+         }},
+        {"cleared", [&] { form->BitBtn3Click(); }},
+        {"back to day 100", [&] { form->GoToDay(100); }},
+        {"the loop framed", [&] {
+             for (int i = 0; i < 8; ++i) {
+                 form->SpeedButton1Click();
+                 form->Shape2MouseDown();
+             }
+             w->FrameLoop->trigger();
+         }},
+        {"restarted", [&] { form->Restart(); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_TRUE(Shown(w) == Drawn(w));
+    }
+}
+
+// A press on Mars in the projection places the point of the day, on a
+// target three markers wide; a press beside it, or while Mars is not
+// waiting, places nothing.
+TEST_F(ProjectionTest, APressOnMarsPlacesThePoint) {
+    ProjectionWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Manual(10);
+    form->SpeedButton1Click();
+    const std::vector<MarsTarget> targets = MarsTargets(w->layout(), form->PublishedLesson());
+    ASSERT_EQ(targets.size(), 1u);
+    const MarsTarget t = targets[0];
+    EXPECT_GE(2 * t.radius, 24);
+    const auto press = [&](QPointF at) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at.toPoint());
+        return form->PublishedLesson().trace().HandMarks().size();
+    };
+    EXPECT_EQ(press(t.centre + QPointF(t.radius + 3, 0)), 0u);  // beside it
+    EXPECT_EQ(press(t.centre + QPointF(t.radius - 2, 0)), 1u);  // on its edge
+    EXPECT_FALSE(form->Timer2->isActive());
+    EXPECT_EQ(press(t.centre), 1u);  // placed: no longer waiting
+}
+
+// Framing the loop enlarges the geocentric view on the marks since the last
+// clear, every one inside it; Ctrl+0's command gives back the whole view.
+// The described area is the same, the projection open or not.
+TEST_F(ProjectionTest, FramesTheLoopAndLeavesTheAreaAlone) {
+    Manual(10);
+    Pixels();  // the track bar's first paint once enabled
+    const QImage closed = Pixels();
+    ProjectionWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    form->activateWindow();  // the main window's own look when active
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Pixels() == closed);
+    form->GoToDay(700);
+    form->BitBtn3Click();
+    for (int i = 0; i < 16; ++i) {  // days 710 to 860, round the opposition of day 780
+        form->SpeedButton1Click();
+        form->Shape2MouseDown();
+    }
+    w->FrameLoop->trigger();
+    const ProjectionLayout l = w->layout();
+    EXPECT_GT(l.zoom, 3);
+    QRectF marks;
+    for (const orvendel::TraceMark& m : form->PublishedLesson().trace().Marks()) {
+        const QPointF at = l.geoAt(QPointF(m.offset.dx, m.offset.dy));
+        EXPECT_TRUE(l.geo.contains(at)) << m.day;
+        marks |= QRectF(at, QSizeF(1, 1));
+    }
+    EXPECT_GT(std::max(marks.width(), marks.height()), 0.6 * l.geo.width());
+    w->WholeView->trigger();
+    EXPECT_EQ(w->layout().zoom, 1);
+    EXPECT_EQ(w->layout().earth, w->layout().geo.center());
+}
+
+}  // namespace

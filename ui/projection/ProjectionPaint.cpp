@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "ProjectionPaint.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+#include "AreaGeometry.h"
+#include "AreaOverlays.h"
+#include "FrameStatus.h"
+#include "GeoGuides.h"
+#include "MarkNumbers.h"
+#include "PixelFont.h"
+#include "SightLayer.h"
+#include "readout.h"
+
+// The projection's texts, for the translation files.
+struct ProjectionText {
+    Q_DECLARE_TR_FUNCTIONS(Projection)
+};
+
+namespace {
+
+const QColor kEarth(128, 128, 255), kMars(255, 0, 0), kSun(255, 255, 0), kCross(255, 0, 0);
+const QColor kTitle(40, 40, 40), kName(70, 70, 70);
+// The planets a little larger than the area's 9 px markers, for a room.
+constexpr double kPlanetRadius = 6, kSunRadius = 9, kWaitRing = 12;
+// The cross: arms of 4 units each way, 2 units thick (the area's are 3 and 2).
+constexpr double kArm = 4, kArmWidth = 2;
+// The geocentric axes run 200 px each way from Earth, as in the area; the
+// ones that travel with Earth, 64 and 72.
+constexpr double kAxis = 200;
+
+// Which way the picture's units go: one unit is one of the area's pixels.
+struct Units {
+    Units(QPainter& painter, const ProjectionLayout& l) : p(painter) {
+        p.save();
+        p.scale(l.unit, l.unit);
+        p.setRenderHint(QPainter::Antialiasing);
+    }
+    ~Units() { p.restore(); }
+    QPainter& p;
+};
+
+QRectF Around(QPointF c, double r) { return {c - QPointF(r, r), c + QPointF(r, r)}; }
+QRect ToWindow(const ProjectionLayout& l, const QRectF& units) {
+    return QRectF(units.topLeft() * l.unit, units.bottomRight() * l.unit).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+SightLayer::Band HelioBand(const ProjectionLayout& l) {
+    return {l.sun, AreaOverlays::kHelioBandInner, AreaOverlays::kHelioBandOuter,
+            QRectF(l.sun.x() - 150, l.sun.y() + AreaOverlays::kHelioBandOuter + 3, 300, 14)};
+}
+// Round the view's middle: Earth, until the view is enlarged round another point.
+SightLayer::Band GeoBand(const ProjectionLayout& l) {
+    const QPointF c = l.geo.center();
+    return {c, AreaOverlays::kGeoBandInner, AreaOverlays::kGeoBandOuter,
+            QRectF(c.x() - 150, c.y() + AreaOverlays::kGeoBandOuter + 3, 300, 14)};
+}
+
+struct Sights {
+    SightLayer::Sight helio, geo;
+};
+Sights SightsOf(const ProjectionLayout& l, const Lesson& lesson) {
+    const double direction = AreaOverlays::SightDirectionDeg(lesson);
+    const QPointF earth = lesson.earthCentre(), mars = lesson.marsCentre();
+    const double distance = QLineF(earth, mars).length();
+    Sights s;
+    s.helio = {l.helioAt(earth), distance, direction, l.sun};
+    const QPointF tip = area::AtScreenAngle(l.earth, distance * l.zoom + SightLayer::kPastMars, direction);
+    // The dashed line goes on from the arrow's tip while the band is round
+    // Earth, and from the band's centre once the view is enlarged elsewhere.
+    const QPointF centre = GeoBand(l).centre;
+    s.geo = {l.earth, distance * l.zoom, direction, QLineF(l.earth, centre).length() < 1e-6 ? tip : centre};
+    return s;
+}
+
+GeoGuides GuidesOf(const ProjectionLayout& l, const Lesson& lesson) {
+    GeoGuides g = GeoGuidesOf(lesson, l.earth, l.geo);
+    g.zoom = l.zoom;
+    return g;
+}
+
+// The geocentric axes, clipped to the view, with their arrowheads.
+void PaintGeoAxes(QPainter& p, const ProjectionLayout& l) {
+    const QRectF v = l.geo.adjusted(2, 2, -2, -2);
+    const double left = std::max(v.left(), l.earth.x() - kAxis * l.zoom), right = std::min(v.right(), l.earth.x() + kAxis * l.zoom);
+    const double top = std::max(v.top(), l.earth.y() - kAxis * l.zoom), bottom = std::min(v.bottom(), l.earth.y() + kAxis * l.zoom);
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+    if (l.earth.y() >= v.top() && l.earth.y() <= v.bottom() && left < right) {
+        p.drawLine(QPointF(left, l.earth.y()), QPointF(right, l.earth.y()));
+        const QPointF tip(right, l.earth.y());
+        const QPointF head[] = {tip, tip + QPointF(-12, -8), tip + QPointF(-12, 8), tip};
+        p.drawPolyline(head, 4);
+    }
+    if (l.earth.x() >= v.left() && l.earth.x() <= v.right() && top < bottom) {
+        p.drawLine(QPointF(l.earth.x(), top), QPointF(l.earth.x(), bottom));
+        const QPointF tip(l.earth.x(), top);
+        const QPointF head[] = {tip, tip + QPointF(-8, 12), tip + QPointF(8, 12), tip};
+        p.drawPolyline(head, 4);
+    }
+}
+
+void PaintPlanet(QPainter& p, QPointF c, const QColor& fill, double r) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill);
+    p.drawEllipse(c, r, r);
+}
+
+QString DayLine(const Lesson& lesson) { return FrameStatus::dayText(lesson.day()); }
+
+// What the area's readout says: the distance of the day, or, while Mars
+// waits to be placed, that of the last point placed.
+QString DistanceLine(const Lesson& lesson) {
+    if (lesson.marsBlinking()) {
+        const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
+        if (hand.empty()) return ProjectionText::tr("Cliquez sur Mars pour placer le point du jour");
+        return ProjectionText::tr("Distance Terre-Mars : %1 (point précédent)")
+            .arg(QString::fromStdString(orvendel::DistanceText(hand.back().offset, lesson.decimalSeparator())));
+    }
+    return ProjectionText::tr("Distance Terre-Mars : %1")
+        .arg(QString::fromStdString(orvendel::DistanceText(lesson.offset(), lesson.decimalSeparator())));
+}
+
+QFont HeaderFont(const ProjectionLayout& l, double share, bool bold) {
+    return PixelFont(std::max(8, static_cast<int>(std::lround(l.header.height() * share))), bold);
+}
+
+// The header's two lines: where each is written, in window pixels.
+struct HeaderLines {
+    QRectF day, distance, motion;
+};
+HeaderLines HeaderOf(const ProjectionLayout& l) {
+    const QRectF h = l.header;
+    HeaderLines r;
+    r.day = QRectF(h.left(), h.top() + 0.08 * h.height(), 0.25 * h.width(), 0.52 * h.height());
+    r.distance = QRectF(r.day.right(), r.day.top(), h.width() - r.day.width(), r.day.height());
+    r.motion = QRectF(h.left(), r.day.bottom(), h.width(), 0.36 * h.height());
+    return r;
+}
+
+}  // namespace
+
+void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
+    p.fillRect(QRectF(QPointF(), l.window), Qt::white);
+    Units u(p, l);
+    p.setPen(kTitle);
+    p.setFont(PixelFont(13, true));
+    p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
+    p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel géocentrique"));
+    // The orbits, round the point the markers turn round.
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(l.sun, static_cast<double>(orvendel::EarthOrbitRadius), static_cast<double>(orvendel::EarthOrbitRadius));
+    p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
+    PaintPlanet(p, l.sun, kSun, kSunRadius);
+    p.setPen(kName);
+    p.setFont(PixelFont(11));
+    p.drawText(QRectF(l.sun.x() + kSunRadius + 3, l.sun.y() - 7, 80, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               ProjectionText::tr("Soleil"));
+    p.save();
+    p.setClipRect(l.geo);
+    PaintGeoAxes(p, l);
+    p.restore();
+    if (lesson.shows(Lesson::View::LineOfSight)) {
+        SightLayer::PaintBand(p, HelioBand(l));
+        p.save();
+        p.setClipRect(l.geo.adjusted(0, 0, 0, 20));
+        SightLayer::PaintBand(p, GeoBand(l));
+        p.restore();
+    }
+}
+
+QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset o) {
+    return ToWindow(l, Around(l.geoAt(QPointF(o.dx, o.dy)), kArm + kArmWidth));
+}
+
+void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOffset o) {
+    const QPointF c = l.geoAt(QPointF(o.dx, o.dy));
+    if (!l.geo.contains(c)) return;
+    Units u(p, l);
+    p.setPen(QPen(kCross, kArmWidth, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(c - QPointF(kArm, 0), c + QPointF(kArm, 0));
+    p.drawLine(c - QPointF(0, kArm), c + QPointF(0, kArm));
+}
+
+void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
+    // The day and the distance, for the back of the room.
+    const HeaderLines h = HeaderOf(l);
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(HeaderFont(l, 0.42, true));
+    p.drawText(h.day, Qt::AlignLeft | Qt::AlignVCenter, DayLine(lesson));
+    p.setFont(HeaderFont(l, 0.34, false));
+    p.drawText(h.distance, Qt::AlignLeft | Qt::AlignVCenter, DistanceLine(lesson));
+    p.setPen(kTitle);
+    p.setFont(HeaderFont(l, 0.24, false));
+    p.drawText(h.motion, Qt::AlignLeft | Qt::AlignVCenter, FrameStatus::motionText(lesson.day()));
+    p.restore();
+
+    Units u(p, l);
+    const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
+    if (lesson.shows(Lesson::View::EarthAxes)) {
+        p.setPen(QPen(Qt::black, 1));
+        const QPointF up = earth + QPointF(0, -63), right = earth + QPointF(72, 0);
+        p.drawLine(earth + QPointF(0, 65), up);
+        p.drawLine(earth + QPointF(-71, 0), right);
+        const QPointF headUp[] = {up + QPointF(-6, 11), up, up + QPointF(6, 11)};
+        const QPointF headRight[] = {right + QPointF(-11, -6), right, right + QPointF(-11, 6)};
+        p.drawPolyline(headUp, 3);
+        p.drawPolyline(headRight, 3);
+    }
+    p.save();
+    p.setClipRect(l.geo);
+    const GeoGuides g = GuidesOf(l, lesson);
+    if (g.sun || g.mars || g.names) PaintGeoGuides(p, g);
+    if (lesson.shows(Lesson::View::NumberedPoints)) {
+        // The numbers where the enlarged marks stand, set as the area sets them.
+        std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
+        for (orvendel::TraceMark& m : hand)
+            m.offset = {static_cast<std::int32_t>(std::lround(m.offset.dx * l.zoom)),
+                        static_cast<std::int32_t>(std::lround(m.offset.dy * l.zoom))};
+        PaintMarkNumbers(p, hand, l.earth, l.geo);
+    }
+    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, GeoBand(l), SightsOf(l, lesson).geo);
+    if (l.geo.contains(l.earth)) PaintPlanet(p, l.earth, kEarth, kPlanetRadius);
+    p.restore();
+    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, HelioBand(l), SightsOf(l, lesson).helio);
+    PaintPlanet(p, earth, kEarth, kPlanetRadius);
+    PaintPlanet(p, mars, kMars, kPlanetRadius);
+    p.setPen(kName);
+    p.setFont(PixelFont(11));
+    p.drawText(QRectF(earth.x() + kPlanetRadius + 2, earth.y() + 1, 60, 14), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
+    const double off = lesson.marsBlinking() ? kWaitRing + 2 : kPlanetRadius + 2;
+    p.drawText(QRectF(mars.x() + off, mars.y() + 1, 60, 14), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Mars"));
+    if (lesson.marsBlinking()) {
+        // Waiting to be placed: a ring that stays, where the area blinks.
+        p.setPen(QPen(kMars, 1.5, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(mars, kWaitRing, kWaitRing);
+    }
+}
+
+void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
+    PaintProjectionStill(p, l, lesson);
+    lesson.trace().Replay([&](const orvendel::TraceMark& m) {
+        PaintProjectionMark(p, l, m.offset);
+        return true;
+    });
+    PaintProjectionLive(p, l, lesson);
+}
+
+QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
+    QRegion r;
+    // The header's lines, as far as their text runs.
+    const HeaderLines h = HeaderOf(l);
+    const auto line = [&](const QRectF& box, double share, bool bold, const QString& text) {
+        const QFontMetricsF fm(HeaderFont(l, share, bold));
+        r += QRectF(box.left(), box.top(), std::min(box.width(), fm.horizontalAdvance(text) + 8), box.height()).toAlignedRect();
+    };
+    line(h.day, 0.42, true, DayLine(lesson));
+    line(h.distance, 0.34, false, DistanceLine(lesson));
+    line(h.motion, 0.24, false, FrameStatus::motionText(lesson.day()));
+    const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
+    r += ToWindow(l, Around(earth, kPlanetRadius + 1) | QRectF(earth.x(), earth.y(), kPlanetRadius + 64, 16));
+    r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64, 16));
+    if (lesson.shows(Lesson::View::EarthAxes)) r += ToWindow(l, QRectF(earth - QPointF(72, 64), earth + QPointF(74, 66)));
+    const QTransform toWindow = QTransform::fromScale(l.unit, l.unit);
+    if (lesson.shows(Lesson::View::LineOfSight)) {
+        const Sights s = SightsOf(l, lesson);
+        r += toWindow.map(SightLayer::AreaOf(HelioBand(l), s.helio));
+        r += toWindow.map(SightLayer::AreaOf(GeoBand(l), s.geo)) & ToWindow(l, l.geo);
+    }
+    const GeoGuides g = GuidesOf(l, lesson);
+    if (g.sun) r += ToWindow(l, SunDiscArea(g));
+    if (g.mars) r += ToWindow(l, MarsNowArea(g));
+    return r;
+}
+
+std::vector<MarsTarget> MarsTargets(const ProjectionLayout& l, const Lesson& lesson) {
+    const double radius = std::max(3 * 2 * kPlanetRadius * l.unit, 24.0) / 2;
+    std::vector<MarsTarget> t{{l.helioAt(lesson.marsCentre()) * l.unit, radius}};
+    const QPointF geo = l.geoAt(lesson.marsCentre() - lesson.earthCentre());
+    if (lesson.shows(Lesson::View::MarsNow) && l.geo.contains(geo)) t.push_back({geo * l.unit, radius});
+    return t;
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The projection's picture: both views drawn as shapes, enlarged to fill a
+// window for a class, from the lesson alone. It comes in layers so that a
+// window can keep what stays (the still layer and the marks) in a picture
+// and paint at each tick only what moves (the live layer):
+// - still: the white ground, the views' names, the orbits and the Sun, the
+//   geocentric axes, the bands of very far stars when the line of sight is on;
+// - marks: a red cross for each mark of the trace, where the area puts it;
+// - live: the day and the distance in large type, the planets (Mars
+//   circled while it waits to be placed: a ring that stays, not a blink),
+//   the axes that travel with Earth, the geocentric guides, the points'
+//   numbers and the lines of sight.
+// Every routine takes a painter in window pixels.
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+
+#include "Lesson.h"
+#include "ProjectionLayout.h"
+
+class QPainter;
+
+void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
+void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOffset offset);
+void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
+// The whole picture: the still layer, every mark, the live layer.
+void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
+
+// The window pixels a mark covers.
+QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset offset);
+// The window pixels the live layer may cover, but the numbers: those
+// change only with the points placed by hand.
+QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson);
+
+// Mars, where a press places its point, and how far from it a press may
+// land: three markers' width, never less than 24 window pixels across.
+struct MarsTarget {
+    QPointF centre;  // window pixels
+    double radius;
+};
+std::vector<MarsTarget> MarsTargets(const ProjectionLayout& l, const Lesson& lesson);

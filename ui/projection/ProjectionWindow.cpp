@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "ProjectionWindow.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "ProjectionPaint.h"
+
+namespace {
+
+QAction* Command(QWidget* w, const QString& text, const QKeySequence& key, const QString& tip) {
+    auto* a = new QAction(text, w);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setToolTip(tip);
+    a->setStatusTip(tip);
+    w->addAction(a);
+    return a;
+}
+
+}  // namespace
+
+ProjectionWindow::ProjectionWindow(const Lesson& lesson, QAction* placeMars, QWidget* owner)
+    : QWidget(owner, Qt::Window), lesson_(lesson), placeMars_(placeMars) {
+    setObjectName(QStringLiteral("Projection"));
+    setWindowTitle(tr("Orvendel : projection"));
+    setAccessibleName(tr("Projection"));
+    setAccessibleDescription(tr("Les deux référentiels en grand, pour la classe : le jour, la distance, les orbites et le tracé"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(480, 300);
+    resize(1280, 720);
+    FrameLoop = Command(this, tr("&Cadrer la boucle"), QKeySequence(Qt::Key_B),
+                        tr("Agrandir la vue géocentrique sur les points tracés depuis le dernier « Effacer »"));
+    WholeView = Command(this, tr("&Vue entière"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                        tr("Revenir à la vue géocentrique entière"));
+    FullScreen = Command(this, tr("&Plein écran"), QKeySequence(Qt::Key_F), tr("Occuper tout l'écran (Échap pour en sortir)"));
+    FullScreen->setCheckable(true);
+    NextScreen = Command(this, tr("&Écran suivant"), QKeySequence(Qt::SHIFT | Qt::Key_F),
+                         tr("Projeter sur l'écran suivant, en plein écran"));
+    connect(FrameLoop, &QAction::triggered, this, [this] { setZoom(FrameMarks(lesson_.trace().Marks(), QSizeF(size()))); });
+    connect(WholeView, &QAction::triggered, this, [this] { setZoom({}); });
+    connect(FullScreen, &QAction::triggered, this, [this](bool on) {
+        if (on)
+            showOn(screen());
+        else
+            showNormal();
+    });
+    connect(NextScreen, &QAction::triggered, this, [this] {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        showOn(screens.value((screens.indexOf(screen()) + 1) % std::max<qsizetype>(1, screens.size())));
+    });
+    menu_ = new QMenu(this);
+    menu_->addActions({FrameLoop, WholeView});
+    menu_->addSeparator();
+    menu_->addActions({FullScreen, NextScreen});
+    connect(&lesson_, &Lesson::changed, this, &ProjectionWindow::follow);
+}
+
+void ProjectionWindow::showOn(QScreen* screen) {
+    if (!screen) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QWidget* owner = parentWidget();
+        QScreen* main = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        screen = main;
+        for (QScreen* s : screens)
+            if (s != main) {
+                screen = s;
+                break;
+            }
+    }
+    if (!screen) return;
+    if (isFullScreen()) showNormal();
+    setScreen(screen);
+    // Where no window manager takes the request, the window covers the
+    // screen by itself.
+    setGeometry(screen->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+Lesson::Views ProjectionWindow::stillViews() const {
+    return lesson_.shown().views & Lesson::Views(Lesson::View::LineOfSight);
+}
+
+void ProjectionWindow::rebuild() {
+    const qreal dpr = devicePixelRatioF();
+    still_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+    still_.setDevicePixelRatio(dpr);
+    QPainter p(&still_);
+    const ProjectionLayout l = layout();
+    PaintProjectionStill(p, l, lesson_);
+    cursor_ = {};
+    lesson_.trace().ReplayFrom(cursor_, [&](const orvendel::TraceMark& m) { PaintProjectionMark(p, l, m.offset); });
+    builtViews_ = stillViews();
+    handMarks_ = lesson_.trace().HandMarks().size();
+    update();
+}
+
+void ProjectionWindow::follow() {
+    if (!isVisible()) return;
+    if (still_.isNull() || stillViews() != builtViews_) return rebuild();
+    const ProjectionLayout l = layout();
+    QRegion changed;
+    {
+        QPainter p(&still_);
+        const bool again = lesson_.trace().ReplayFrom(cursor_, [&](const orvendel::TraceMark& m) {
+            PaintProjectionMark(p, l, m.offset);
+            changed += ProjectionMarkArea(l, m.offset);
+        });
+        if (again) {  // cleared or replaced: the marks drawn are no longer the trace's
+            p.end();
+            return rebuild();
+        }
+    }
+    // The numbers move when a point is placed or taken back.
+    const std::size_t hand = lesson_.shown().views.testFlag(Lesson::View::NumberedPoints) ? lesson_.trace().HandMarks().size() : 0;
+    if (hand != handMarks_) {
+        handMarks_ = hand;
+        changed += QRectF(l.geo.topLeft() * l.unit, l.geo.bottomRight() * l.unit).toAlignedRect();
+    }
+    const QRegion live = ProjectionLiveArea(l, lesson_);
+    update(changed | live | live_);
+    live_ = live;
+}
+
+void ProjectionWindow::setZoom(const GeoZoom& zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    rebuild();
+}
+
+void ProjectionWindow::paintEvent(QPaintEvent* event) {
+    if (still_.isNull() || still_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) rebuild();
+    QPainter p(this);
+    const qreal dpr = still_.devicePixelRatio();
+    for (const QRect& r : event->region())
+        p.drawImage(r, still_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    const ProjectionLayout l = layout();
+    PaintProjectionLive(p, l, lesson_);
+    live_ = ProjectionLiveArea(l, lesson_);
+}
+
+void ProjectionWindow::resizeEvent(QResizeEvent*) { still_ = QImage(); }
+
+// Hidden, it followed nothing: drawn again from the lesson as it now stands.
+void ProjectionWindow::showEvent(QShowEvent*) { still_ = QImage(); }
+
+void ProjectionWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !lesson_.marsBlinking()) return QWidget::mousePressEvent(event);
+    for (const MarsTarget& t : MarsTargets(layout(), lesson_))
+        if (QLineF(t.centre, event->position()).length() <= t.radius) {
+            placeMars_->trigger();
+            return;
+        }
+}
+
+void ProjectionWindow::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) return;
+    setZoom(ZoomedAt(zoom_, QSizeF(size()), event->position(), std::pow(1.25, notches)));
+}
+
+void ProjectionWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        showNormal();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ProjectionWindow::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
+
+void ProjectionWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) FullScreen->setChecked(isFullScreen());
+    QWidget::changeEvent(event);
+}

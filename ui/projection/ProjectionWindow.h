@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The projection window, for the projector or a second screen: both views
+// enlarged to fill it, following the lesson at the animation's pace.
+// It keeps the still layer and the marks in a picture of its own size,
+// redrawn whole only when the window, the enlargement or the views change
+// or the trace is cleared or replaced; at a tick it draws the day's new
+// marks into it and repaints only what moves.
+// A press on Mars places the point, as in the main window, on a target
+// three markers wide. The geocentric view can be framed on the loop
+// ("Cadrer la boucle"), enlarged with the wheel and given back whole (Ctrl+0).
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "Lesson.h"
+#include "ProjectionLayout.h"
+
+class QAction;
+class QMenu;
+class QScreen;
+
+class ProjectionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // placeMars: the main window's command that places the point of the day.
+    ProjectionWindow(const Lesson& lesson, QAction* placeMars, QWidget* owner);
+
+    // Its own commands, on its context menu and keys.
+    QAction* FrameLoop;   // Cadrer la boucle (B)
+    QAction* WholeView;   // Vue entière (Ctrl+0)
+    QAction* FullScreen;  // Plein écran (F); Échap leaves it
+    QAction* NextScreen;  // Écran suivant (Maj+F)
+
+    // Full screen on screen; the second screen when there is one and
+    // none is given.
+    void showOn(QScreen* screen = nullptr);
+    const GeoZoom& zoom() const { return zoom_; }
+    ProjectionLayout layout() const { return LayoutFor(QSizeF(size()), zoom_); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void follow();
+    void setZoom(const GeoZoom& zoom);
+    // The still layer and every mark, drawn again into the picture.
+    void rebuild();
+    // What shows which views: a change of any redraws the picture.
+    Lesson::Views stillViews() const;
+
+    const Lesson& lesson_;
+    QAction* placeMars_;
+    QMenu* menu_;
+    GeoZoom zoom_;
+    QImage still_;
+    Lesson::Views builtViews_;
+    orvendel::TraceCursor cursor_;
+    QRegion live_;
+    std::size_t handMarks_ = 0;
+};
