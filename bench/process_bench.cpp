@@ -102,6 +102,7 @@ struct Animation {
     std::string exe, title;
     bool orvendel, views = false;
     std::string option = {};  // the program's one option, if any
+    bool projection = false;  // the projection window open, full screen on the second screen
 };
 
 // Starts the animation (through a tracer in front of it, if given) and lets
@@ -125,6 +126,7 @@ pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::strin
             win.Key(XK_l);
             win.Key(XK_g);
         }
+        if (a.projection) win.Key(XK_F11);
     }
     std::this_thread::sleep_for(2s);  // settled
     return pid;
@@ -238,8 +240,9 @@ void WhereItGoes(e2e::XServer& x, const Animation& a, int seconds, const std::st
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    // A second screen, 1920 x 1080, for the projection window.
     e2e::XServer x;
-    if (!x.Start()) {
+    if (!x.Start({"1280x800x24", "1920x1080x24"})) {
         std::printf("process: Xvfb is not installed, skipped\n");
         return 0;
     }
@@ -253,8 +256,9 @@ int main(int argc, char** argv) {
         {{"orvendel, line of sight and plot", ORVENDEL_EXE, "Orvendel", true, true}, {}, {}, {}, {}},
         {{"moving set", MOVING_SET_EXE, "Moving set", false}, {}, {}, {}, {}},
         {{"moving set, drawn", MOVING_SET_EXE, "Moving set, drawn", false, false, "--drawn"}, {}, {}, {}, {}},
+        {{"orvendel, projection 1920 x 1080", ORVENDEL_EXE, "Orvendel", true, false, {}, true}, {}, {}, {}, {}},
     };
-    constexpr std::size_t kMovingSet = 3, kDrawnSet = 4, kOtherBuilds = 5;
+    constexpr std::size_t kMovingSet = 3, kDrawnSet = 4, kProjection = 5, kOtherBuilds = 6;
     for (int i = 3; i < argc; ++i) subjects.push_back({{argv[i], argv[i], "Orvendel", true}, {}, {}, {}, {}});
     for (int r = 0; r < rounds; ++r)
         for (Subject& s : subjects) {
@@ -285,6 +289,10 @@ int main(int argc, char** argv) {
     const std::vector<double> views = ratios(subjects[2], 1);
     std::printf("process: orvendel with the line of sight and the plot / with both off: %s (target <= 1.3) %s\n",
                 Spread(views).c_str(), Median(views) <= 1.3 ? "ok" : "MISSED");
+    // The projection full screen on the second screen, against it closed.
+    const std::vector<double> projection = ratios(subjects[kProjection], 1);
+    std::printf("process: orvendel with the projection at 1920 x 1080 / closed: %s (target <= 2) %s\n",
+                Spread(projection).c_str(), Median(projection) <= 2 ? "ok" : "MISSED");
     for (std::size_t i = kOtherBuilds; i < subjects.size(); ++i)
         std::printf("process: %s / moving widget: %s; / %s: %s\n", subjects[i].a.name, Spread(ratios(subjects[i])).c_str(),
                     subjects[kOtherBuilds].a.name, Spread(ratios(subjects[i], kOtherBuilds)).c_str());

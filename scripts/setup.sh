@@ -18,7 +18,7 @@ orvendel_packages=(
 # What the tests and benchmarks need on top.
 orvendel_test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xclip x11-utils libx11-dev libxtst-dev strace locales
+  xvfb xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales
   desktop-file-utils appstream dpkg-dev file
 )
 # What the benchmarks' report uses to tell where the time goes.

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProjectionLayout.h"
 #include "x_session.h"
 
 using namespace std::chrono_literals;
@@ -476,6 +477,48 @@ TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
     for (std::string line; std::getline(all, line);) sockets += line.find(" socket(") != std::string::npos;
     std::printf("sandbox: %zu files written or changed, %d socket(s) opened (the display)\n", found.size(), sockets);
     EXPECT_EQ(sockets, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The projection, on a server with a second screen of 1920 x 1080: F11
+// opens it full screen there, the main window left where it was; the
+// animation runs on in it; Échap leaves full screen and F11 closes it.
+TEST(Projection, FillsTheSecondScreen) {
+    e2e::XServer server;
+    if (!server.Start({"1280x800x24", "1920x1080x24"})) GTEST_SKIP() << "Xvfb is not installed";
+    char tmpl[] = "/tmp/orvendel-e2e-XXXXXX";
+    const std::string runtime = ::mkdtemp(tmpl);
+    const pid_t pid = e2e::Spawn({ORVENDEL_EXE}, {"DISPLAY=" + server.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                                  "XDG_RUNTIME_DIR=" + runtime, "DBUS_SESSION_BUS_ADDRESS="});
+    ASSERT_GT(pid, 0);
+    e2e::Display* dpy = server.Connection();
+    e2e::Window w = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (w = e2e::FindWindow(dpy, "Orvendel")) != 0; }, 10s));
+    e2e::ProgramWindow main(dpy, w);
+    ASSERT_TRUE(e2e::WaitFor([&] { return main.LocateArea(); }, 10s));
+    main.Focus();
+    main.Key(XK_t);
+    main.Key(XK_F11);
+    // The second screen, as the projection paints it: white, with the
+    // yellow Sun in the middle of the heliocentric view.
+    const auto screen2 = [&] { return server.GrabScreen(1); };
+    const ProjectionLayout l = LayoutFor(QSizeF(1920, 1080), {});
+    const QPoint sun = (l.sun * l.unit).toPoint();
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        const QImage img = screen2();
+        return !img.isNull() && img.pixelColor(sun) == QColor(255, 255, 0) && img.pixelColor(5, 1075) == Qt::white;
+    }, 10s)) << "the projection did not fill the second screen";
+    // It follows the animation: the day in the header changes.
+    const QRect header = l.header.toAlignedRect();
+    const QImage before = screen2().copy(header);
+    EXPECT_TRUE(e2e::WaitFor([&] { return screen2().copy(header) != before; }, 5s));
+    // The main window stays on the first screen, painted.
+    EXPECT_EQ(main.Grab().pixelColor(200, 206), QColor(255, 255, 0));
+    e2e::Stop(pid);
+    server.StopServer();
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void Stop(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
-bool XServer::Start() {
+bool XServer::Start(const std::vector<std::string>& screens) {
     const std::string xvfb = FindOnPath("Xvfb");
     if (xvfb.empty()) return false;
     int fds[2];
@@ -96,7 +96,8 @@ bool XServer::Start() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> argv = {xvfb, "-displayfd", fd, "-screen", "0", "1280x800x24", "-nolisten", "tcp"};
+    std::vector<std::string> argv = {xvfb, "-displayfd", fd, "-nolisten", "tcp"};
+    for (std::size_t i = 0; i < screens.size(); ++i) argv.insert(argv.end(), {"-screen", std::to_string(i), screens[i]});
     std::vector<char*> args;
     for (auto& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
@@ -189,6 +190,21 @@ bool ProgramWindow::LocateArea() {
 }
 
 QImage ProgramWindow::Grab() const { return GrabWindow().copy(QRect(origin_, QSize(908, 622))); }
+
+QImage XServer::GrabScreen(int screen) const {
+    if (!dpy_ || screen >= ScreenCount(dpy_)) return {};
+    const int w = DisplayWidth(dpy_, screen), h = DisplayHeight(dpy_, screen);
+    XImage* xi = XGetImage(dpy_, RootWindow(dpy_, screen), 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
+                           ZPixmap);
+    if (!xi) return {};
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) line[x] = 0xFF000000u | static_cast<QRgb>(XGetPixel(xi, x, y));
+    }
+    XDestroyImage(xi);
+    return img;
+}
 
 QImage ProgramWindow::GrabWindow(const QRect& part) const {
     XWindowAttributes a;

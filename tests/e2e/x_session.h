@@ -37,12 +37,15 @@ long ContextSwitches(pid_t pid);
 
 class XServer {
 public:
-    // Starts Xvfb on a free display with one 1280 x 800 x 24 screen.
-    bool Start();
+    // Starts Xvfb on a free display with the screens given (width x height
+    // x depth), each an X screen of its own: one 1280 x 800 x 24 unless told.
+    bool Start(const std::vector<std::string>& screens = {"1280x800x24"});
     void StopServer();
     const std::string& Name() const { return display_; }
     pid_t Pid() const { return pid_; }
     Display* Connection() const { return dpy_; }
+    // What X screen number screen shows, whole.
+    QImage GrabScreen(int screen) const;
 
 private:
     pid_t pid_ = -1;
