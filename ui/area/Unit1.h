@@ -89,6 +89,8 @@ public:
     void ApplySession(const Session& session);
     // Points placed by hand since the lesson was last saved or opened.
     bool PointsUnsaved() const;
+    // The offset whose distance the readout shows; none: its first caption.
+    std::optional<orvendel::GeoOffset> ReadoutOffset() const { return Readout_; }
     // What every view, window and output reads.
     const Lesson& PublishedLesson() const { return *Lesson_; }
     // What the files and the page are made from.
@@ -239,7 +241,6 @@ private:
     UnseenHold* Unseen_;
     LessonHistory* History_;
     SessionCommands* Sessions_;
-    // The offset whose distance the readout shows; none: its first caption.
     std::optional<orvendel::GeoOffset> Readout_;
     QString FirstReadout_;  // the readout's caption before any distance
     int SpeedIndex_ = kNormalSpeed;
