@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
@@ -439,7 +440,7 @@ TEST_F(SessionTest, ClosingAsksOnlyWithPointsNotSaved) {
     QObject::connect(&fileDialog, &QTimer::timeout, [&] {
         QFileDialog& d = ProcessFileDialog();
         if (!d.isVisible()) return;
-        d.selectFile(path);
+        d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(&d, "accept");
     });
     fileDialog.start(10);
@@ -470,7 +471,7 @@ TEST_F(SessionTest, TheDialogsAskForASession) {
     const auto look = [&] {
         QTimer::singleShot(0, [&] {
             QFileDialog& d = ProcessFileDialog();
-            name = d.selectedFiles().value(0).section('/', -1);
+            name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             title = d.windowTitle();
             mode = d.acceptMode();
             d.reject();

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -32,6 +33,13 @@ QString WriteWhole(const QString& path, const QByteArray& bytes) {
     }
     if (!file.commit()) return file.errorString();
     return {};
+}
+
+// Puts name in the dialog's name field: once shown, Qt's own dialog leaves
+// the field alone when a file is selected, lest it undo what the user typed.
+void Suggest(QFileDialog& d, const QString& name) {
+    d.selectFile(name);
+    if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
 }
 
 }  // namespace
@@ -105,9 +113,9 @@ QString SessionCommands::askPath(bool forSaving) {
     d.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving) {
         const Session now = hooks_.current();
-        d.selectFile(lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(now.day) : QFileInfo(lastPath_).fileName());
+        Suggest(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(now.day) : QFileInfo(lastPath_).fileName());
     } else {
-        d.selectFile(QString());
+        Suggest(d, QString());
     }
     const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
     d.setAcceptMode(QFileDialog::AcceptSave);

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SessionFile", text); }
-
 const QMetaEnum& Views() {
     static const QMetaEnum views = QMetaEnum::fromType<Lesson::View>();
     return views;
@@ -47,33 +45,33 @@ public:
 
     QJsonValue field(const QJsonObject& o, const QString& name) {
         const QJsonValue v = o.value(name);
-        if (v.isUndefined()) fail(Tr("il y manque « %1 »").arg(name));
+        if (v.isUndefined()) fail(QCoreApplication::translate("SessionFile", "il y manque « %1 »").arg(name));
         return v;
     }
     QJsonObject object(const QJsonObject& o, const QString& name) {
         const QJsonValue v = field(o, name);
-        if (!v.isUndefined() && !v.isObject()) fail(Tr("« %1 » n'est pas un objet").arg(name));
+        if (!v.isUndefined() && !v.isObject()) fail(QCoreApplication::translate("SessionFile", "« %1 » n'est pas un objet").arg(name));
         return v.toObject();
     }
     QJsonArray array(const QJsonObject& o, const QString& name) {
         const QJsonValue v = field(o, name);
-        if (!v.isUndefined() && !v.isArray()) fail(Tr("« %1 » n'est pas une liste").arg(name));
+        if (!v.isUndefined() && !v.isArray()) fail(QCoreApplication::translate("SessionFile", "« %1 » n'est pas une liste").arg(name));
         return v.toArray();
     }
     bool flag(const QJsonObject& o, const QString& name) {
         const QJsonValue v = field(o, name);
-        if (!v.isUndefined() && !v.isBool()) fail(Tr("« %1 » n'est ni true ni false").arg(name));
+        if (!v.isUndefined() && !v.isBool()) fail(QCoreApplication::translate("SessionFile", "« %1 » n'est ni true ni false").arg(name));
         return v.toBool();
     }
     std::int64_t integer(const QJsonValue& v, const QString& name, std::int64_t low, std::int64_t high) {
         if (v.isUndefined()) return low;
         const double d = v.toDouble();
         if (!v.isDouble() || d != std::floor(d)) {
-            fail(Tr("« %1 » n'est pas un nombre entier").arg(name));
+            fail(QCoreApplication::translate("SessionFile", "« %1 » n'est pas un nombre entier").arg(name));
             return low;
         }
         if (d < static_cast<double>(low) || d > static_cast<double>(high)) {
-            fail(Tr("« %1 » vaut %2, hors des valeurs permises (de %3 à %4)").arg(name).arg(d, 0, 'g', 17).arg(low).arg(high));
+            fail(QCoreApplication::translate("SessionFile", "« %1 » vaut %2, hors des valeurs permises (de %3 à %4)").arg(name).arg(d, 0, 'g', 17).arg(low).arg(high));
             return low;
         }
         return static_cast<std::int64_t>(d);
@@ -83,7 +81,7 @@ public:
     }
     double real(const QJsonObject& o, const QString& name) {
         const QJsonValue v = field(o, name);
-        if (!v.isUndefined() && !v.isDouble()) fail(Tr("« %1 » n'est pas un nombre").arg(name));
+        if (!v.isUndefined() && !v.isDouble()) fail(QCoreApplication::translate("SessionFile", "« %1 » n'est pas un nombre").arg(name));
         return v.toDouble();
     }
     orvendel::OrbitModel angles(const QJsonObject& o, const QString& name) {
@@ -92,7 +90,7 @@ public:
     }
     QPoint pair(const QJsonValue& v, const QString& name, int limit) {
         if (!v.isArray() || v.toArray().size() != 2) {
-            if (!v.isUndefined()) fail(Tr("« %1 » n'est pas une paire de nombres [x, y]").arg(name));
+            if (!v.isUndefined()) fail(QCoreApplication::translate("SessionFile", "« %1 » n'est pas une paire de nombres [x, y]").arg(name));
             return {};
         }
         const QJsonArray a = v.toArray();
@@ -105,13 +103,13 @@ public:
 orvendel::TraceEntry ReadEntry(Reader& r, const QJsonValue& v) {
     const QString name = QStringLiteral("trace.entries");
     if (!v.isObject()) {
-        r.fail(Tr("une entrée de « %1 » n'est pas un objet").arg(name));
+        r.fail(QCoreApplication::translate("SessionFile", "une entrée de « %1 » n'est pas un objet").arg(name));
         return {};
     }
     const QJsonObject e = v.toObject();
     if (e.contains("backToDay0")) {
         if (e.value("backToDay0") != QJsonValue(true) || e.size() != 1)
-            r.fail(Tr("une entrée « backToDay0 » de « %1 » n'est pas de la forme {\"backToDay0\": true}").arg(name));
+            r.fail(QCoreApplication::translate("SessionFile", "une entrée « backToDay0 » de « %1 » n'est pas de la forme {\"backToDay0\": true}").arg(name));
         return {-1, 0, false, {}};
     }
     if (e.contains("point")) {
@@ -129,14 +127,14 @@ QString FaultText(orvendel::RecordFault fault) {
     using F = orvendel::RecordFault;
     switch (fault) {
         case F::None: break;
-        case F::StartDay: return Tr("le jour où le tracé commence est hors des jours permis");
-        case F::StartAngles: return Tr("les angles du début du tracé ne sont pas ceux de son jour");
-        case F::Step: return Tr("une avance du tracé n'est pas de 1 à 30 jours");
-        case F::Count: return Tr("une avance du tracé n'a pas de nombre de pas permis");
-        case F::Marked: return Tr("une avance tracée n'est pas d'un jour par pas");
-        case F::MarkDay: return Tr("un point du tracé n'est pas daté du jour où le modèle se trouvait");
-        case F::Offset: return Tr("un point du tracé est plus loin de la Terre que l'orbite de Mars ne le permet");
-        case F::TooFar: return Tr("le tracé va au-delà du jour %1").arg(orvendel::kLastRecordedDay);
+        case F::StartDay: return QCoreApplication::translate("SessionFile", "le jour où le tracé commence est hors des jours permis");
+        case F::StartAngles: return QCoreApplication::translate("SessionFile", "les angles du début du tracé ne sont pas ceux de son jour");
+        case F::Step: return QCoreApplication::translate("SessionFile", "une avance du tracé n'est pas de 1 à 30 jours");
+        case F::Count: return QCoreApplication::translate("SessionFile", "une avance du tracé n'a pas de nombre de pas permis");
+        case F::Marked: return QCoreApplication::translate("SessionFile", "une avance tracée n'est pas d'un jour par pas");
+        case F::MarkDay: return QCoreApplication::translate("SessionFile", "un point du tracé n'est pas daté du jour où le modèle se trouvait");
+        case F::Offset: return QCoreApplication::translate("SessionFile", "un point du tracé est plus loin de la Terre que l'orbite de Mars ne le permet");
+        case F::TooFar: return QCoreApplication::translate("SessionFile", "le tracé va au-delà du jour %1").arg(orvendel::kLastRecordedDay);
     }
     return {};
 }
@@ -161,7 +159,7 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
     s.marsMarker = r.pair(r.field(markers, "mars"), QStringLiteral("markers.mars"), 1000);
     const QJsonValue mode = r.field(o, "mode");
     if (!r.failed() && mode != QJsonValue("animation") && mode != QJsonValue("manuel"))
-        r.fail(Tr("« mode » n'est ni \"animation\" ni \"manuel\""));
+        r.fail(QCoreApplication::translate("SessionFile", "« mode » n'est ni \"animation\" ni \"manuel\""));
     s.animating = mode == QJsonValue("animation");
     s.continuousTrace = r.flag(o, "continuousTrace");
     s.stopAtStations = r.flag(o, "stopAtStations");
@@ -171,7 +169,7 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
     for (const QJsonValue& v : r.array(o, "views")) {
         bool known = false;
         const int view = Views().keyToValue(v.toString().toLatin1().constData(), &known);
-        if (!v.isString() || !known) r.fail(Tr("« views » nomme une vue inconnue : %1").arg(v.toVariant().toString()));
+        if (!v.isString() || !known) r.fail(QCoreApplication::translate("SessionFile", "« views » nomme une vue inconnue : %1").arg(v.toVariant().toString()));
         s.views |= static_cast<Lesson::View>(view);
     }
     const QJsonValue readout = r.field(o, "readout");
@@ -188,13 +186,13 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
     orvendel::OrbitModel reached;
     std::int64_t day = 0;
     s.trace.EndState(reached, day);
-    if (day != s.day) return r.fail(Tr("le tracé mène au jour %1, et non au jour %2 enregistré").arg(day).arg(s.day));
+    if (day != s.day) return r.fail(QCoreApplication::translate("SessionFile", "le tracé mène au jour %1, et non au jour %2 enregistré").arg(day).arg(s.day));
     if (reached.EarthAngle != s.model.EarthAngle || reached.MarsAngle != s.model.MarsAngle)
-        return r.fail(Tr("le tracé ne mène pas aux angles enregistrés pour le jour %1").arg(s.day));
+        return r.fail(QCoreApplication::translate("SessionFile", "le tracé ne mène pas aux angles enregistrés pour le jour %1").arg(s.day));
     const bool atModel = s.earthMarker == Place(s.model.EarthMarker()) && s.marsMarker == Place(s.model.MarsMarker());
     const bool atStart = s.model.EarthAngle == 0 && s.model.MarsAngle == 0 && s.earthMarker == kEarthStart &&
                          s.marsMarker == kMarsStart;
-    if (!atModel && !atStart) r.fail(Tr("« markers » ne sont pas les places des planètes au jour %1").arg(s.day));
+    if (!atModel && !atStart) r.fail(QCoreApplication::translate("SessionFile", "« markers » ne sont pas les places des planètes au jour %1").arg(s.day));
 }
 
 }  // namespace
@@ -226,16 +224,16 @@ QByteArray WriteSession(const Session& s) {
 }
 
 SessionRead ReadSession(const QByteArray& bytes) {
-    const QString notASession = Tr("ce n'est pas une séance d'Orvendel");
+    const QString notASession = QCoreApplication::translate("SessionFile", "ce n'est pas une séance d'Orvendel");
     if (bytes.size() > kSessionMaxBytes)
-        return {{}, Tr("le fichier fait %1 octets, plus que les %2 qu'une séance peut faire").arg(bytes.size()).arg(kSessionMaxBytes)};
+        return {{}, QCoreApplication::translate("SessionFile", "le fichier fait %1 octets, plus que les %2 qu'une séance peut faire").arg(bytes.size()).arg(kSessionMaxBytes)};
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError) {
         // Ours, cut short: the text names the format and fails at its end.
         if (!bytes.contains(kSessionFormat)) return {{}, notASession};
-        if (parse.offset >= bytes.trimmed().size() - 1) return {{}, Tr("le fichier est incomplet : la séance s'y arrête avant sa fin")};
-        return {{}, Tr("le fichier est abîmé : %1 à l'octet %2").arg(parse.errorString()).arg(parse.offset)};
+        if (parse.offset >= bytes.trimmed().size() - 1) return {{}, QCoreApplication::translate("SessionFile", "le fichier est incomplet : la séance s'y arrête avant sa fin")};
+        return {{}, QCoreApplication::translate("SessionFile", "le fichier est abîmé : %1 à l'octet %2").arg(parse.errorString()).arg(parse.offset)};
     }
     const QJsonObject o = doc.object();
     if (!doc.isObject() || o.value("format") != QJsonValue(QString::fromLatin1(kSessionFormat))) return {{}, notASession};
@@ -243,7 +241,7 @@ SessionRead ReadSession(const QByteArray& bytes) {
     const std::int64_t version = r.integer(o, "version", 1, std::numeric_limits<int>::max());
     if (r.failed()) return {{}, r.error};
     if (version > kSessionVersion)
-        return {{}, Tr("la séance vient d'une version plus récente d'Orvendel (format %1 ; celle-ci lit jusqu'au format %2)")
+        return {{}, QCoreApplication::translate("SessionFile", "la séance vient d'une version plus récente d'Orvendel (format %1 ; celle-ci lit jusqu'au format %2)")
                         .arg(version)
                         .arg(kSessionVersion)};
     Session s;
@@ -257,7 +255,7 @@ SessionRead ReadSessionFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
     // A device that gives no size (a pipe) is read up to just past the limit.
     if (file.size() > kSessionMaxBytes)
-        return {{}, Tr("le fichier fait %1 octets, plus que les %2 qu'une séance peut faire").arg(file.size()).arg(kSessionMaxBytes)};
+        return {{}, QCoreApplication::translate("SessionFile", "le fichier fait %1 octets, plus que les %2 qu'une séance peut faire").arg(file.size()).arg(kSessionMaxBytes)};
     const QByteArray bytes = file.read(kSessionMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) return {{}, file.errorString()};
     return ReadSession(bytes);
