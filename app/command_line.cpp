@@ -20,11 +20,12 @@ namespace {
 const char* const kQtOptionsWithValue[] = {"platform", "display", "style"};
 
 QString Help() {
-    return CliText::tr("Utilisation : orvendel [options]\n"
+    return CliText::tr("Utilisation : orvendel [options] [SEANCE.orvendel]\n"
         "\n"
         "Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :\n"
         "les orbites de la Terre et de Mars autour du Soleil, et la position de Mars\n"
         "vue depuis la Terre, qui trace les boucles de la rétrogradation.\n"
+        "Avec un fichier de séance, la fenêtre s'ouvre sur la leçon qu'il contient.\n"
         "\n"
         "Options :\n"
         "  -h, --help        affiche cette aide et quitte\n"
@@ -138,12 +139,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         } else {
             c.out = EventLines(n);
         }
-    } else if (!p.positionalArguments().isEmpty()) {
+    } else if (p.positionalArguments().size() > 1) {
         c.openWindow = false;
         c.exitCode = 2;
         c.err = CliText::tr("%1 : argument inattendu « %2 » ; voir %1 --help\n")
-                    .arg(program, p.positionalArguments().first())
+                    .arg(program, p.positionalArguments().at(1))
                     .toStdString();
+    } else if (!p.positionalArguments().isEmpty()) {
+        // Opened in the window, which says there why a file is no session.
+        c.session = p.positionalArguments().first();
     }
     return c;
 }

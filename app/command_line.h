@@ -13,6 +13,7 @@ struct CommandLine {
     int exitCode = 0;
     std::string out;  // UTF-8, for standard output
     std::string err;  // UTF-8, one line, for standard error
+    QString session;  // a session file to open in the window, as given
 };
 
 // arguments: the program's own, the program name first.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // Reads the command line, starts the application, creates the main window,
-// places it on the screen, shows it and runs the event loop until the window
-// is closed.
+// places it on the screen, shows it, opens the session the command line
+// names, and runs the event loop until the window is closed.
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "SessionCommands.h"
 #include "Unit1.h"
 #include "Translations.h"
 #include "command_line.h"
@@ -82,5 +83,9 @@ int main(int argc, char* argv[]) {
     TForm1 Form1;
     if (const QScreen* screen = Form1.screen()) Form1.PlaceOnScreen(screen->availableGeometry());
     Form1.show();
+    // A session named on the command line (a double click on its file): a
+    // file that is not one is said in the window's message, over a fresh
+    // lesson, as the same file opened from the menu would be.
+    if (!command.session.isEmpty()) Form1.Sessions().open(command.session);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "trace_record.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace orvendel {
 
@@ -55,7 +56,7 @@ bool TraceRecord::MarkedByHand(std::int64_t day, GeoOffset offset) {
 
 std::vector<TraceMark> TraceRecord::HandMarks() const {
     std::vector<TraceMark> marks;
-    for (const Entry& e : entries_)
+    for (const TraceEntry& e : entries_)
         if (e.step == 0) marks.push_back({static_cast<std::int64_t>(marks.size()) + 1, e.count, e.offset, 0.0, 0.0, true});
     return marks;
 }
@@ -63,7 +64,7 @@ std::vector<TraceMark> TraceRecord::HandMarks() const {
 void TraceRecord::Replay(const std::function<bool(const TraceMark&)>& visit) const {
     OrbitModel m = start_;
     std::int64_t day = startDay_, placed = 0;
-    for (const Entry& e : entries_) {
+    for (const TraceEntry& e : entries_) {
         if (e.step == 0) {
             if (!visit({++placed, e.count, e.offset, m.EarthAngle, m.MarsAngle, true})) return;
             continue;
@@ -80,6 +81,68 @@ void TraceRecord::Replay(const std::function<bool(const TraceMark&)>& visit) con
                 return;
         }
     }
+}
+
+void TraceRecord::EndState(OrbitModel& model, std::int64_t& day) const {
+    model = start_;
+    day = startDay_;
+    for (const TraceEntry& e : entries_) {
+        if (e.step < 0) {
+            model = OrbitModel{};
+            day = 0;
+        }
+        if (e.step <= 0) continue;
+        for (std::int64_t i = 0; i < e.count; ++i) model.AdvanceDays(e.step);
+        day += e.step * e.count;
+    }
+}
+
+namespace {
+
+bool Within(long double angle, std::int64_t day, long double dayAngle) {
+    const long double expected = static_cast<long double>(day) * dayAngle;
+    return std::isfinite(angle) && angle >= 0 && std::fabs(angle - expected) <= 1e-6L * (1 + expected);
+}
+
+}  // namespace
+
+bool PlausibleState(const OrbitModel& model, std::int64_t day) {
+    return Within(model.EarthAngle, day, EarthDayAngle) && Within(model.MarsAngle, day, MarsDayAngle);
+}
+
+// The checks need no replay but day sums: what a file can make the program
+// do is bounded before any model advances.
+RecordFault TraceRecord::Restore(const OrbitModel& start, std::int64_t startDay, std::vector<TraceEntry> entries) {
+    if (startDay < 0 || startDay > kLastRecordedDay) return RecordFault::StartDay;
+    if (!PlausibleState(start, startDay)) return RecordFault::StartAngles;
+    std::int64_t day = startDay, marks = 0;
+    for (const TraceEntry& e : entries) {
+        if (e.step < -1 || e.step > kLongestStep) return RecordFault::Step;
+        if (e.step < 0) {
+            if (e.count != 0) return RecordFault::Count;
+            if (e.marked) return RecordFault::Marked;
+            day = 0;
+        } else if (e.step == 0) {
+            if (!e.marked) return RecordFault::Marked;
+            if (e.count != day) return RecordFault::MarkDay;
+            if (std::abs(e.offset.dx) > kFarthestOffset || std::abs(e.offset.dy) > kFarthestOffset)
+                return RecordFault::Offset;
+            ++marks;
+        } else {
+            if (e.count < 1) return RecordFault::Count;
+            if (e.marked && e.step != 1) return RecordFault::Marked;
+            if (e.count > kLastRecordedDay || e.step * e.count > kLastRecordedDay - day) return RecordFault::TooFar;
+            day += e.step * e.count;
+            if (e.marked) marks += e.count;
+        }
+        if (e.step != 0 && (e.offset.dx != 0 || e.offset.dy != 0)) return RecordFault::Offset;
+    }
+    start_ = start;
+    startDay_ = startDay;
+    entries_ = std::move(entries);
+    marks_ = marks;
+    generation_ = NewGeneration();
+    return RecordFault::None;
 }
 
 std::vector<TraceMark> TraceRecord::Marks() const {
@@ -105,7 +168,7 @@ bool TraceRecord::ReplayFrom(TraceCursor& c, const std::function<void(const Trac
     // The record only grew since: its entries up to the cursor's are as
     // they were, the cursor's own may have more advances.
     for (; c.entry_ < entries_.size(); ++c.entry_, c.done_ = 0) {
-        const Entry& e = entries_[c.entry_];
+        const TraceEntry& e = entries_[c.entry_];
         if (e.step == 0) {
             if (c.done_ == 0) visit({++c.placed_, e.count, e.offset, c.model_.EarthAngle, c.model_.MarsAngle, true});
             c.done_ = 1;

@@ -40,6 +40,41 @@ class TraceCursor {
     std::int64_t done_ = 0;  // advances made of that entry
 };
 
+// One entry of the record as it is kept and written to a session: a run of
+// advances, a mark placed by hand, or a return to day 0.
+struct TraceEntry {
+    std::int32_t step;   // days per advance; 0 for a mark by hand; -1 back to day 0
+    std::int64_t count;  // advances in the run; for a mark by hand, its day; 0 for a return
+    bool marked;         // a run: each advance marked (the continuous trace); a mark by hand: true
+    GeoOffset offset;    // a mark by hand's; {0, 0} otherwise
+    friend bool operator==(const TraceEntry& a, const TraceEntry& b) {
+        return a.step == b.step && a.count == b.count && a.marked == b.marked && a.offset.dx == b.offset.dx &&
+               a.offset.dy == b.offset.dy;
+    }
+};
+
+// The farthest day a record read back reaches: some 27,000 years of the
+// model, 14 hours of animation at its fastest. It bounds the work of
+// re-creating a record read from a file: a tenth of a second to replay.
+inline constexpr std::int64_t kLastRecordedDay = 10'000'000;
+// The steps a run can have: a tick's day, or the manual step of 1 to 30.
+inline constexpr std::int32_t kLongestStep = 30;
+// How far a mark's offset can lie from Earth: Mars' orbit plus Earth's.
+inline constexpr std::int32_t kFarthestOffset = 250;
+
+// What is wrong with a record read back, the first fault found.
+enum class RecordFault {
+    None,
+    StartDay,       // the start day is negative or beyond kLastRecordedDay
+    StartAngles,    // the start angles are not those of a model on that day
+    Step,           // an entry's step is not -1, 0 or 1 to kLongestStep
+    Count,          // a run of no advance, a return with a count
+    Marked,         // a run marked with another step than 1, a mark by hand not marked
+    MarkDay,        // a mark by hand on another day than the model's
+    Offset,         // a mark by hand's offset beyond kFarthestOffset
+    TooFar,         // the runs go past kLastRecordedDay
+};
+
 class TraceRecord {
 public:
     TraceRecord();
@@ -61,6 +96,20 @@ public:
     // model has not moved since.
     bool MarkedByHand(std::int64_t day, GeoOffset offset);
 
+    // A record made of the parts another one gave (a session read back):
+    // the state on the start day and the entries, checked first. Returns the
+    // first fault, and leaves this record as it was, unless there is none.
+    RecordFault Restore(const OrbitModel& start, std::int64_t startDay, std::vector<TraceEntry> entries);
+    const OrbitModel& StartState() const { return start_; }
+    const std::vector<TraceEntry>& EntryList() const { return entries_; }
+    // Where the advances recorded bring the model: its state and the day,
+    // bit for bit as the window reached them.
+    void EndState(OrbitModel& model, std::int64_t& day) const;
+    friend bool operator==(const TraceRecord& a, const TraceRecord& b) {
+        return a.start_.EarthAngle == b.start_.EarthAngle && a.start_.MarsAngle == b.start_.MarsAngle &&
+               a.startDay_ == b.startDay_ && a.entries_ == b.entries_;
+    }
+
     // The day the trace was last cleared (or started).
     std::int64_t StartDay() const { return startDay_; }
     std::int64_t MarkCount() const { return marks_; }
@@ -78,18 +127,17 @@ public:
     std::vector<TraceMark> HandMarks() const;
 
 private:
-    struct Entry {
-        std::int32_t step;   // days per advance; 0 for a mark by hand; -1 back to day 0
-        std::int64_t count;  // advances in the run; for a mark by hand, its day
-        bool marked;
-        GeoOffset offset;    // a mark by hand's
-    };
     OrbitModel start_;
     std::int64_t startDay_ = 0;
-    std::vector<Entry> entries_;
+    std::vector<TraceEntry> entries_;
     std::int64_t marks_ = 0;
     // Changes whenever the record does other than grow at its end.
     std::uint64_t generation_;
 };
+
+// Whether the angles are those of a model on day: each within a millionth
+// of the day's whole turn (the rounding of ten million advances stays
+// below a hundredth of that), neither negative nor a NaN.
+bool PlausibleState(const OrbitModel& model, std::int64_t day);
 
 }  // namespace orvendel

@@ -19,7 +19,8 @@ orvendel_packages=(
 orvendel_test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file shared-mime-info
+  clang libclang-rt-14-dev
 )
 # What the benchmarks' report uses to tell where the time goes.
 orvendel_bench_packages=(xtrace linux-perf)

@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // A long seeded storm of user input on the offscreen window, with the
 // program's invariants checked after every action. Built with the address
-// and undefined-behaviour sanitizers in CI.
+// and undefined-behaviour sanitizers in CI. The storm edits the lesson and
+// takes the edits back, saves it and opens it again: the marks on screen
+// stay those the lesson's record re-creates.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -15,7 +19,11 @@
 #include <optional>
 #include <random>
 
+#include "AreaGeometry.h"
+#include "MainActions.h"
+#include "SessionCommands.h"
 #include "TImage.h"
+#include "TraceLayer.h"
 #include "TShape.h"
 #include "readout.h"
 #include "window_fixture.h"
@@ -53,7 +61,7 @@ protected:
 
     void OneAction() {
         QWindow* w = form->windowHandle();
-        switch (rng() % 10) {
+        switch (rng() % 12) {
         case 0: QTest::mousePress(w, AnyButton(), {}, InWindow(AnyPoint())); break;
         case 1: QTest::mouseRelease(w, AnyButton(), {}, InWindow(AnyPoint())); break;
         case 2: {
@@ -94,8 +102,52 @@ protected:
         case 9:
             if (form->Timer2->isActive()) form->Timer2Timer();
             break;
+        case 10: {  // an edit, or one taken back or done again
+            const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Z,
+                                            QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_M),
+                                            Qt::CTRL | Qt::Key_R, QKeyCombination(Qt::Key_N)};
+            const QKeyCombination k = keys[rng() % std::size(keys)];
+            const int index = form->History().stack().index();
+            QTest::keyClick(w, k.key(), k.keyboardModifiers());
+            undone += form->History().stack().index() < index;
+            lastOffset = form->ReadoutOffset();
+            break;
+        }
+        case 11:  // now and then, the lesson saved and opened again
+            if (rng() % 64 == 0) SaveAndOpen();
+            break;
         }
         if (rng() % 32 == 0) QCoreApplication::processEvents();  // repaints, layout
+    }
+
+    void SaveAndOpen() {
+        const orvendel::TraceRecord trace = form->Trace;
+        const std::int64_t day = form->Day;
+        const bool animating = form->Animating();
+        ASSERT_TRUE(form->Sessions().save(dir.filePath("storm.orvendel")));
+        ASSERT_TRUE(form->Sessions().open(dir.filePath("storm.orvendel")));
+        ASSERT_TRUE(form->Trace == trace);
+        ASSERT_EQ(form->Day, day);
+        ASSERT_EQ(form->Animating(), animating);
+        ++reopened;
+    }
+
+    // The trace layer holds the marks the record re-creates, no more, no fewer.
+    void CheckMarks() {
+        TraceLayer expected;
+        expected.resize(form->TraceLayer1->size());
+        form->Trace.Replay([&](const orvendel::TraceMark& m) {
+            const QPoint at = area::GeoMarkInView(m.offset.dx, m.offset.dy);
+            expected.plotCross(at.x(), at.y());
+            return true;
+        });
+        const auto marksOf = [](QWidget& layer) {  // the marks alone, on transparent
+            QImage img(layer.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            layer.render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+            return img;
+        };
+        ASSERT_TRUE(marksOf(*form->TraceLayer1) == marksOf(expected));
     }
 
     void CheckInvariants(int action) {
@@ -118,9 +170,11 @@ protected:
             const auto m = form->OrbitModel.MarsMarker();
             ASSERT_EQ(form->Shape1->pos(), QPoint(e.Left, e.Top));
             ASSERT_EQ(form->Shape2->pos(), QPoint(m.Left, m.Top));
-        } else {
+        } else if (form->Shape1->pos() != QPoint(300, 200)) {  // not moved yet, or back on day 0
             ASSERT_EQ(form->Shape1->pos(), QPoint(296, 296));
             ASSERT_EQ(form->Shape2->pos(), QPoint(328, 192));
+        } else {
+            ASSERT_EQ(form->Shape2->pos(), QPoint(350, 200));
         }
         // The readout is the distance of the last ticked or plotted offset.
         if (lastOffset)
@@ -130,10 +184,16 @@ protected:
             ASSERT_EQ(form->Label4->text(), "Label4");
         // The axes box shows exactly while its flag is on.
         ASSERT_EQ(form->PaintBox1->isVisibleTo(form->ClientArea()), form->EarthAxesShown);
+        // Annuler is there exactly while an edit can be taken back.
+        ASSERT_EQ(form->Actions().Undo->isEnabled(), form->History().stack().canUndo());
+        if (action % 500 == 0) CheckMarks();
     }
 
     std::mt19937 rng{Seed()};
     std::optional<orvendel::GeoOffset> lastOffset;
+    QTemporaryDir dir;
+    int reopened = 0;
+    int undone = 0;  // edits taken back
 
     static unsigned Seed() {
         const char* s = std::getenv("ORVENDEL_STORM_SEED");
@@ -157,8 +217,10 @@ TEST_F(Storm, InvariantsHoldUnderAnySequenceOfInput) {
         CheckInvariants(i);
         if (HasFatalFailure()) return;
     }
-    std::printf("storm: %d actions tried, seed %u, %d days simulated\n", kActions, Seed(),
-                static_cast<int>(form->OrbitModel.EarthAngle / orvendel::EarthDayAngle + 0.5));
+    CheckMarks();
+    std::printf("storm: %d actions tried, seed %u, %d days simulated, %d edits taken back, %d sessions reopened\n",
+                kActions, Seed(), static_cast<int>(form->OrbitModel.EarthAngle / orvendel::EarthDayAngle + 0.5),
+                undone, reopened);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitWithoutAWindow) {
         const char* args;
         const char* starts;
     } cases[] = {
-        {"Help", "--help", "Utilisation : orvendel [options]\n"},
-        {"HelpShort", "-h", "Utilisation : orvendel [options]\n"},
+        {"Help", "--help", "Utilisation : orvendel [options] [SEANCE.orvendel]\n"},
+        {"HelpShort", "-h", "Utilisation : orvendel [options] [SEANCE.orvendel]\n"},
         {"Version", "--version", "Orvendel " ORVENDEL_VERSION "\n"},
         {"VersionShort", "-v", "Orvendel " ORVENDEL_VERSION "\n"},
     };
@@ -68,7 +68,7 @@ TEST(CommandLine, MistakesGiveOneLineAndExitTwo) {
     } cases[] = {
         {"UnknownLong", "--bogus", "orvendel : option inconnue « --bogus » ; voir orvendel --help\n"},
         {"UnknownShort", "-x", "orvendel : option inconnue « -x » ; voir orvendel --help\n"},
-        {"Argument", "fichier.txt", "orvendel : argument inattendu « fichier.txt » ; voir orvendel --help\n"},
+        {"SecondArgument", "a.orvendel b.orvendel", "orvendel : argument inattendu « b.orvendel » ; voir orvendel --help\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

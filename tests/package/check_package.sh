@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Orvendel developers
 # Installs the build into a scratch root, validates the desktop entry and the
-# metainfo, builds the .deb, checks its file list and dependencies, checks that
+# metainfo and the session file's type, builds the .deb, checks its file list and dependencies, checks that
 # apt would install it here, and starts the packaged program under Xvfb.
 #   check_package.sh BUILD_DIR
 set -euo pipefail
@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 app_id=org.orvendel.Orvendel
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps Xvfb xwininfo; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps Xvfb xwininfo update-mime-database; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -30,6 +30,20 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 grep -q '^License: GPL-3.0-or-later' "$work/root/usr/share/doc/orvendel/copyright"
 gzip -t "$work/root/usr/share/doc/orvendel/changelog.gz"
 
+echo "== session file type"
+# The type the entry opens is the one the package declares, and the desktop's
+# database finds it for a .orvendel file, by its name and by its content.
+mime=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$work/root/usr/share/applications/$app_id.desktop")
+[ "$mime" = application/x-orvendel-session ] || { echo "FAIL: the entry opens '$mime'"; exit 1; }
+grep -q '^Exec=orvendel %f$' "$work/root/usr/share/applications/$app_id.desktop" ||
+  { echo "FAIL: the entry does not pass the file to orvendel"; exit 1; }
+cp -r "$work/root/usr/share/mime" "$work/mime"
+update-mime-database "$work/mime"
+grep -q "^50:$mime:\*\.orvendel$" "$work/mime/globs2" || { echo "FAIL: no *.orvendel glob for $mime"; exit 1; }
+grep -q "orvendel-seance" "$work/mime/magic" || { echo "FAIL: no content match for $mime"; exit 1; }
+grep -q "<mediatype>$mime</mediatype>" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  { echo "FAIL: the metainfo does not provide $mime"; exit 1; }
+
 echo "== package"
 (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)
 deb=$(ls "$work"/pkg/*.deb)
@@ -40,6 +54,7 @@ expected=(
   ./usr/bin/orvendel
   ./usr/share/applications/$app_id.desktop
   ./usr/share/metainfo/$app_id.metainfo.xml
+  ./usr/share/mime/packages/$app_id.xml
   ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
   ./usr/share/doc/orvendel/copyright
   ./usr/share/doc/orvendel/changelog.gz

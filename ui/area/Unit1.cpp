@@ -36,6 +36,7 @@
 #include "ReadoutLabel.h"
 #include "ProjectionWindow.h"
 #include "RealSkyWindow.h"
+#include "SessionCommands.h"
 #include "StatusField.h"
 #include "TImage.h"
 #include "TPaintBox.h"
@@ -124,6 +125,7 @@ TForm1::TForm1(QWidget* parent)
     Image1 = ui_->Image1;
     BitBtn3 = ui_->BitBtn3;
     TraceLayer1 = ui_->TraceLayer1;
+    FirstReadout_ = Label4->text();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -172,7 +174,12 @@ TForm1::TForm1(QWidget* parent)
         [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner); },
         {[](QWidget* w) { static_cast<ProjectionWindow*>(w)->showOn(); }, {Actions_->NormalSpeed}});
     Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
+    History_ = new LessonHistory([this](const LessonState& state) { RestoreState(state); }, this);
+    Sessions_ = new SessionCommands({[this] { return CurrentSession(); }, [this](const Session& s) { ApplySession(s); },
+                                     [this] { return PointsUnsaved(); }, [this] { History_->stack().setClean(); }},
+                                    this, statusBar());
     ConnectCommands();
+    ConnectHistory();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, tr("Distance Terre-Mars : "));
     for (StatusField* field : {Status_->hintField(), Status_->dayField(), Status_->motionField(),
@@ -211,13 +218,17 @@ void TForm1::AdvanceDays(std::int32_t n) {
 void TForm1::Restart() { EditLesson(Lesson::Edit::Restart); }
 
 void TForm1::EditLesson(Lesson::Edit edit) {
+    LessonState before = CurrentState();
     bool changed = true;
     switch (edit) {
         case Lesson::Edit::PlacePoint: changed = PlacePoint(); break;
         case Lesson::Edit::ClearTrace: ClearTrace(); break;
         case Lesson::Edit::Restart: RestartAtDay0(); break;
     }
-    if (changed) Lesson_->reportEdit(edit);
+    if (changed) {
+        History_->record(edit, std::move(before), CurrentState());
+        Lesson_->reportEdit(edit);
+    }
     Publish(edit == Lesson::Edit::ClearTrace ? Lesson::Pace::Tick : Lesson::Pace::Now);
 }
 
@@ -229,7 +240,7 @@ void TForm1::RestartAtDay0() {
     MoveMarkers();
     UpdateEarthAxesBox();
     ClearTrace();
-    SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
+    ShowDistance(MarkerOffset());
 }
 
 TForm1::~TForm1() = default;
@@ -287,7 +298,12 @@ void TForm1::FormCreate() { StepDays = 1; }
 void TForm1::PlotGeocentricPoint(std::int32_t dx, std::int32_t dy) {
     const QPoint at = area::GeoMarkInView(dx, dy);
     TraceLayer1->plotCross(at.x(), at.y());
-    SetCaption(Label4, orvendel::DistanceText({dx, dy}, DecimalSeparator_));
+    ShowDistance({dx, dy});
+}
+
+void TForm1::ShowDistance(orvendel::GeoOffset offset) {
+    Readout_ = offset;
+    SetCaption(Label4, orvendel::DistanceText(offset, DecimalSeparator_));
 }
 
 void TForm1::UpdateEarthAxesBox() {
@@ -318,7 +334,7 @@ void TForm1::Timer1Timer() {
         PlotGeocentricPoint(o.dx, o.dy);
     }
     UpdateEarthAxesBox();
-    SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
+    ShowDistance(MarkerOffset());
     Publish();
     if (Actions_->StopAtStations->isChecked()) PauseAtStation();
 }
@@ -340,7 +356,7 @@ void TForm1::RunUnseenDays(std::int64_t ticks) {
     if (TraceContinuously) Shape2->setBrushColor(kRed);
     MoveMarkers();
     UpdateEarthAxesBox();
-    SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
+    ShowDistance(MarkerOffset());
     Publish(Lesson::Pace::Now);
 }
 

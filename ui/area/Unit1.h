@@ -14,10 +14,12 @@
 #include <QRegion>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Lesson.h"
+#include "LessonHistory.h"
 #include "Outputs.h"
 #include "orbit_model.h"
 #include "trace_record.h"
@@ -47,6 +49,8 @@ class OutputCommands;
 class ProjectionWindow;
 class RealSkyWindow;
 class UnseenHold;
+class SessionCommands;
+struct Session;
 
 namespace Ui {
 class TForm1;
@@ -76,6 +80,18 @@ public:
     AreaOverlays& Overlays() const { return *Overlays_; }
     OutputCommands& Outputs() const { return *Outputs_; }
     UnseenHold& Unseen() const { return *Unseen_; }
+    SessionCommands& Sessions() const { return *Sessions_; }
+    // The edits of the lesson, one command each, for Annuler and Rétablir.
+    LessonHistory& History() const { return *History_; }
+    // The lesson as a session file holds it, and a session read put in
+    // place of the lesson: the trace re-created, the mode, speed, step and
+    // views set as the described handlers set them; nothing to undo after.
+    Session CurrentSession() const;
+    void ApplySession(const Session& session);
+    // Points placed by hand since the lesson was last saved or opened.
+    bool PointsUnsaved() const;
+    // The offset whose distance the readout shows; none: its first caption.
+    std::optional<orvendel::GeoOffset> ReadoutOffset() const { return Readout_; }
     // What every view, window and output reads.
     const Lesson& PublishedLesson() const { return *Lesson_; }
     // What the files and the page are made from.
@@ -178,6 +194,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // With points placed since the last save, asks whether to save them first.
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -197,6 +215,14 @@ private:
     bool PlacePoint();
     void ClearTrace();
     void RestartAtDay0();
+    // What an edit changes, as it stands, and that state put back whole:
+    // the trace re-created from its record, the markers, the blink, the
+    // readout and the snapshot as they were.
+    LessonState CurrentState() const;
+    void RestoreState(const LessonState& state);
+    // Shows the distance of offset in the readout, and keeps it.
+    void ShowDistance(orvendel::GeoOffset offset);
+    void ConnectHistory();
     // Brings the actions' enabled and checked states into line with the
     // window's state, and publishes the lesson as it now stands. Now: a step,
     // a mode change, shown and announced at once; Tick: at the pace of the
@@ -217,6 +243,10 @@ private:
     CompanionWindow* Projection_;
     OutputCommands* Outputs_;
     UnseenHold* Unseen_;
+    LessonHistory* History_;
+    SessionCommands* Sessions_;
+    std::optional<orvendel::GeoOffset> Readout_;
+    QString FirstReadout_;  // the readout's caption before any distance
     int SpeedIndex_ = kNormalSpeed;
     QString ModelWords_[3];  // the model's French words, in the user's language
     QPointer<QDialog> Guide_;

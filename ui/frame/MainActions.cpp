@@ -45,6 +45,12 @@ MainActions BuildMainActions(QMainWindow* w) {
     QMenuBar* bar = w->menuBar();
 
     a.FileMenu = bar->addMenu(MainActionsText::tr("&Fichier"));
+    a.OpenSession = Command(w, a.FileMenu, MainActionsText::tr("Ou&vrir une séance…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                            MainActionsText::tr("Reprendre une séance enregistrée : le tracé, le jour et les réglages"));
+    a.SaveSession = Command(w, a.FileMenu, MainActionsText::tr("Enregistrer la &séance…"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                            MainActionsText::tr("Enregistrer le tracé, le jour et les réglages dans un fichier de séance"));
+    a.FileMenu->addSeparator();
     a.SavePicture = Command(w, a.FileMenu, MainActionsText::tr("&Enregistrer l'image…"), QKeySequence::Save,
                             MainActionsText::tr("Enregistrer une vue en PNG, PDF ou SVG"));
     a.Print = Command(w, a.FileMenu, MainActionsText::tr("&Imprimer…"), QKeySequence::Print,
@@ -63,6 +69,13 @@ MainActions BuildMainActions(QMainWindow* w) {
     a.Quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = bar->addMenu(MainActionsText::tr("É&dition"));
+    a.Undo = Command(w, edit, MainActionsText::tr("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                     MainActionsText::tr("Reprendre le dernier point placé, le dernier effacement ou le dernier retour au jour 0"));
+    a.Redo = Command(w, edit, MainActionsText::tr("&Rétablir"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                     MainActionsText::tr("Refaire ce qui vient d'être annulé"));
+    a.Undo->setEnabled(false);
+    a.Redo->setEnabled(false);
+    edit->addSeparator();
     a.CopyView = Command(w, edit, MainActionsText::tr("&Copier la vue"), QKeySequence::Copy,
                          MainActionsText::tr("Copier la vue géocentrique dans le presse-papiers"));
     a.ClearTrace = Command(w, edit, MainActionsText::tr("&Effacer le tracé"), QKeySequence::Delete,

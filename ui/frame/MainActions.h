@@ -16,6 +16,8 @@ class QMenu;
 struct MainActions {
     // Fichier
     QMenu* FileMenu;
+    QAction* OpenSession;
+    QAction* SaveSession;
     QAction* SavePicture;
     QAction* Print;
     QAction* PrintPreview;
@@ -23,6 +25,8 @@ struct MainActions {
     QAction* ExportPoints;
     QAction* Quit;
     // Édition
+    QAction* Undo;
+    QAction* Redo;
     QAction* CopyView;
     QAction* ClearTrace;
     // Animation

@@ -15,6 +15,7 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     bool hasPicture() const { return !picture_.isNull(); }
+    const QImage& picture() const { return picture_; }
     void setPicture(const QImage& picture);
     void clearPicture();
 

@@ -1,0 +1,494 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// A lesson that survives closing: a session written and opened again gives
+// the same picture and the same state; a file that is not a good session
+// is refused with one French reason and the lesson stays as it was; every
+// edit can be taken back and done again, the screen as it was each time;
+// closing on points not saved asks first, and only then.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "MainActions.h"
+#include "OutputCommands.h"
+#include "SessionCommands.h"
+#include "SessionFile.h"
+#include "TImage.h"
+#include "window_fixture.h"
+
+namespace {
+
+class SessionTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // A lesson of every kind of entry: points placed by hand every 10 days,
+    // a continuous trace in animation, a return to an earlier day, numbers
+    // and the line of sight on, Mars waiting for its point.
+    static void Build(TForm1& f) {
+        f.BitBtn1Click();  // manual
+        f.TrackBar1->setSliderPosition(10);
+        f.TrackBar1Change();
+        for (int i = 0; i < 6; ++i) {
+            f.SpeedButton1Click();
+            f.Shape2MouseDown();
+        }
+        f.BitBtn1Click();  // animation, the trace on
+        f.CheckBox1->click();
+        for (int i = 0; i < 90; ++i) f.Timer1Timer();
+        f.BitBtn1Click();  // manual again
+        f.GoToDay(100);
+        f.SpeedButton1Click();
+        f.Shape2MouseDown();
+        f.SpeedButton1Click();  // Mars waits
+        f.Actions().NumberPoints->trigger();
+        f.Actions().LineOfSight->trigger();
+        f.Actions().Faster->trigger();
+    }
+
+    // A second window, as a fresh start of the program would show it.
+    static std::unique_ptr<TForm1> FreshWindow() {
+        auto w = std::make_unique<TForm1>();
+        w->Timer1->blockSignals(true);
+        w->Timer2->blockSignals(true);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+    // The window active, as a user sees it (the focus frame follows), and
+    // painted once before: the style draws the track bar's ticks in another
+    // colour at the first paint after the group is enabled.
+    static QImage PixelsOf(TForm1& f) {
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.ClientArea()->grab();
+        return f.ClientArea()->grab().toImage();
+    }
+
+    static void ExpectSameLesson(const TForm1& a, const TForm1& b) {
+        EXPECT_TRUE(a.Trace == b.Trace);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.OrbitModel.EarthAngle), std::bit_cast<std::uint64_t>(b.OrbitModel.EarthAngle));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.OrbitModel.MarsAngle), std::bit_cast<std::uint64_t>(b.OrbitModel.MarsAngle));
+        EXPECT_EQ(a.Day, b.Day);
+        EXPECT_EQ(a.Animating(), b.Animating());
+        EXPECT_EQ(a.TraceContinuously, b.TraceContinuously);
+        EXPECT_EQ(a.StepDays, b.StepDays);
+        EXPECT_EQ(a.SpeedIndex(), b.SpeedIndex());
+        EXPECT_EQ(a.Timer2->isActive(), b.Timer2->isActive());
+        EXPECT_EQ(a.PublishedLesson().shown().views, b.PublishedLesson().shown().views);
+        EXPECT_EQ(a.Label1->text(), b.Label1->text());
+        EXPECT_EQ(a.Label4->text(), b.Label4->text());
+    }
+
+    QByteArray GoodSession() {
+        Build(*form);
+        return WriteSession(form->CurrentSession());
+    }
+
+    QTemporaryDir dir;
+};
+
+// Written, then opened in a fresh window: the same lesson, and the same
+// area pixel for pixel, marks, numbers, line of sight and readout included.
+TEST_F(SessionTest, OpeningGivesTheSamePictureAndState) {
+    Build(*form);
+    ASSERT_TRUE(form->Sessions().save(Path("classe.orvendel")));
+    EXPECT_EQ(form->statusBar()->currentMessage(), "Séance enregistrée : classe.orvendel");
+    auto other = FreshWindow();
+    ASSERT_TRUE(other->Sessions().open(Path("classe.orvendel")));
+    EXPECT_EQ(other->statusBar()->currentMessage(), "Séance ouverte : classe.orvendel");
+    ExpectSameLesson(*form, *other);
+    EXPECT_TRUE(PixelsOf(*other) == PixelsOf(*form));
+    // Nothing to undo in a lesson just opened, nothing to lose.
+    EXPECT_FALSE(other->Actions().Undo->isEnabled());
+    EXPECT_FALSE(other->PointsUnsaved());
+    // And the lesson goes on as the saved one would: the next step and point.
+    for (TForm1* f : {form.get(), other.get()}) {
+        f->Shape2MouseDown();
+        f->SpeedButton1Click();
+        f->Shape2MouseDown();
+    }
+    ExpectSameLesson(*form, *other);
+    EXPECT_TRUE(PixelsOf(*other) == PixelsOf(*form));
+}
+
+// A lesson running with the animation and the axes box: opened, it runs.
+TEST_F(SessionTest, AnAnimationOpensRunning) {
+    form->CheckBox1->click();
+    for (int i = 0; i < 40; ++i) form->Timer1Timer();
+    form->SpeedButton2Click();
+    form->Actions().Slower->trigger();
+    ASSERT_TRUE(form->Sessions().save(Path("anim.orvendel")));
+    auto other = FreshWindow();
+    other->BitBtn1Click();  // the other one in manual mode, to be switched back
+    ASSERT_TRUE(other->Sessions().open(Path("anim.orvendel")));
+    EXPECT_TRUE(other->Timer1->isActive());
+    EXPECT_TRUE(other->CheckBox1->isEnabled());
+    EXPECT_TRUE(other->EarthAxesShown);
+    ExpectSameLesson(*form, *other);
+    EXPECT_TRUE(PixelsOf(*other) == PixelsOf(*form));
+}
+
+// Qt writes a double in the fewest digits that read back the same: any
+// double, written and read by the session's JSON, keeps its 64 bits.
+TEST(SessionFormat, DoublesReadBackBitForBit) {
+    std::mt19937_64 rng(20261215);
+    for (int i = 0; i < 100000; ++i) {
+        double d = std::bit_cast<double>(rng());
+        if (!std::isfinite(d)) continue;
+        const QByteArray text = QJsonDocument(QJsonObject{{"a", d}}).toJson(QJsonDocument::Compact);
+        const double back = QJsonDocument::fromJson(text).object().value("a").toDouble();
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(d)) << text.toStdString();
+    }
+}
+
+// Every file of the fuzzer's seeds is a session this program reads.
+TEST(SessionFormat, TheFuzzerSeedsAreGoodSessions) {
+    const QDir seeds(QStringLiteral(ORVENDEL_FUZZ_CORPUS));
+    const QStringList files = seeds.entryList({"*.orvendel"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(seeds.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const SessionRead read = ReadSession(f.readAll());
+        EXPECT_TRUE(read.session.has_value()) << read.error.toStdString();
+    }
+}
+
+// Each row changes a good session's text one way; the reader says why it
+// refuses it. Expected reasons: the reader's own texts.
+TEST_F(SessionTest, ABadFileIsRefusedWithItsReason) {
+    const QByteArray good = GoodSession();
+    ASSERT_TRUE(ReadSession(good).session.has_value());
+    const auto with = [&](const char* from, const char* to) {
+        QByteArray b = good;
+        EXPECT_TRUE(b.contains(from)) << from;
+        return b.replace(from, to);
+    };
+    const QJsonObject o = QJsonDocument::fromJson(good).object();
+    const auto edited = [&](const std::function<void(QJsonObject&)>& edit) {
+        QJsonObject copy = o;
+        edit(copy);
+        return QJsonDocument(copy).toJson();
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"Picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "ce n'est pas une séance d'Orvendel"},
+        {"OtherJson", R"({"format": "autre", "version": 1})", "ce n'est pas une séance d'Orvendel"},
+        {"Empty", "", "ce n'est pas une séance d'Orvendel"},
+        {"Truncated", good.left(good.size() / 2), "le fichier est incomplet"},
+        {"Damaged", with("\"mode\":", "\"mode\" "), "le fichier est abîmé"},
+        {"NewerVersion", with("\"version\": 1", "\"version\": 2"),
+         "la séance vient d'une version plus récente d'Orvendel (format 2 ; celle-ci lit jusqu'au format 1)"},
+        {"MissingDay", edited([](QJsonObject& s) { s.remove("day"); }), "il y manque « day »"},
+        {"DayAsText", edited([](QJsonObject& s) { s["day"] = "cent"; }), "« day » n'est pas un nombre entier"},
+        {"StepNotWhole", edited([](QJsonObject& s) { s["step"] = 2.5; }), "« step » n'est pas un nombre entier"},
+        {"SpeedTooHigh", edited([](QJsonObject& s) { s["speed"] = 9; }),
+         "« speed » vaut 9, hors des valeurs permises (de 0 à 4)"},
+        {"StepZero", edited([](QJsonObject& s) { s["step"] = 0; }), "« step » vaut 0, hors des valeurs permises (de 1 à 30)"},
+        {"DayNegative", edited([](QJsonObject& s) { s["day"] = -1; }), "« day » vaut -1"},
+        {"DayHuge", edited([](QJsonObject& s) { s["day"] = 1e300; }), "« day » vaut 1"},
+        {"FlagAsNumber", edited([](QJsonObject& s) { s["marsWaiting"] = 1; }), "« marsWaiting » n'est ni true ni false"},
+        {"ModeUnknown", edited([](QJsonObject& s) { s["mode"] = "vite"; }), "« mode » n'est ni \"animation\" ni \"manuel\""},
+        {"ViewUnknown", edited([](QJsonObject& s) { s["views"] = QJsonArray{"Hologram"}; }),
+         "« views » nomme une vue inconnue : Hologram"},
+        {"TraceNotObject", edited([](QJsonObject& s) { s["trace"] = 3; }), "« trace » n'est pas un objet"},
+        {"StepOfARun", with("\"days\": 10", "\"days\": 31"), "« days » vaut 31, hors des valeurs permises (de 1 à 30)"},
+        {"PointOnAnotherDay", with("\"day\": 10,", "\"day\": 11,"),
+         "un point du tracé n'est pas daté du jour où le modèle se trouvait"},
+        {"PointTooFar",
+         edited([](QJsonObject& s) {
+             QJsonObject t = s["trace"].toObject();
+             QJsonArray entries = t["entries"].toArray();
+             QJsonObject point = entries[1].toObject();
+             point["point"] = QJsonArray{400, 0};
+             entries[1] = point;
+             t["entries"] = entries;
+             s["trace"] = t;
+         }),
+         "« point » vaut 400, hors des valeurs permises (de -250 à 250)"},
+        {"PointNotAPair",
+         edited([](QJsonObject& s) {
+             QJsonObject t = s["trace"].toObject();
+             QJsonArray entries = t["entries"].toArray();
+             QJsonObject point = entries[1].toObject();
+             point["point"] = QJsonArray{1, 2, 3};
+             entries[1] = point;
+             t["entries"] = entries;
+             s["trace"] = t;
+         }),
+         "« point » n'est pas une paire de nombres [x, y]"},
+        {"ReadoutTooFar", edited([](QJsonObject& s) { s["readout"] = QJsonArray{900, 0}; }),
+         "« readout » vaut 900, hors des valeurs permises (de -250 à 250)"},
+        {"DayNotReached", edited([](QJsonObject& s) { s["day"] = s["day"].toInt() + 1; }),
+         "le tracé mène au jour 120, et non au jour 121 enregistré"},
+        {"AnglesNotReached",
+         edited([](QJsonObject& s) {
+             QJsonObject m = s["model"].toObject();
+             m["earth"] = std::nextafter(m["earth"].toDouble(), 10.0);  // one bit off
+             s["model"] = m;
+         }),
+         "le tracé ne mène pas aux angles enregistrés pour le jour 120"},
+        {"StartAnglesOfAnotherDay",
+         edited([](QJsonObject& s) {
+             QJsonObject t = s["trace"].toObject();
+             t["start"] = QJsonObject{{"earth", 3.0}, {"mars", 0.0}};
+             s["trace"] = t;
+         }),
+         "les angles du début du tracé ne sont pas ceux de son jour"},
+        {"MarkersElsewhere",
+         edited([](QJsonObject& s) { s["markers"] = QJsonObject{{"earth", QJsonArray{1, 2}}, {"mars", QJsonArray{3, 4}}}; }),
+         "« markers » ne sont pas les places des planètes au jour 120"},
+        {"TooLarge", QByteArray(kSessionMaxBytes + 1, ' '), "le fichier fait 4194305 octets, plus que les 4194304"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SessionRead read = ReadSession(c.bytes);
+        EXPECT_FALSE(read.session.has_value());
+        EXPECT_TRUE(read.error.startsWith(QString::fromUtf8(c.reason))) << read.error.toStdString();
+    }
+}
+
+// Through the window: one error box naming the file and the reason, and
+// the lesson on screen as it was, whatever the file.
+TEST_F(SessionTest, ABadFileLeavesTheLessonAsItWas) {
+    const QByteArray good = GoodSession();
+    Pixels();
+    const QImage before = Pixels();
+    const orvendel::TraceRecord trace = form->Trace;
+    const std::int64_t day = form->Day;
+    const struct {
+        const char* name;
+        QByteArray bytes;  // empty: no file at all
+        const char* reason;
+    } cases[] = {
+        {"Missing", {}, "No such file or directory"},
+        {"Truncated", good.left(good.size() - 40), "le fichier est incomplet"},
+        {"Large", QByteArray(kSessionMaxBytes + 10, '{'), "le fichier fait 4194314 octets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QStringLiteral("%1.orvendel").arg(c.name));
+        if (!c.bytes.isEmpty()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        EXPECT_FALSE(form->Sessions().open(path));
+        auto* box = form->findChild<QMessageBox*>("SessionError");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_TRUE(box->text().startsWith("Impossible d'ouvrir « " + path + " » : " + QString::fromUtf8(c.reason)))
+            << box->text().toStdString();
+        delete box;
+        EXPECT_TRUE(form->Trace == trace);
+        EXPECT_EQ(form->Day, day);
+        EXPECT_TRUE(Pixels() == before);
+    }
+}
+
+// A session that cannot be written: the reason in an error box, no file.
+TEST_F(SessionTest, AFailedSaveSaysWhy) {
+    Build(*form);
+    const QString path = Path("absent/classe.orvendel");
+    EXPECT_FALSE(form->Sessions().save(path));
+    auto* box = form->findChild<QMessageBox*>("SessionError");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + path + " » : "));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(form->PointsUnsaved());
+}
+
+// A point placed by mistake, "Effacer" too soon, a restart: each taken back
+// by Ctrl+Z gives the picture and the lesson from before it, and Ctrl+Maj+Z
+// those from after it; the trace on screen is drawn again from the record.
+TEST_F(SessionTest, UndoAndRedoGiveThePicturesBeforeAndAfter) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Build(*form);
+    form->Shape2MouseDown();
+    form->BitBtn2Click();  // a snapshot that "Effacer" clears and an undo brings back
+    const auto nothing = [] {};
+    const struct {
+        const char* name;
+        std::function<void()> before;  // not an edit
+        std::function<void()> edit;
+        const char* undoText;
+    } cases[] = {
+        {"PlacePoint", [&] { form->SpeedButton1Click(); }, [&] { form->Shape2MouseDown(); }, "&Annuler : placer le point"},
+        {"ClearTrace", nothing, [&] { form->BitBtn3Click(); }, "&Annuler : effacer le tracé"},
+        {"Restart", nothing, [&] { form->Restart(); }, "&Annuler : recommencer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        Pixels();
+        const QImage before = Pixels();
+        const orvendel::TraceRecord traceBefore = form->Trace;
+        const bool snapshotBefore = form->Image1->hasPicture();
+        c.edit();
+        const QImage after = Pixels();
+        const orvendel::TraceRecord traceAfter = form->Trace;
+        ASSERT_FALSE(after == before);
+        EXPECT_EQ(form->Actions().Undo->text(), QString::fromUtf8(c.undoText));
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(Pixels() == before);
+        EXPECT_TRUE(form->Trace == traceBefore);
+        EXPECT_EQ(form->Image1->hasPicture(), snapshotBefore);
+        EXPECT_TRUE(form->Actions().Redo->isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(Pixels() == after);
+        EXPECT_TRUE(form->Trace == traceAfter);
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);  // for the next row
+    }
+    // Time run after an edit: the undo goes back to the lesson the edit found.
+    const QImage beforeClear = Pixels();
+    const std::int64_t day = form->Day;
+    form->BitBtn3Click();
+    for (int i = 0; i < 30; ++i) form->SpeedButton1Click();
+    form->Actions().Undo->trigger();
+    EXPECT_EQ(form->Day, day);
+    EXPECT_TRUE(Pixels() == beforeClear);
+}
+
+// Only what changes the lesson goes on the stack: a second press on Mars on
+// the same day, a clear of nothing, steps and ticks add nothing to undo.
+TEST_F(SessionTest, WhatChangesNothingIsNotUndone) {
+    form->BitBtn1Click();
+    form->BitBtn3Click();  // nothing to clear
+    form->SpeedButton1Click();
+    EXPECT_FALSE(form->Actions().Undo->isEnabled());
+    form->Shape2MouseDown();
+    form->Shape2MouseDown();
+    EXPECT_EQ(form->History().stack().count(), 1);
+    EXPECT_EQ(form->Actions().Undo->text(), "&Annuler : placer le point");
+    form->Actions().Undo->trigger();
+    EXPECT_EQ(form->Trace.MarkCount(), 0);
+    EXPECT_TRUE(form->Timer2->isActive());  // Mars waits for its point again
+    EXPECT_EQ(form->Actions().Undo->text(), "&Annuler");
+    EXPECT_FALSE(form->Actions().Undo->isEnabled());
+}
+
+// Closing: at once with nothing to lose; with points not saved, the
+// question, whose three answers save and close, close, or stay.
+TEST_F(SessionTest, ClosingAsksOnlyWithPointsNotSaved) {
+    QString asked;
+    const auto answer = [&](const char* button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = box->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromUtf8(button)) b->click();
+        });
+    };
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Nothing placed: no question. A question would stay unanswered here and
+    // the close would fail.
+    form->CheckBox1->click();
+    for (int i = 0; i < 20; ++i) form->Timer1Timer();
+    EXPECT_TRUE(form->close());
+    form->show();
+
+    form->BitBtn1Click();
+    form->SpeedButton1Click();
+    form->Shape2MouseDown();
+    ASSERT_TRUE(form->PointsUnsaved());
+    answer("Annuler");
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(asked, "Enregistrer la séance ?");
+    EXPECT_TRUE(form->isVisible());
+
+    answer("Ne pas enregistrer");
+    EXPECT_TRUE(form->close());
+    form->show();
+
+    // Enregistrer: the file dialog, then closed once saved.
+    const QString path = Path("avant-de-partir.orvendel");
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == "Enregistrer") b->click();
+    });
+    QTimer fileDialog;
+    QObject::connect(&fileDialog, &QTimer::timeout, [&] {
+        QFileDialog& d = ProcessFileDialog();
+        if (!d.isVisible()) return;
+        d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    fileDialog.start(10);
+    EXPECT_TRUE(form->close());
+    fileDialog.stop();
+    EXPECT_TRUE(QFile::exists(path));
+    // Saved: nothing to lose any more; Ctrl+Q quits at once.
+    form->show();
+    EXPECT_FALSE(form->PointsUnsaved());
+    form->Actions().Quit->trigger();
+    EXPECT_FALSE(form->isVisible());
+    // An undone point is no point to lose.
+    form->show();
+    form->SpeedButton1Click();
+    form->Shape2MouseDown();
+    EXPECT_TRUE(form->PointsUnsaved());
+    form->Actions().Undo->trigger();
+    EXPECT_FALSE(form->PointsUnsaved());
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+// The dialogs: a name from the day to save under, a session to open; the
+// process's dialog put back as the other commands expect it.
+TEST_F(SessionTest, TheDialogsAskForASession) {
+    Build(*form);
+    QString name, title;
+    QFileDialog::AcceptMode mode{};
+    const auto look = [&] {
+        QTimer::singleShot(0, [&] {
+            QFileDialog& d = ProcessFileDialog();
+            name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            title = d.windowTitle();
+            mode = d.acceptMode();
+            d.reject();
+        });
+    };
+    look();
+    form->Actions().SaveSession->trigger();
+    EXPECT_EQ(name, "seance-jour-120.orvendel");
+    EXPECT_EQ(title, "Enregistrer la séance");
+    EXPECT_EQ(mode, QFileDialog::AcceptSave);
+    form->History().stack().setClean();  // nothing to lose: no question first
+    look();
+    form->Actions().OpenSession->trigger();
+    EXPECT_EQ(title, "Ouvrir une séance");
+    EXPECT_EQ(mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(ProcessFileDialog().acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(ProcessFileDialog().fileMode(), QFileDialog::AnyFile);
+}
+
+}  // namespace

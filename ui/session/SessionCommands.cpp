@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "SessionCommands.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStatusBar>
+
+#include "OutputCommands.h"
+
+namespace {
+
+constexpr int kDoneMessageMs = 5000;
+
+QString FileNameOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+// Writes bytes through a save file: the old file is replaced only once
+// everything is written. Empty once done, else the system's reason.
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+// Puts name in the dialog's name field: once shown, Qt's own dialog leaves
+// the field alone when a file is selected, lest it undo what the user typed.
+void Suggest(QFileDialog& d, const QString& name) {
+    d.selectFile(name);
+    if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
+}
+
+}  // namespace
+
+SessionCommands::SessionCommands(Hooks hooks, QWidget* window, QStatusBar* messages)
+    : QObject(window), hooks_(std::move(hooks)), window_(window), messages_(messages) {}
+
+void SessionCommands::showError(const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orvendel"), text, QMessageBox::Ok, window_);
+    box->setObjectName(QStringLiteral("SessionError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// A session is written only if it reads back: no file the program would
+// refuse to open (a lesson run past the farthest day a session keeps).
+bool SessionCommands::save(const QString& path) {
+    const QByteArray bytes = WriteSession(hooks_.current());
+    const SessionRead back = ReadSession(bytes);
+    const QString error = back.session ? WriteWhole(path, bytes) : back.error;
+    if (!error.isEmpty()) {
+        showError(tr("Impossible d'enregistrer « %1 » : %2.").arg(path, error));
+        return false;
+    }
+    lastPath_ = path;
+    hooks_.saved();
+    messages_->showMessage(tr("Séance enregistrée : %1").arg(FileNameOf(path)), kDoneMessageMs);
+    return true;
+}
+
+bool SessionCommands::open(const QString& path) {
+    const SessionRead read = ReadSessionFile(path);
+    if (!read.session) {
+        showError(tr("Impossible d'ouvrir « %1 » : %2.").arg(path, read.error));
+        return false;
+    }
+    hooks_.apply(*read.session);
+    lastPath_ = path;
+    messages_->showMessage(tr("Séance ouverte : %1").arg(FileNameOf(path)), kDoneMessageMs);
+    return true;
+}
+
+bool SessionCommands::mayDiscard() {
+    if (!hooks_.pointsUnsaved()) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Orvendel"), tr("Enregistrer la séance ?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
+    box.setObjectName(QStringLiteral("SaveQuestion"));
+    box.setInformativeText(tr("Des points ont été placés depuis le dernier enregistrement."));
+    box.button(QMessageBox::Save)->setText(tr("Enregistrer"));
+    box.button(QMessageBox::Discard)->setText(tr("Ne pas enregistrer"));
+    box.button(QMessageBox::Cancel)->setText(tr("Annuler"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save: return askSave();
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
+// The process's one file dialog, set for a session and put back as the
+// other commands expect it: saving, any file name.
+QString SessionCommands::askPath(bool forSaving) {
+    QFileDialog& d = ProcessFileDialog();
+    d.setParent(window_, Qt::Dialog);
+    d.setWindowTitle(forSaving ? tr("Enregistrer la séance") : tr("Ouvrir une séance"));
+    const QString sessions = tr("Séance d'Orvendel (*.orvendel)");
+    d.setNameFilters(forSaving ? QStringList{sessions} : QStringList{sessions, tr("Tous les fichiers (*)")});
+    d.selectNameFilter(sessions);
+    d.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (forSaving) {
+        const Session now = hooks_.current();
+        Suggest(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(now.day) : QFileInfo(lastPath_).fileName());
+    } else {
+        Suggest(d, QString());
+    }
+    const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setParent(nullptr, Qt::Dialog);  // kept beyond the window, never destroyed
+    if (!chosen) return {};
+    QString path = d.selectedFiles().first();
+    if (forSaving && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".orvendel");
+    return path;
+}
+
+bool SessionCommands::askSave() {
+    const QString path = askPath(true);
+    return !path.isEmpty() && save(path);
+}
+
+void SessionCommands::askOpen() {
+    if (!mayDiscard()) return;
+    const QString path = askPath(false);
+    if (!path.isEmpty()) open(path);
+}

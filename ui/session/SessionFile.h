@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// A lesson in a file of its own (.orvendel), to prepare at home and bring
+// to class: JSON text with a format and its version, holding what
+// re-creates the lesson exactly. The trace's record (the model's state at
+// the last clear, then its runs, marks by hand and returns to day 0) gives
+// every mark, and the model's state and day it leads to are written too,
+// as checks; doubles are written so that they read back bit for bit. Then
+// how the lesson runs and is shown: the mode, the speed and the step, the
+// views that are on, Mars waiting to be placed, the readout's distance.
+//
+// Reading checks everything before anything is used: the size, the
+// format, the version, every value's type and range, and that the record
+// leads to the day and the angles written. A file that fails gives one
+// French reason and nothing else; nothing in it can make the program
+// allocate or compute beyond bounds set here.
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "Lesson.h"
+#include "orbit_model.h"
+#include "trace_record.h"
+
+struct Session {
+    orvendel::TraceRecord trace;
+    orvendel::OrbitModel model;  // where the record leads
+    std::int64_t day = 0;
+    // The markers as shown: the model's places, or on day 0 before the
+    // model first moved, the window's first places.
+    QPoint earthMarker, marsMarker;
+    bool animating = false;
+    bool continuousTrace = false;
+    bool stopAtStations = false;
+    int speed = 2;  // slowest first, 0 to kSpeeds - 1
+    int step = 1;   // the manual step, 1 to 30 days
+    Lesson::Views views;
+    bool marsWaiting = false;
+    std::optional<orvendel::GeoOffset> readout;  // the distance last shown; none: the first caption
+};
+
+// The format's name and the latest version this program reads and writes.
+inline constexpr char kSessionFormat[] = "orvendel-seance";
+inline constexpr int kSessionVersion = 1;
+// Far above any lesson's file (a hundred points take some 5 kB).
+inline constexpr qint64 kSessionMaxBytes = 4 * 1024 * 1024;
+inline constexpr int kSpeeds = 5;
+// The markers' top-left corners before the model first moves.
+inline constexpr QPoint kEarthStart{296, 296};
+inline constexpr QPoint kMarsStart{328, 192};
+
+QByteArray WriteSession(const Session& session);
+
+struct SessionRead {
+    std::optional<Session> session;
+    QString error;  // French, why there is no session: "ce n'est pas une séance d'Orvendel"
+};
+SessionRead ReadSession(const QByteArray& bytes);
+// The file at path, read whole if it is not too large.
+SessionRead ReadSessionFile(const QString& path);
