@@ -19,7 +19,7 @@ orvendel_packages=(
 orvendel_test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xclip x11-utils libx11-dev libxtst-dev strace locales
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file poppler-utils
 )
 # What the benchmarks' report uses to tell where the time goes.
 orvendel_bench_packages=(xtrace linux-perf)
