@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -32,6 +35,7 @@
 #include "LongitudePlot.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
+#include "SheetChoiceBox.h"
 #include "Outputs.h"
 #include "TImage.h"
 #include "readout.h"
@@ -105,40 +109,6 @@ TEST_F(OutputTest, PdfIsOnePageOfThePicturesSize) {
         EXPECT_EQ(pdf.count("/Type /Page\n"), 1);  // and one "/Type /Pages" for the page tree
         EXPECT_TRUE(pdf.contains(c.mediaBox)) << pdf.left(2000).toStdString();
     }
-    // The worksheet: one A4 page, portrait (595 x 842 points).
-    ASSERT_EQ(ExportWorksheetPdf(form->OutputScene(), Path("fiche.pdf")), "");
-    const QByteArray sheet = Read(Path("fiche.pdf"));
-    EXPECT_EQ(sheet.count("/Type /Page\n"), 1);
-    EXPECT_TRUE(sheet.contains("/MediaBox [0 0 595.")) << sheet.mid(sheet.indexOf("/MediaBox"), 48).toStdString();
-    EXPECT_TRUE(sheet.contains(" 841.") || sheet.contains(" 842."));
-}
-
-// The worksheet is made from the lesson: the same page whether the plot's
-// window is open or not, and the plot is on it.
-TEST_F(OutputTest, WorksheetIsTheSameWhicheverWindowsAreOpen) {
-    ManualSession();
-    const auto page = [&] {
-        QImage img(595, 842, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        PaintWorksheet(p, img.rect(), form->OutputScene());
-        return img;
-    };
-    const QImage closed = page();
-    form->Actions().LongitudePlot->trigger();
-    ASSERT_TRUE(form->PlotWindow()->isVisible());
-    form->PlotWindow()->resize(300, 900);
-    const QImage open = page();
-    QRect where;
-    for (int y = 0; y < open.height(); ++y)
-        for (int x = 0; x < open.width(); ++x)
-            if (open.pixel(x, y) != closed.pixel(x, y)) where |= QRect(x, y, 1, 1);
-    EXPECT_TRUE(where.isEmpty()) << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
-    // The plot's curve, black, below the legend: the lower third of the page.
-    int dark = 0;
-    for (int y = 560; y < 800; ++y)
-        for (int x = 40; x < 555; ++x) dark += qGray(closed.pixel(x, y)) < 60;
-    EXPECT_GT(dark, 200);
 }
 
 // SVG: the marks as shapes, one element a mark, red.
@@ -162,6 +132,44 @@ TEST_F(OutputTest, SvgHasAnElementPerMark) {
     ManualSession();
     ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::GeoView, PictureFormat::Svg, Path("vue.svg")), "");
     EXPECT_EQ(redPaths(Path("vue.svg")) - without, 4);
+}
+
+// While Mars blinks its marker is white every other tenth of a second;
+// every picture shows it in its colour, red, and the blink goes on.
+TEST_F(OutputTest, MarsKeepsItsColourWhileItBlinks) {
+    ManualSession();
+    form->SpeedButton1Click();
+    form->Timer2Timer();
+    ASSERT_EQ(form->Shape2->brushColor(), kWhite);
+    const QPoint mars = MarsCentre();
+    const auto read = [&](PictureFormat format) -> QImage {
+        const QString path = Path("zone.") + SuffixOf(format);
+        EXPECT_EQ(SavePicture(form->OutputScene(), PictureArea::WholeArea, format, path), "");
+        if (format == PictureFormat::Png) return QImage(path);
+        if (format == PictureFormat::Svg) {
+            QImage img(908, 622, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            QSvgRenderer(path).render(&p);
+            return img;
+        }
+        // The PDF as a reader draws it: one point a pixel at 72 dots an inch.
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty()) return {};
+        EXPECT_EQ(QProcess::execute(pdftoppm, {"-r", "72", "-png", "-singlefile", path, Path("zone-pdf")}), 0);
+        return QImage(Path("zone-pdf.png"));
+    };
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg, PictureFormat::Pdf}) {
+        SCOPED_TRACE(SuffixOf(format).toStdString());
+        const QImage img = read(format);
+        if (img.isNull() && format == PictureFormat::Pdf) continue;  // no pdftoppm to read it
+        const QColor c = img.pixelColor(mars);
+        EXPECT_GT(c.red(), 200);
+        EXPECT_LT(c.green(), 60);
+        EXPECT_LT(c.blue(), 60);
+    }
+    EXPECT_EQ(form->Shape2->brushColor(), kWhite);
+    EXPECT_TRUE(form->PublishedLesson().marsBlinking());
 }
 
 // The CSV of a scripted manual session, its numbers worked out again here
@@ -293,7 +301,7 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     ASSERT_TRUE(ro.ok());
     ro.remountReadOnly();
     ASSERT_TRUE(ro.ok());
-    EXPECT_NE(ExportWorksheetPdf(form->OutputScene(), Path("lecture/fiche.pdf")), "");
+    EXPECT_NE(ExportWorksheetPdf(form->OutputScene(), SheetChoice{}, Path("lecture/fiche.pdf")), "");
     EXPECT_TRUE(QDir(Path("lecture")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // Through the command: one French error box naming the file, the state untouched.
@@ -333,6 +341,8 @@ TEST_F(OutputTest, DialogsSuggestANameFromTheContentAndTheDay) {
     } cases[] = {
         {"Points", [&] { form->Outputs().askExportPoints(); }, [] {}, "points-mars-jour-120.csv"},
         {"Worksheet", [&] { form->Outputs().askExportWorksheet(); }, [] {}, "fiche-mars-jour-120.pdf"},
+        {"AnswerKey", [&] { form->Outputs().askExportWorksheet(); },
+         [] { ProcessFileDialog().findChild<SheetChoiceBox*>()->kindBox()->setCurrentIndex(1); }, "corrige-mars-jour-120.pdf"},
         {"Picture", [&] { form->Outputs().askSavePicture(); }, [] {}, "vue-geocentrique-jour-120.png"},
         {"PictureOfThePlot", [&] { form->Outputs().askSavePicture(); },
          [] {

@@ -220,11 +220,20 @@
 </translation>
     </message>
     <message>
-        <source>Utilisation : orvendel [options]
+        <source>--ciel-reel attend deux dates, DEBUT et FIN (AAAA-MM-JJ)</source>
+        <translation>--ciel-reel takes two dates, START and END (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>la fin (%1) vient avant le début (%2)</source>
+        <translation>the end (%1) comes before the start (%2)</translation>
+    </message>
+    <message>
+        <source>Utilisation : orvendel [options] [SEANCE.orvendel]
 
 Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :
 les orbites de la Terre et de Mars autour du Soleil, et la position de Mars
 vue depuis la Terre, qui trace les boucles de la rétrogradation.
+Avec un fichier de séance, la fenêtre s&apos;ouvre sur la leçon qu&apos;il contient.
 
 Options :
   -h, --help        affiche cette aide et quitte
@@ -241,11 +250,12 @@ Options :
 
 Dans la fenêtre, F1 ouvre le mode d&apos;emploi.
 </source>
-        <translation>Usage: orvendel [options]
+        <translation>Usage: orvendel [options] [SESSION.orvendel]
 
 Shows why Mars, seen from Earth, seems for a while to move backwards across the sky:
 the orbits of Earth and Mars round the Sun, and Mars&apos; position seen from Earth,
 which traces the loops of retrograde motion.
+With a session file, the window opens on the lesson it holds.
 
 Options:
   -h, --help        show this help and quit
@@ -262,14 +272,6 @@ Options:
 
 In the window, F1 opens the user guide.
 </translation>
-    </message>
-    <message>
-        <source>--ciel-reel attend deux dates, DEBUT et FIN (AAAA-MM-JJ)</source>
-        <translation>--ciel-reel takes two dates, START and END (YYYY-MM-DD)</translation>
-    </message>
-    <message>
-        <source>la fin (%1) vient avant le début (%2)</source>
-        <translation>the end (%1) comes before the start (%2)</translation>
     </message>
 </context>
 <context>
@@ -445,9 +447,26 @@ gauche comme sur le ciel vers le sud, et latitude agrandie), les vraies orbites 
 dessus et la longitude au fil des jours. Les vraies orbites sont des ellipses : la durée de
 la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
 dans le modèle circulaire.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Projection&lt;/b&gt; (F11) : les deux référentiels en grand, en plein écran sur le second
+écran s&apos;il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui
+attend d&apos;être placée y est entourée au lieu de clignoter ; un clic sur Mars place le point.
+&lt;b&gt;Cadrer la boucle&lt;/b&gt; (B) agrandit la vue géocentrique sur les points tracés depuis le
+dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le
+plein écran, Maj+F passe à l&apos;écran suivant.&lt;/p&gt;
+&lt;h3&gt;La séance&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Enregistrer la séance&lt;/b&gt; (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la
+leçon telle quelle : le tracé, le jour, le mode, la vitesse, l&apos;écart et les vues ; &lt;b&gt;Ouvrir
+une séance&lt;/b&gt; (Ctrl+O) la reprend. &lt;b&gt;Annuler&lt;/b&gt; (Ctrl+Z) reprend un point placé par
+erreur, un « Effacer » ou un « Recommencer » ; &lt;b&gt;Rétablir&lt;/b&gt; (Ctrl+Maj+Z) le refait. En
+quittant avec des points placés et non enregistrés, Orvendel propose de les enregistrer.&lt;/p&gt;
 &lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P) ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : une fiche A4 avec les deux vues,
-les points placés et la courbe.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P), &lt;b&gt;Aperçu&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : la fiche élève ou son
+corrigé, au choix dans la fenêtre qui s&apos;ouvre. La fiche élève donne les positions de la Terre
+et de Mars autour du Soleil (T1, M1, …), tous les 10 jours autour de la prochaine opposition
+ou aux jours des points placés à la main ; le référentiel géocentrique sur une page à part, à
+la même échelle, pour le calque ; un tableau à remplir et des questions. Le corrigé y ajoute
+la trajectoire de Mars vue de la Terre, le tableau rempli, les chiffres de référence et la
+courbe. Imprimez à 100 % : la barre d&apos;échelle mesure alors ce qu&apos;elle indique.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Exporter les points&lt;/b&gt; : un tableau CSV, une ligne par croix : numéro, jour,
 x et y de la croix en pixels, x et y de Mars en millions de km (y vers le haut, comme
 l&apos;axe dessiné), distance affichée, angle cumulé depuis la direction du jour 0 (sans saut
@@ -466,6 +485,9 @@ le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Maj+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;station ou opposition suivante, précédente&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;s&apos;arrêter aux stations&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;recommencer au jour 0&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Maj+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;annuler, rétablir&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ouvrir, enregistrer la séance&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;la projection, en grand pour la classe&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et l&apos;étoile lointaine&lt;/td&gt;&lt;/tr&gt;
@@ -530,9 +552,26 @@ left as on the sky towards the south, and latitude enlarged), the real orbits se
 above and the longitude over the days. Real orbits are ellipses: the length of the
 retrograde motion changes from one opposition to the next, while it is always 74 days
 in the circular model.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Projector window&lt;/b&gt; (F11): both frames enlarged, full screen on the second
+screen if there is one, for the projector; every key works there. Mars waiting to be
+placed is circled there instead of blinking; a click on Mars places the point.
+&lt;b&gt;Frame the loop&lt;/b&gt; (B) enlarges the geocentric view onto the points plotted since the
+last &quot;Clear&quot;, the wheel enlarges, Ctrl+0 gives back the whole view; Esc leaves
+full screen, Shift+F goes to the next screen.&lt;/p&gt;
+&lt;h3&gt;The session&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Save the session&lt;/b&gt; (Ctrl+Shift+S) writes an .orvendel file that gives the
+lesson back as it is: the trace, the day, the mode, the speed, the step and the views; &lt;b&gt;Open
+a session&lt;/b&gt; (Ctrl+O) takes it up again. &lt;b&gt;Undo&lt;/b&gt; (Ctrl+Z) takes back a point placed by
+mistake, a &quot;Clear&quot; or a &quot;Restart&quot;; &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z) does it again. When
+quitting with points placed and not saved, Orvendel offers to save them.&lt;/p&gt;
 &lt;h3&gt;The worksheet and the table&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P) or &lt;b&gt;Export as PDF&lt;/b&gt;: an A4 worksheet with both views,
-the points placed and the curve.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P), &lt;b&gt;Preview&lt;/b&gt; or &lt;b&gt;Export as PDF&lt;/b&gt;: the pupil&apos;s worksheet or its
+answer key, as chosen in the window that opens. The pupil&apos;s worksheet gives the positions of Earth
+and Mars round the Sun (T1, M1, …), every 10 days around the next opposition
+or on the days of the points placed by hand; the geocentric frame on a page of its own, at
+the same scale, for the tracing; a table to fill and questions. The answer key adds
+the path of Mars seen from Earth, the filled table, the reference figures and the
+curve. Print at 100 %: the scale bar then measures what it says.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Export the points&lt;/b&gt;: a CSV table, one row per cross: number, day,
 x and y of the cross in pixels, x and y of Mars in millions of km (y upwards, as the
 axis is drawn), distance shown, angle turned through since the direction of day 0
@@ -551,6 +590,9 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Shift+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous station or opposition&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop at the stations&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;restart at day 0&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;undo, redo&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Shift+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;open, save the session&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the projector window, large for the class&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copy the geocentric view&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Del&lt;/b&gt;&lt;/td&gt;&lt;td&gt;clear the trace (point numbers start again from 1)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the distant star&lt;/td&gt;&lt;/tr&gt;
@@ -563,6 +605,21 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one button to the next; Space or Enter presses it&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LessonHistory</name>
+    <message>
+        <source>placer le point</source>
+        <translation>place the point</translation>
+    </message>
+    <message>
+        <source>effacer le tracé</source>
+        <translation>clear the trace</translation>
+    </message>
+    <message>
+        <source>recommencer</source>
+        <translation>restart</translation>
     </message>
 </context>
 <context>
@@ -637,10 +694,6 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>&amp;Imprimer…</source>
         <translation>&amp;Print…</translation>
-    </message>
-    <message>
-        <source>Imprimer une fiche : les deux vues, les points et la longitude</source>
-        <translation>Print a worksheet: both views, the points and the longitude</translation>
     </message>
     <message>
         <source>&amp;Aperçu avant impression…</source>
@@ -898,6 +951,42 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>Les deux référentiels en grand, en plein écran, pour le vidéoprojecteur</source>
         <translation>Both frames enlarged, full screen, for the projector</translation>
     </message>
+    <message>
+        <source>Ou&amp;vrir une séance…</source>
+        <translation>&amp;Open a session…</translation>
+    </message>
+    <message>
+        <source>Reprendre une séance enregistrée : le tracé, le jour et les réglages</source>
+        <translation>Resume a saved session: the trace, the day and the settings</translation>
+    </message>
+    <message>
+        <source>Enregistrer la &amp;séance…</source>
+        <translation>Save the &amp;session…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tracé, le jour et les réglages dans un fichier de séance</source>
+        <translation>Save the trace, the day and the settings in a session file</translation>
+    </message>
+    <message>
+        <source>Imprimer la fiche élève ou son corrigé</source>
+        <translation>Print the pupil&apos;s worksheet or its answer key</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Reprendre le dernier point placé, le dernier effacement ou le dernier retour au jour 0</source>
+        <translation>Take back the last point placed, the last clear or the last return to day 0</translation>
+    </message>
+    <message>
+        <source>&amp;Rétablir</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Refaire ce qui vient d&apos;être annulé</source>
+        <translation>Do again what was just undone</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -1008,6 +1097,18 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>points-mars</source>
         <translation>mars-points</translation>
     </message>
+    <message>
+        <source>Fiche :</source>
+        <translation>Sheet:</translation>
+    </message>
+    <message>
+        <source>corrige-mars</source>
+        <translation>mars-answer-key</translation>
+    </message>
+    <message>
+        <source>Fiche</source>
+        <translation>Sheet</translation>
+    </message>
 </context>
 <context>
     <name>Outputs</name>
@@ -1036,28 +1137,12 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>Drawn by Orvendel</translation>
     </message>
     <message>
-        <source>Orvendel : fiche de travail</source>
-        <translation>Orvendel: worksheet</translation>
+        <source>Orvendel : la rétrogradation de Mars, fiche élève</source>
+        <translation>Orvendel: the retrograde motion of Mars, pupil&apos;s worksheet</translation>
     </message>
     <message>
-        <source>La rétrogradation de Mars</source>
-        <translation>The retrograde motion of Mars</translation>
-    </message>
-    <message>
-        <source>Orvendel, le %1 : jour %2 atteint</source>
-        <translation>Orvendel, %1: day %2 reached</translation>
-    </message>
-    <message>
-        <source>À gauche, le Soleil et les orbites de la Terre (bleue) et de Mars (rouge). À droite, la Terre au centre et, en croix rouges, les positions de Mars vues de la Terre.</source>
-        <translation>On the left, the Sun and the orbits of Earth (blue) and Mars (red). On the right, Earth at the centre and, as red crosses, the positions of Mars seen from Earth.</translation>
-    </message>
-    <message>
-        <source>%1 (jour %2)</source>
-        <translation>%1 (day %2)</translation>
-    </message>
-    <message>
-        <source> Points placés : </source>
-        <translation> Placed points: </translation>
+        <source>Orvendel : la rétrogradation de Mars, corrigé</source>
+        <translation>Orvendel: the retrograde motion of Mars, answer key</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1317,223 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>SessionCommands</name>
+    <message>
+        <source>Impossible d&apos;enregistrer « %1 » : %2.</source>
+        <translation>Cannot save &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Séance enregistrée : %1</source>
+        <translation>Session saved: %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir « %1 » : %2.</source>
+        <translation>Could not open “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Séance ouverte : %1</source>
+        <translation>Session opened: %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer la séance ?</source>
+        <translation>Save the session?</translation>
+    </message>
+    <message>
+        <source>Des points ont été placés depuis le dernier enregistrement.</source>
+        <translation>Points have been placed since the last save.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ne pas enregistrer</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enregistrer la séance</source>
+        <translation>Save the session</translation>
+    </message>
+    <message>
+        <source>Ouvrir une séance</source>
+        <translation>Open a session</translation>
+    </message>
+    <message>
+        <source>Séance d&apos;Orvendel (*.orvendel)</source>
+        <translation>Orvendel session (*.orvendel)</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>seance-jour-%1.orvendel</source>
+        <translation>session-day-%1.orvendel</translation>
+    </message>
+</context>
+<context>
+    <name>SessionFile</name>
+    <message>
+        <source>il y manque « %1 »</source>
+        <translation>“%1” is missing</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un objet</source>
+        <translation>“%1” is not an object</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une liste</source>
+        <translation>“%1” is not a list</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est ni true ni false</source>
+        <translation>“%1” is neither true nor false</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre entier</source>
+        <translation>“%1” is not a whole number</translation>
+    </message>
+    <message>
+        <source>« %1 » vaut %2, hors des valeurs permises (de %3 à %4)</source>
+        <translation>“%1” is %2, outside the allowed values (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une paire de nombres [x, y]</source>
+        <translation>“%1” is not a pair of numbers [x, y]</translation>
+    </message>
+    <message>
+        <source>une entrée de « %1 » n&apos;est pas un objet</source>
+        <translation>an entry of “%1” is not an object</translation>
+    </message>
+    <message>
+        <source>une entrée « backToDay0 » de « %1 » n&apos;est pas de la forme {&quot;backToDay0&quot;: true}</source>
+        <translation>a “backToDay0” entry of “%1” is not of the form {&quot;backToDay0&quot;: true}</translation>
+    </message>
+    <message>
+        <source>le jour où le tracé commence est hors des jours permis</source>
+        <translation>the day the trace starts on is outside the allowed days</translation>
+    </message>
+    <message>
+        <source>les angles du début du tracé ne sont pas ceux de son jour</source>
+        <translation>the angles at the start of the trace are not those of its day</translation>
+    </message>
+    <message>
+        <source>une avance du tracé n&apos;est pas de 1 à 30 jours</source>
+        <translation>a run of the trace is not of 1 to 30 days</translation>
+    </message>
+    <message>
+        <source>une avance du tracé n&apos;a pas de nombre de pas permis</source>
+        <translation>a run of the trace has no allowed number of steps</translation>
+    </message>
+    <message>
+        <source>une avance tracée n&apos;est pas d&apos;un jour par pas</source>
+        <translation>a traced run is not of one day a step</translation>
+    </message>
+    <message>
+        <source>un point du tracé n&apos;est pas daté du jour où le modèle se trouvait</source>
+        <translation>a point of the trace is not dated on the day the model was at</translation>
+    </message>
+    <message>
+        <source>un point du tracé est plus loin de la Terre que l&apos;orbite de Mars ne le permet</source>
+        <translation>a point of the trace is farther from Earth than Mars&apos; orbit allows</translation>
+    </message>
+    <message>
+        <source>le tracé va au-delà du jour %1</source>
+        <translation>the trace goes beyond day %1</translation>
+    </message>
+    <message>
+        <source>« mode » n&apos;est ni &quot;animation&quot; ni &quot;manuel&quot;</source>
+        <translation>“mode” is neither &quot;animation&quot; nor &quot;manuel&quot;</translation>
+    </message>
+    <message>
+        <source>« views » nomme une vue inconnue : %1</source>
+        <translation>“views” names an unknown view: %1</translation>
+    </message>
+    <message>
+        <source>le tracé mène au jour %1, et non au jour %2 enregistré</source>
+        <translation>the trace leads to day %1, not to the saved day %2</translation>
+    </message>
+    <message>
+        <source>le tracé ne mène pas aux angles enregistrés pour le jour %1</source>
+        <translation>the trace does not lead to the angles saved for day %1</translation>
+    </message>
+    <message>
+        <source>« markers » ne sont pas les places des planètes au jour %1</source>
+        <translation>“markers” are not the planets&apos; places on day %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une séance d&apos;Orvendel</source>
+        <translation>this is not an Orvendel session</translation>
+    </message>
+    <message>
+        <source>le fichier fait %1 octets, plus que les %2 qu&apos;une séance peut faire</source>
+        <translation>the file is %1 bytes, more than the %2 a session can be</translation>
+    </message>
+    <message>
+        <source>le fichier est incomplet : la séance s&apos;y arrête avant sa fin</source>
+        <translation>the file is incomplete: the session stops before its end</translation>
+    </message>
+    <message>
+        <source>le fichier est abîmé : %1 à l&apos;octet %2</source>
+        <translation>the file is damaged: %1 at byte %2</translation>
+    </message>
+    <message>
+        <source>la séance vient d&apos;une version plus récente d&apos;Orvendel (format %1 ; celle-ci lit jusqu&apos;au format %2)</source>
+        <translation>the session comes from a newer version of Orvendel (format %1; this one reads up to format %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetChoiceBox</name>
+    <message>
+        <source>&amp;Fiche :</source>
+        <translation>&amp;Sheet:</translation>
+    </message>
+    <message>
+        <source>Fiche élève</source>
+        <translation>Pupil&apos;s worksheet</translation>
+    </message>
+    <message>
+        <source>Corrigé</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Fiche à imprimer</source>
+        <translation>Sheet to print</translation>
+    </message>
+    <message>
+        <source>&amp;Positions :</source>
+        <translation>&amp;Positions:</translation>
+    </message>
+    <message>
+        <source>points placés à la main (%1)</source>
+        <translation>points placed by hand (%1)</translation>
+    </message>
+    <message>
+        <source>autour de la prochaine opposition, tous les</source>
+        <translation>around the next opposition, every</translation>
+    </message>
+    <message>
+        <source>Positions de la fiche</source>
+        <translation>Positions on the sheet</translation>
+    </message>
+    <message>
+        <source> jours</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Jours entre deux positions</source>
+        <translation>Days between two positions</translation>
+    </message>
+</context>
+<context>
     <name>SightLayer</name>
     <message>
         <source>étoiles très lointaines (pas à l&apos;échelle)</source>
@@ -1343,6 +1645,281 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>Jour %1 : station, Mars s&apos;arrête puis repart vers l&apos;avant</source>
         <translation>Day %1: station, Mars stops and moves forwards again</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>millions de km</source>
+        <translation>millions of km</translation>
+    </message>
+    <message>
+        <source>1 cm pour %1 millions de km : imprimer à 100 % (taille réelle, sans ajuster à la page)</source>
+        <translation>1 cm for %1 million km: print at 100 % (actual size, without fitting to the page)</translation>
+    </message>
+    <message>
+        <source>fiche élève</source>
+        <translation>pupil&apos;s worksheet</translation>
+    </message>
+    <message>
+        <source>corrigé</source>
+        <translation>answer key</translation>
+    </message>
+    <message>
+        <source>Orvendel, la rétrogradation de Mars : %1, page %2 sur %3</source>
+        <translation>Orvendel, the retrograde motion of Mars: %1, page %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1%2 à %1%3</source>
+        <translation>%1%2 to %1%3</translation>
+    </message>
+    <message>
+        <source>du jour %1 au jour %2</source>
+        <translation>from day %1 to day %2</translation>
+    </message>
+    <message>
+        <source>Positions simultanées de la Terre (%1) et de Mars (%2), tous les %3 jours %4, autour de l&apos;opposition du jour %5.</source>
+        <translation>Simultaneous positions of Earth (%1) and Mars (%2), every %3 days %4, around the opposition of day %5.</translation>
+    </message>
+    <message>
+        <source>Positions simultanées de la Terre (%1) et de Mars (%2) aux jours des points placés à la main dans Orvendel, %3.</source>
+        <translation>Simultaneous positions of Earth (%1) and Mars (%2) on the days of the points placed by hand in Orvendel, %3.</translation>
+    </message>
+    <message>
+        <source> Ce sont les points %1 à %2 des %3 placés.</source>
+        <translation> These are points %1 to %2 of the %3 placed.</translation>
+    </message>
+    <message>
+        <source>La rétrogradation de Mars : fiche élève</source>
+        <translation>The retrograde motion of Mars: pupil&apos;s worksheet</translation>
+    </message>
+    <message>
+        <source>La rétrogradation de Mars : corrigé</source>
+        <translation>The retrograde motion of Mars: answer key</translation>
+    </message>
+    <message>
+        <source>Nom : ………………………………   Classe : ……………   Date : ……………</source>
+        <translation>Name: ………………………………   Class: ……………   Date: ……………</translation>
+    </message>
+    <message>
+        <source>Soleil</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>aux jours des points placés</source>
+        <translation>on the days of the points placed</translation>
+    </message>
+    <message>
+        <source>tous les %1 jours</source>
+        <translation>every %1 days</translation>
+    </message>
+    <message>
+        <source>%1 : la Terre, %2, sur son orbite (cercle bleu)</source>
+        <translation>%1: Earth, %2, on its orbit (blue circle)</translation>
+    </message>
+    <message>
+        <source>%1 : Mars aux mêmes jours, sur son orbite (cercle rouge)</source>
+        <translation>%1: Mars on the same days, on its orbit (red circle)</translation>
+    </message>
+    <message>
+        <source>le Soleil, au centre ; x et y : les axes du référentiel héliocentrique, dirigés vers des étoiles lointaines. Comme à l&apos;écran, les planètes tournent ici dans le sens des aiguilles d&apos;une montre.</source>
+        <translation>the Sun, at the centre; x and y: the axes of the heliocentric frame, pointing to distant stars. As on the screen, the planets turn clockwise here.</translation>
+    </message>
+    <message>
+        <source>À décalquer, ou à imprimer sur un calque. Pour chaque position k : posez le centre O sur Tk (page 1), les axes parallèles aux axes x et y de la page 1, et marquez Mk (et le Soleil). Joignez ensuite M1, M2, … dans l&apos;ordre : c&apos;est la trajectoire de Mars dans le référentiel géocentrique.</source>
+        <translation>To trace, or to print on tracing paper. For each position k: put the centre O on Tk (page 1), the axes parallel to the x and y axes of page 1, and mark Mk (and the Sun). Then join M1, M2, … in order: this is the path of Mars in the geocentric frame.</translation>
+    </message>
+    <message>
+        <source>Corrigé : les positions de Mars vues de la Terre, jointes dans l&apos;ordre, et celles du Soleil, à la même échelle que la page 1 ; la Terre au centre O, les axes parallèles à ceux de la page 1.</source>
+        <translation>Answer key: the positions of Mars seen from Earth, joined in order, and those of the Sun, at the same scale as page 1; Earth at the centre O, the axes parallel to those of page 1.</translation>
+    </message>
+    <message>
+        <source>Référentiel géocentrique : Mars vu de la Terre</source>
+        <translation>Geocentric frame: Mars seen from Earth</translation>
+    </message>
+    <message>
+        <source>O : la Terre</source>
+        <translation>O: Earth</translation>
+    </message>
+    <message>
+        <source>opposition (jour %1)</source>
+        <translation>opposition (day %1)</translation>
+    </message>
+    <message>
+        <source>rétrogradation</source>
+        <translation>retrograde motion</translation>
+    </message>
+    <message>
+        <source>trajectoire du Soleil</source>
+        <translation>path of the Sun</translation>
+    </message>
+    <message>
+        <source>%1 : Mars vu de la Terre, chaque point avec son numéro k, joints dans l&apos;ordre (trait rouge) ; en jaune, le Soleil vu de la Terre aux mêmes jours, sur sa trajectoire (cercle orange en pointillés)</source>
+        <translation>%1: Mars seen from Earth, each point with its number k, joined in order (red line); in yellow, the Sun seen from Earth on the same days, on its path (dotted orange circle)</translation>
+    </message>
+    <message>
+        <source>la rétrogradation, du jour %1 au jour %2 (bande orange)</source>
+        <translation>the retrograde motion, from day %1 to day %2 (orange band)</translation>
+    </message>
+    <message>
+        <source>aucune de ces positions n&apos;est dans une rétrogradation (la plus proche : du jour %1 au jour %2)</source>
+        <translation>none of these positions is in a retrograde motion (the nearest: from day %1 to day %2)</translation>
+    </message>
+    <message>
+        <source>l&apos;opposition : le Soleil, la Terre et Mars alignés (pointillés gris), Mars au plus près de la Terre</source>
+        <translation>the opposition: the Sun, Earth and Mars in line (grey dotted line), Mars nearest to Earth</translation>
+    </message>
+    <message>
+        <source>n°</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>jour</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>distance Terre–Mars mesurée (cm)</source>
+        <translation>Earth–Mars distance measured (cm)</translation>
+    </message>
+    <message>
+        <source>distance (millions de km) = cm × %1</source>
+        <translation>distance (millions of km) = cm × %1</translation>
+    </message>
+    <message>
+        <source>direction (°)</source>
+        <translation>direction (°)</translation>
+    </message>
+    <message>
+        <source>x (cm), facultatif</source>
+        <translation>x (cm), optional</translation>
+    </message>
+    <message>
+        <source>y (cm), facultatif</source>
+        <translation>y (cm), optional</translation>
+    </message>
+    <message>
+        <source>distance sur la fiche (cm)</source>
+        <translation>distance on the sheet (cm)</translation>
+    </message>
+    <message>
+        <source>millions de km : pixels × 1,5</source>
+        <translation>millions of km: pixels × 1.5</translation>
+    </message>
+    <message>
+        <source>Orvendel affiche : pixels × 1,5 × 1,025</source>
+        <translation>Orvendel shows: pixels × 1.5 × 1.025</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>Dans quel référentiel les positions de la page 1 sont-elles représentées ? Quelle est la trajectoire de Mars dans ce référentiel ?</source>
+        <translation>In which frame of reference are the positions of page 1 drawn? What is the path of Mars in this frame?</translation>
+    </message>
+    <message>
+        <source>Sur le calque (page 2), construisez les positions de Mars dans le référentiel géocentrique, puis joignez-les dans l&apos;ordre. Décrivez cette trajectoire.</source>
+        <translation>On the tracing (page 2), construct the positions of Mars in the geocentric frame, then join them in order. Describe this path.</translation>
+    </message>
+    <message>
+        <source>Entre quelles positions Mars semble-t-il revenir en arrière ? Comment appelle-t-on ce mouvement ?</source>
+        <translation>Between which positions does Mars seem to go backwards? What is this motion called?</translation>
+    </message>
+    <message>
+        <source>Où se trouvent le Soleil, la Terre et Mars au milieu de ce mouvement ? Comment appelle-t-on cette configuration ? Que vaut alors la distance Terre–Mars ?</source>
+        <translation>Where are the Sun, Earth and Mars in the middle of this motion? What is this configuration called? What is the Earth–Mars distance then?</translation>
+    </message>
+    <message>
+        <source>La trajectoire de Mars est-elle la même dans les deux référentiels ? Pourquoi parle-t-on de mouvement rétrograde « apparent » ?</source>
+        <translation>Is the path of Mars the same in both frames? Why is the retrograde motion called “apparent”?</translation>
+    </message>
+    <message>
+        <source>Aucune de ces positions n&apos;est dans une rétrogradation ; la plus proche va %1.</source>
+        <translation>None of these positions is in a retrograde motion; the nearest runs %1.</translation>
+    </message>
+    <message>
+        <source>De M%1 à M%2 (Mars recule %3, entre les deux stations) : c&apos;est la rétrogradation, un mouvement rétrograde.</source>
+        <translation>From M%1 to M%2 (Mars goes back %3, between the two stations): this is the retrograde motion.</translation>
+    </message>
+    <message>
+        <source>Dans le référentiel héliocentrique (le Soleil et les étoiles lointaines fixes) : la trajectoire de Mars est un cercle autour du Soleil, parcouru toujours dans le même sens.</source>
+        <translation>In the heliocentric frame (the Sun and the distant stars fixed): the path of Mars is a circle round the Sun, always run in the same direction.</translation>
+    </message>
+    <message>
+        <source>Une courbe qui s&apos;approche de la Terre et fait une boucle là où Mars est au plus près ; le Soleil, lui, décrit un cercle autour de la Terre en un an.</source>
+        <translation>A curve that comes near Earth and makes a loop where Mars is nearest; the Sun, for its part, goes round Earth on a circle in a year.</translation>
+    </message>
+    <message>
+        <source>Alignés, la Terre entre le Soleil et Mars : c&apos;est l&apos;opposition (jour %1). Mars est alors au plus près : 50 pixels × 1,5 = 75 millions de km (Orvendel affiche %2, avec le facteur 1,025).</source>
+        <translation>In line, Earth between the Sun and Mars: this is the opposition (day %1). Mars is then nearest: 50 pixels × 1.5 = 75 million km (Orvendel shows %2, with the factor 1.025).</translation>
+    </message>
+    <message>
+        <source>Non : une trajectoire dépend du référentiel. Autour du Soleil, Mars avance toujours ; vu de la Terre, qui va plus vite et le dépasse à l&apos;opposition, il semble reculer un moment. Ce recul n&apos;existe que pour l&apos;observateur terrestre : il est apparent.</source>
+        <translation>No: a path depends on the frame of reference. Round the Sun, Mars always moves forwards; seen from Earth, which goes faster and overtakes it at opposition, it seems to go back for a while. This backward motion exists only for the observer on Earth: it is apparent.</translation>
+    </message>
+    <message>
+        <source>Période synodique (d&apos;une opposition à la suivante) : %1 jours.</source>
+        <translation>Synodic period (from one opposition to the next): %1 days.</translation>
+    </message>
+    <message>
+        <source>Durée de la rétrogradation : %1 jours, %2 (les deux stations).</source>
+        <translation>Length of the retrograde motion: %1 days, %2 (the two stations).</translation>
+    </message>
+    <message>
+        <source>Arc de rétrogradation : Mars recule de %1° dans le ciel, d&apos;une station à l&apos;autre.</source>
+        <translation>Retrograde arc: Mars goes back %1° in the sky, from one station to the other.</translation>
+    </message>
+    <message>
+        <source>Distance Terre–Mars à l&apos;opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : 250 pixels × 1,5 = 375 millions de km. La fenêtre d&apos;Orvendel affiche %1 et %2 : elle multiplie en plus par 1,025.</source>
+        <translation>Earth–Mars distance at opposition: 50 pixels × 1.5 = 75 million km; at conjunction: 250 pixels × 1.5 = 375 million km. Orvendel&apos;s window shows %1 and %2: it also multiplies by 1.025.</translation>
+    </message>
+    <message>
+        <source>Échelle de la fiche : 1 cm pour %1 millions de km ; un pixel d&apos;Orvendel (1,5 million de km) y fait %2 mm. Une mesure à 1 mm près donne la distance à %3 millions de km près.</source>
+        <translation>Scale of the sheet: 1 cm for %1 million km; a pixel of Orvendel (1.5 million km) is %2 mm on it. A measurement to within 1 mm gives the distance to within %3 million km.</translation>
+    </message>
+    <message>
+        <source>Sur la page 1, mesurez la distance de Tk à Mk en centimètres, puis convertissez-la : 1 cm pour %1 millions de km. La direction est l&apos;angle que fait la direction de Tk vers Mk avec l&apos;axe x, compté dans le sens où tournent les planètes (celui des aiguilles d&apos;une montre sur la fiche). x et y : les coordonnées de Mk sur le calque, en cm (y vers le haut).</source>
+        <translation>On page 1, measure the distance from Tk to Mk in centimetres, then convert it: 1 cm for %1 million km. The direction is the angle between the direction from Tk to Mk and the x axis, counted in the direction the planets turn (clockwise on the sheet). x and y: the coordinates of Mk on the tracing, in cm (y upwards).</translation>
+    </message>
+    <message>
+        <source>Valeurs du modèle, calculées à partir des angles exacts : la distance sur la fiche, en millions de km à 1,5 million de km par pixel (1 cm pour %1), et telle que la fenêtre d&apos;Orvendel l&apos;affiche ce jour-là, à partir des marqueurs placés au pixel près et avec le facteur 1,025.</source>
+        <translation>The model&apos;s values, computed from the exact angles: the distance on the sheet, in millions of km at 1.5 million km a pixel (1 cm for %1), and as Orvendel&apos;s window shows it that day, from the markers placed to the pixel and with the factor 1.025.</translation>
+    </message>
+    <message>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Mesures : corrigé</source>
+        <translation>Measurements: answer key</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Chiffres de référence (modèle circulaire d&apos;Orvendel)</source>
+        <translation>Reference figures (Orvendel&apos;s circular model)</translation>
+    </message>
+    <message>
+        <source>Longitude apparente de Mars</source>
+        <translation>Mars&apos; apparent longitude</translation>
+    </message>
+    <message>
+        <source>La direction de Mars vue de la Terre, jour par jour, du jour %1 au jour %2 : la bande rose orangé est la rétrogradation, avec sa durée en haut ; les stations portent leur jour, l&apos;opposition est la ligne grise ; les croix rouges sont les positions M%3 à M%4.</source>
+        <translation>The direction of Mars seen from Earth, day by day, from day %1 to day %2: the pinkish-orange band is the retrograde motion, with its length at the top; the stations carry their day, the opposition is the grey line; the red crosses are positions M%3 to M%4.</translation>
+    </message>
+    <message>
+        <source>Réponses</source>
+        <translation>Answers</translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,7 @@ MainActions BuildMainActions(QMainWindow* w) {
     a.SavePicture = Command(w, a.FileMenu, MainActionsText::tr("&Enregistrer l'image…"), QKeySequence::Save,
                             MainActionsText::tr("Enregistrer une vue en PNG, PDF ou SVG"));
     a.Print = Command(w, a.FileMenu, MainActionsText::tr("&Imprimer…"), QKeySequence::Print,
-                      MainActionsText::tr("Imprimer une fiche : les deux vues, les points et la longitude"));
+                      MainActionsText::tr("Imprimer la fiche élève ou son corrigé"));
     a.PrintPreview = Command(w, a.FileMenu, MainActionsText::tr("&Aperçu avant impression…"), QKeySequence(),
                              MainActionsText::tr("Voir la fiche telle qu'elle sera imprimée"));
     a.ExportPdf = Command(w, a.FileMenu, MainActionsText::tr("Exporter en &PDF…"), QKeySequence(),

@@ -18,6 +18,11 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QBoxLayout>
+#include <QPrintPreviewWidget>
+
+#include "SheetChoiceBox.h"
 
 
 namespace {
@@ -54,12 +59,6 @@ void Suggest(QFileDialog& d, const QString& name) {
         field->setText(name);
     else
         d.selectFile(name);
-}
-
-void SetUpPrinter(QPrinter& printer) {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(QStringLiteral("Orvendel"));
 }
 
 }  // namespace
@@ -99,7 +98,14 @@ bool OutputCommands::savePicture(PictureArea area, const QString& path) {
 }
 
 bool OutputCommands::exportWorksheet(const QString& path) {
-    return report(path, ExportWorksheetPdf(scene_, path), tr("Fiche enregistrée : %1"));
+    return report(path, ExportWorksheetPdf(scene_, sheet_, path), tr("Fiche enregistrée : %1"));
+}
+
+SheetChoiceBox* OutputCommands::makeSheetChoice(QWidget* parent) {
+    auto* box = new SheetChoiceBox(sheet_, static_cast<std::int64_t>(scene_.lesson.trace().HandMarks().size()), parent);
+    sheet_ = box->choice();
+    connect(box, &SheetChoiceBox::changed, this, [this](const SheetChoice& c) { sheet_ = c; });
+    return box;
 }
 
 bool OutputCommands::exportPoints(const QString& path) {
@@ -164,8 +170,24 @@ void OutputCommands::askSavePicture() {
 }
 
 void OutputCommands::askExportWorksheet() {
-    const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")},
-                                 suggestedName(QT_TR_NOOP("fiche-mars")));
+    QFileDialog& d = ProcessFileDialog();
+    // Which sheet, in a row of the dialog's own; the name follows it.
+    auto* label = new QLabel(tr("Fiche :"), &d);
+    SheetChoiceBox* which = makeSheetChoice(&d);
+    if (auto* grid = qobject_cast<QGridLayout*>(d.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(which, row, 1, 1, grid->columnCount() - 1);
+    }
+    const auto name = [this](const SheetChoice& c) {
+        return suggestedName(c.kind == SheetKind::Pupil ? QT_TR_NOOP("fiche-mars") : QT_TR_NOOP("corrige-mars"));
+    };
+    connect(which, &SheetChoiceBox::changed, &d, [&d, name](const SheetChoice& c) {
+        Suggest(d, WithSuffix(name(c), d.selectedNameFilter()));
+    });
+    const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")}, name(sheet_));
+    delete label;
+    delete which;
     if (!path.isEmpty()) exportWorksheet(path);
 }
 
@@ -177,17 +199,25 @@ void OutputCommands::askExportPoints() {
 
 void OutputCommands::print() {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer);
+    SetUpSheetPrinter(printer);
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(tr("Imprimer la fiche"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter p(&printer);
-    PaintWorksheet(p, printer.pageRect(QPrinter::DevicePixel).translated(-printer.pageRect(QPrinter::DevicePixel).topLeft()), scene_);
+    // Which sheet, under the printer's choice; in the options' tabs where
+    // the platform's dialog has no layout of Qt's.
+    SheetChoiceBox* which = makeSheetChoice(nullptr);
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        column->insertWidget(std::min(1, column->count()), which);
+    } else {
+        which->setWindowTitle(tr("Fiche"));
+        dialog.setOptionTabs({which});
+    }
+    if (dialog.exec() == QDialog::Accepted) PrintWorksheet(printer, scene_, sheet_);
+    delete which;
 }
 
 void OutputCommands::preview() {
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer);
+    SetUpSheetPrinter(printer);
     QPrintPreviewDialog dialog(&printer, window_);
     dialog.setWindowTitle(tr("Aperçu de la fiche"));
     // A whole page in view: most of the screen's height, at the page's shape.
@@ -195,10 +225,16 @@ void OutputCommands::preview() {
         const int h = screen->availableGeometry().height() * 9 / 10;
         dialog.resize(std::min(screen->availableGeometry().width(), h * 3 / 4), h);
     }
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pr) {
-        QPainter p(pr);
-        const QRectF page = pr->pageRect(QPrinter::DevicePixel);
-        PaintWorksheet(p, QRectF(QPointF(), page.size()), scene_);
-    });
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pr) { PrintWorksheet(*pr, scene_, sheet_); });
+    // Which sheet, in the preview's tool bar: another choice, another preview.
+    if (auto* bar = dialog.findChild<QToolBar*>()) {
+        bar->addSeparator();
+        SheetChoiceBox* which = makeSheetChoice(bar);
+        bar->addWidget(which);
+        auto* view = dialog.findChild<QPrintPreviewWidget*>();
+        connect(which, &SheetChoiceBox::changed, &dialog, [view] {
+            if (view) view->updatePreview();
+        });
+    }
     dialog.exec();
 }

@@ -11,6 +11,7 @@
 #include "Outputs.h"
 
 class QFileDialog;
+class SheetChoiceBox;
 class QStatusBar;
 class QWidget;
 
@@ -24,7 +25,11 @@ public:
     // Each writes path and says so in the status bar, or shows the reason in
     // an error box; true when written.
     bool savePicture(PictureArea area, const QString& path);
+    // The worksheet chosen last in a dialog (the pupil's, from the points
+    // placed by hand when there are some), kept until the program ends.
     bool exportWorksheet(const QString& path);
+    const SheetChoice& sheetChoice() const { return sheet_; }
+    void setSheetChoice(const SheetChoice& choice) { sheet_ = choice; }
     bool exportPoints(const QString& path);
 
 public slots:
@@ -42,7 +47,11 @@ private:
     // A name for a file of content ("points-mars"), with the day reached.
     QString suggestedName(const char* content) const;
 
+    // The row that chooses the worksheet, for a dialog; it follows into sheet_.
+    SheetChoiceBox* makeSheetChoice(QWidget* parent);
+
     Scene scene_;
+    SheetChoice sheet_;
     QWidget* window_;
     QStatusBar* messages_;
 };

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <functional>
@@ -20,6 +21,9 @@
 #include "LongitudePlot.h"
 #include "MarkNumbers.h"
 #include "PixelFont.h"
+#include "SheetLayout.h"
+#include "SheetPrint.h"
+#include "TShape.h"
 #include "Translations.h"
 #include "points_csv.h"
 
@@ -42,6 +46,33 @@ QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& w
     }
     if (!file.commit()) return file.errorString();
     return {};
+}
+
+// While Mars waits to be placed its marker blinks, white every other tenth
+// of a second: white on white paper, it would be lost. A file or a page
+// takes it in its colour, and the screen goes on blinking.
+class SteadyMars {
+public:
+    explicit SteadyMars(const Scene& scene)
+        : mars_(scene.lesson.marsBlinking() ? scene.area->findChild<TShape*>(QStringLiteral("Shape2")) : nullptr) {
+        if (!mars_) return;
+        shown_ = mars_->brushColor();
+        mars_->setBrushColor(QColor(255, 0, 0));
+    }
+    ~SteadyMars() {
+        if (mars_) mars_->setBrushColor(shown_);
+    }
+    SteadyMars(const SteadyMars&) = delete;
+    SteadyMars& operator=(const SteadyMars&) = delete;
+
+private:
+    TShape* mars_;
+    QColor shown_;
+};
+
+QString SheetTitle(const SheetChoice& choice) {
+    return choice.kind == SheetKind::Pupil ? OutputsText::tr("Orvendel : la rétrogradation de Mars, fiche élève")
+                                           : OutputsText::tr("Orvendel : la rétrogradation de Mars, corrigé");
 }
 
 QRect SourceOf(PictureArea area, const Scene& scene) {
@@ -73,6 +104,7 @@ void PaintPicture(QPainter& p, PictureArea area, const Scene& scene) {
 }
 
 QImage Screenshot(PictureArea area, const Scene& scene) {
+    const SteadyMars steady(scene);
     if (area != PictureArea::LongitudePlot)  // what the screen shows, as "Copier" takes it
         return scene.area->grab(SourceOf(area, scene)).toImage();
     const qreal dpr = scene.area->devicePixelRatioF();
@@ -132,6 +164,7 @@ QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, 
                 pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
                 QPainter p(&pdf);
                 if (!p.isActive()) return false;
+                const SteadyMars steady(scene);
                 PaintPicture(p, area, scene);
                 return p.end();
             });
@@ -145,6 +178,7 @@ QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, 
                 svg.setDescription(OutputsText::tr("Dessiné par Orvendel"));
                 QPainter p(&svg);
                 if (!p.isActive()) return false;
+                const SteadyMars steady(scene);
                 PaintPicture(p, area, scene);
                 return p.end();
             });
@@ -152,18 +186,34 @@ QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, 
     return {};
 }
 
-QString ExportWorksheetPdf(const Scene& scene, const QString& path) {
+QString ExportWorksheetPdf(const Scene& scene, const SheetChoice& choice, const QString& path) {
     return WriteWhole(path, [&](QIODevice& out) {
         QPdfWriter pdf(&out);
-        pdf.setTitle(OutputsText::tr("Orvendel : fiche de travail"));
+        pdf.setTitle(SheetTitle(choice));
         pdf.setCreator(QStringLiteral("Orvendel"));
-        pdf.setResolution(300);
+        pdf.setResolution(1200);
+        // No margins: the painter starts at the paper's corner, the sheet keeps its own.
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(scene.lesson, choice, PaperPoints(pdf)));
         QPainter p(&pdf);
-        if (!p.isActive()) return false;
-        PaintWorksheet(p, QRectF(QPointF(), QSizeF(pdf.width(), pdf.height())), scene);
+        if (!p.isActive() || !PaintSheetPages(p, pdf, pages)) return false;
         return p.end();
     });
+}
+
+void SetUpSheetPrinter(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Orvendel"));
+}
+
+void PrintWorksheet(QPrinter& printer, const Scene& scene, const SheetChoice& choice) {
+    printer.setFullPage(true);
+    printer.setDocName(SheetTitle(choice));
+    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(scene.lesson, choice, PaperPoints(printer)));
+    QPainter p(&printer);
+    if (p.isActive()) PaintSheetPages(p, printer, pages);
 }
 
 QString ExportPointsCsv(const Scene& scene, const QString& path) {
@@ -174,62 +224,4 @@ QString ExportPointsCsv(const Scene& scene, const QString& path) {
         });
         return ok;
     });
-}
-
-void PaintWorksheet(QPainter& p, const QRectF& page, const Scene& scene) {
-    // Laid out on an A4 page in points (595 x 842), scaled to the page given.
-    constexpr double kW = 595.28, kH = 841.89, kMargin = 40;
-    p.save();
-    p.translate(page.topLeft());
-    const double s = std::min(page.width() / kW, page.height() / kH);
-    p.scale(s, s);
-    p.fillRect(QRectF(0, 0, kW, kH), Qt::white);
-
-    const QFont title = PixelFont(18, true), body = PixelFont(10);
-    double y = kMargin;
-    p.setPen(Qt::black);
-    p.setFont(title);
-    p.drawText(QRectF(kMargin, y, kW - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               OutputsText::tr("La rétrogradation de Mars"));
-    y += 26;
-    p.setFont(body);
-    p.drawText(QRectF(kMargin, y, kW - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               OutputsText::tr("Orvendel, le %1 : jour %2 atteint").arg(UiLocale().toString(QDate::currentDate(), QLocale::LongFormat)).arg(scene.lesson.day()));
-    y += 22;
-
-    // Both views at one scale, so that circles stay round and the two can be compared.
-    const QRect helio = area::HelioPrintRect, geo = area::GeoPrintRect;
-    const double scale = (kW - 2 * kMargin - 10) / (helio.width() + geo.width());
-    const auto drawView = [&](const QRect& source, double x) {
-        p.save();
-        p.translate(x, y);
-        p.scale(scale, scale);
-        p.setClipRect(QRect(QPoint(), source.size()));
-        RenderArea(p, scene, source);
-        p.restore();
-        p.setPen(QColor(160, 160, 160));
-        p.drawRect(QRectF(x, y, source.width() * scale, source.height() * scale));
-    };
-    drawView(helio, kMargin);
-    drawView(geo, kMargin + helio.width() * scale + 10);
-    y += std::max(helio.height(), geo.height()) * scale + 12;
-
-    p.setPen(Qt::black);
-    p.setFont(body);
-    const std::vector<orvendel::TraceMark> hand = scene.lesson.trace().HandMarks();
-    QString legend = OutputsText::tr("À gauche, le Soleil et les orbites de la Terre (bleue) et de Mars (rouge). À droite, la Terre au centre et, "
-        "en croix rouges, les positions de Mars vues de la Terre.");
-    if (!hand.empty()) {
-        QStringList points;
-        for (const orvendel::TraceMark& m : hand) points << OutputsText::tr("%1 (jour %2)").arg(m.number).arg(m.day);
-        legend += OutputsText::tr(" Points placés : ") + points.join(QStringLiteral(", ")) + QLatin1Char('.');
-    }
-    const QRectF legendBox(kMargin, y, kW - 2 * kMargin, 200);
-    const QRectF used = p.boundingRect(legendBox, Qt::TextWordWrap, legend);
-    p.drawText(legendBox, Qt::TextWordWrap, legend);
-    y += used.height() + 14;
-
-    const double h = std::min(260.0, kH - kMargin - y);
-    if (h > 120) PaintLongitudePlot(p, QRectF(kMargin, y, kW - 2 * kMargin, h), PlotDataOf(scene.lesson));
-    p.restore();
 }

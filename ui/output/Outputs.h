@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The files and the page a class can use: a picture of a view (PNG as the
-// screen shows it, PDF and SVG drawn as shapes that stay sharp), the printed
-// worksheet, and the points as CSV. Each is written whole or not at all: a
+// The files and the pages a class can use: a picture of a view (PNG as the
+// screen shows it, PDF and SVG drawn as shapes that stay sharp), the
+// worksheets (the pupil's and the answer key, printed or as PDF), and the
+// points as CSV. Every picture shows Mars in its colour, never in the white
+// of its blink. Each is written whole or not at all: a
 // failure leaves any earlier file of that name as it was and no partial file.
 #pragma once
 
@@ -11,8 +13,10 @@
 #include <QString>
 
 #include "Lesson.h"
+#include "Worksheet.h"
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 // What the files and the page are made from: the lesson, and the area that
@@ -33,13 +37,14 @@ QString SuffixOf(PictureFormat format);
 // Each returns an empty text once the file is written, else the reason
 // the system gave.
 QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path);
-QString ExportWorksheetPdf(const Scene& scene, const QString& path);
+QString ExportWorksheetPdf(const Scene& scene, const SheetChoice& choice, const QString& path);
 QString ExportPointsCsv(const Scene& scene, const QString& path);
 
 // The longitude plot's picture, whatever the size of its window, if open.
 inline constexpr QSize kPlotPictureSize{720, 400};
 
-// One A4 page, portrait, on page (in the painter's coordinates): a title,
-// the date and the day reached, both views side by side at one scale, the
-// legend, the placed points, and the longitude plot.
-void PaintWorksheet(QPainter& p, const QRectF& page, const Scene& scene);
+// The worksheet on a printer or its preview, each page at the paper's own
+// size, laid out for the printer's paper.
+void PrintWorksheet(QPrinter& printer, const Scene& scene, const SheetChoice& choice);
+// Sets printer up for a worksheet: A4, portrait, drawn from the paper's corner.
+void SetUpSheetPrinter(QPrinter& printer);

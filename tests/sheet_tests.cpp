@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The worksheets to hand out, made from the lesson: which positions they
+// show, the scale they are printed at (measured on the PDF), that no text
+// is printed over anything, the pages a PDF holds, and the dialogs that
+// choose them.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "MainActions.h"
+#include "OutputCommands.h"
+#include "Outputs.h"
+#include "SheetChoiceBox.h"
+#include "SheetLayout.h"
+#include "readout.h"
+#include "window_fixture.h"
+
+namespace {
+
+class SheetTest : public WindowTest {
+protected:
+    // A manual session: steps of step days from day 0, a point placed by
+    // hand after each.
+    void PlacePoints(int count, int step, int before = 0) {
+        form->BitBtn1Click();
+        form->TrackBar1->setSliderPosition(step);
+        form->TrackBar1Change();
+        for (int i = 0; i < before; ++i) form->SpeedButton1Click();
+        for (int i = 0; i < count; ++i) {
+            form->SpeedButton1Click();
+            form->Shape2MouseDown();
+        }
+    }
+    Worksheet Sheet(SheetKind kind, SheetSource source = SheetSource::HandPoints, QSizeF page = kA4Points) {
+        return WorksheetOf(form->PublishedLesson(), {kind, source, 10}, page);
+    }
+    static std::vector<std::int64_t> Days(const Worksheet& w) {
+        std::vector<std::int64_t> days;
+        for (const SheetRow& r : w.rows) days.push_back(r.day);
+        return days;
+    }
+    QTemporaryDir dir;
+};
+
+std::vector<std::int64_t> Range(std::int64_t from, std::int64_t to, std::int64_t step) {
+    std::vector<std::int64_t> v;
+    for (std::int64_t d = from; d <= to; d += step) v.push_back(d);
+    return v;
+}
+
+// The positions come from the lesson: every 10 days around the next
+// opposition (779.9) when no point is placed or when asked, else the
+// points placed by hand.
+TEST_F(SheetTest, PositionsComeFromTheLesson) {
+    EXPECT_EQ(Days(Sheet(SheetKind::Pupil)), Range(700, 860, 10));
+    PlacePoints(4, 30);  // days 30, 60, 90, 120
+    EXPECT_EQ(Days(Sheet(SheetKind::Pupil)), Range(30, 120, 30));
+    EXPECT_EQ(Days(Sheet(SheetKind::AnswerKey)), Range(30, 120, 30));
+    EXPECT_EQ(Days(Sheet(SheetKind::Pupil, SheetSource::EvenSteps)), Range(700, 860, 10));
+    // The table's values: the exact distance of the model's positions, and
+    // the readout's text for the markers as placed.
+    const Worksheet w = Sheet(SheetKind::AnswerKey);
+    const auto hand = form->Trace.HandMarks();
+    for (std::size_t i = 0; i < w.rows.size(); ++i) {
+        const double e = 2 * std::numbers::pi * static_cast<double>(w.rows[i].day) / 365.25, m = 2 * std::numbers::pi * static_cast<double>(w.rows[i].day) / 687;
+        EXPECT_NEAR(w.rows[i].distancePixels, std::hypot(150 * std::cos(m) - 100 * std::cos(e), 150 * std::sin(m) - 100 * std::sin(e)), 1e-6);
+        EXPECT_EQ(w.rows[i].readout + " millions de km", QString::fromStdString(orvendel::DistanceText(hand[i].offset, ".")));
+    }
+}
+
+// The scale: Mars' orbit at least 8 cm across; the bar 5 cm long, saying
+// 5 times the centimetre's millions of km; every page inside its paper.
+TEST_F(SheetTest, DrawnToScaleOnThePaper) {
+    const struct {
+        const char* name;
+        QSizeF page;
+        int points, step, before;  // placed by hand, every step days, after so many steps
+        double scale;              // millions of km a cm
+    } cases[] = {
+        {"FreshLessonOnA4", kA4Points, 0, 1, 0, 30},
+        // Letter is shorter: Mars' orbit and its labels need 24.5 cm of it at 1 cm for 30.
+        {"FreshLessonOnLetter", QSizeF(612, 792), 0, 1, 0, 40},
+        // Near conjunction Mars is 250 px from Earth: a frame of 25 cm at 1 cm for 30.
+        {"PointsNearConjunction", kA4Points, 15, 10, 30, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Restart();
+        if (c.points) PlacePoints(c.points, c.step, c.before);
+        for (SheetKind kind : {SheetKind::Pupil, SheetKind::AnswerKey}) {
+            const Worksheet w = Sheet(kind, SheetSource::HandPoints, c.page);
+            EXPECT_EQ(w.millionKmPerCm, c.scale);
+            EXPECT_GE(w.pointsPerPixel() * 300, 8 * kPointsPerCm);
+            const std::vector<SheetPage> pages = LayOutWorksheet(w);
+            // The bar on the first two pages: 5 cm, its end labelled 5 x the scale.
+            for (int page : {0, 1}) {
+                const auto bar = std::find_if(pages[page].items.begin(), pages[page].items.end(),
+                                              [](const SheetItem& i) { return i.kind == SheetItem::Kind::Line && i.text == "scale"; });
+                ASSERT_NE(bar, pages[page].items.end());
+                EXPECT_NEAR(QLineF(bar->points[0], bar->points[1]).length(), 5 * kPointsPerCm, 1e-9);
+                const QString end = QString::number(5 * c.scale);
+                EXPECT_TRUE(std::any_of(pages[page].items.begin(), pages[page].items.end(), [&](const SheetItem& i) {
+                    return i.kind == SheetItem::Kind::Text && i.text == end && std::abs(i.box.center().x() - bar->points[1].x()) < 1;
+                }));
+            }
+            // Nothing outside the paper's printable part (5 mm in from its edges).
+            const QRectF printable = QRectF(QPointF(), c.page).adjusted(5 * kPointsPerMm, 5 * kPointsPerMm, -5 * kPointsPerMm, -5 * kPointsPerMm);
+            for (const SheetPage& page : pages)
+                for (const SheetItem& i : page.items) {
+                    const bool lines = i.kind == SheetItem::Kind::Line || i.kind == SheetItem::Kind::Polyline;
+                    const QRectF box = lines ? i.points.boundingRect() : i.box;
+                    EXPECT_TRUE(printable.contains(box.topLeft()) && printable.contains(box.bottomRight()))
+                        << i.text.toStdString() << " " << box.x() << "," << box.y();
+                }
+        }
+    }
+}
+
+// No text over another text or over any ink but a background's (a
+// table's grid, a frame's cells), on every page of both sheets; and every
+// position has its labels on the first page.
+TEST_F(SheetTest, NoTextIsPrintedOverAnything) {
+    const struct {
+        const char* name;
+        int points, step, before;
+    } cases[] = {
+        {"EveryTenDays", 0, 1, 0},
+        {"PointsEveryEightDays", 14, 8, 0},
+        {"PointsEveryThreeDays", 30, 3, 0},  // 25 of them, 3 days apart
+        {"PointsNearConjunction", 15, 10, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Restart();
+        if (c.points) PlacePoints(c.points, c.step, c.before);
+        for (SheetKind kind : {SheetKind::Pupil, SheetKind::AnswerKey}) {
+            SCOPED_TRACE(kind == SheetKind::Pupil ? "pupil" : "answer key");
+            const Worksheet w = Sheet(kind);
+            const std::vector<SheetPage> pages = LayOutWorksheet(w);
+            for (std::size_t p = 0; p < pages.size(); ++p) {
+                const auto& items = pages[p].items;
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    if (items[i].kind != SheetItem::Kind::Text) continue;
+                    for (std::size_t j = 0; j < items.size(); ++j) {
+                        if (i == j || items[j].background) continue;
+                        EXPECT_FALSE(InkMeets(items[j], items[i].box))
+                            << "page " << p + 1 << ": \"" << items[i].text.toStdString() << "\" meets item " << j << " "
+                            << items[j].text.toStdString();
+                    }
+                }
+            }
+            int labels = 0;
+            for (const SheetItem& i : pages[0].items) labels += i.kind == SheetItem::Kind::Text && (i.text.startsWith('T') || i.text.startsWith('M')) && i.text.size() <= 3;
+            EXPECT_EQ(labels, 2 * static_cast<int>(w.rows.size()));
+        }
+    }
+}
+
+// The PDF holds every page at A4, portrait: three for the pupil, four for
+// the answer key.
+TEST_F(SheetTest, PdfHoldsEveryPage) {
+    for (SheetKind kind : {SheetKind::Pupil, SheetKind::AnswerKey}) {
+        const QString path = dir.filePath(QStringLiteral("fiche.pdf"));
+        ASSERT_EQ(ExportWorksheetPdf(form->OutputScene(), {kind, SheetSource::HandPoints, 10}, path), "");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        EXPECT_EQ(pdf.count("/Type /Page\n"), kind == SheetKind::Pupil ? 3 : 4);
+        EXPECT_EQ(pdf.count("/MediaBox [0 0 595.000000 842.000000]"), kind == SheetKind::Pupil ? 3 : 4)
+            << pdf.mid(pdf.indexOf("/MediaBox"), 48).toStdString();
+    }
+}
+
+// The bar measured on the PDF as a reader draws it: at 254 dots an inch
+// (100 a cm) its 5 cm are 500 dots. Needs pdftoppm (poppler-utils).
+TEST_F(SheetTest, BarMeasuredOnThePdf) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    const QString path = dir.filePath(QStringLiteral("fiche.pdf"));
+    const SheetChoice choice{};
+    ASSERT_EQ(ExportWorksheetPdf(form->OutputScene(), choice, path), "");
+    ASSERT_EQ(QProcess::execute(pdftoppm, {"-r", "254", "-f", "1", "-l", "1", "-png", path, dir.filePath("page")}), 0);
+    const QImage page(dir.filePath("page-1.png"));
+    ASSERT_FALSE(page.isNull());
+    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->PublishedLesson(), choice));
+    const auto bar = std::find_if(pages[0].items.begin(), pages[0].items.end(), [](const SheetItem& i) { return i.text == "scale"; });
+    ASSERT_NE(bar, pages[0].items.end());
+    const double dots = 254 / 72.0;
+    const int y = static_cast<int>(bar->points[0].y() * dots);
+    // The dark run along the bar's line, from just left of its start.
+    int x = static_cast<int>(bar->points[0].x() * dots) - 20;
+    while (x < page.width() && qGray(page.pixel(x, y)) > 128) ++x;
+    const int start = x;
+    while (x < page.width() && qGray(page.pixel(x, y)) <= 128) ++x;
+    EXPECT_NEAR(x - start, 500, 4);  // the bar and its end ticks' width
+}
+
+// The same drawing on the preview's small page as on paper: its thin lines
+// smoothed, so that Mars' orbit stays a whole circle, not a row of dots.
+TEST_F(SheetTest, PreviewScaleKeepsTheOrbitsWhole) {
+    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->PublishedLesson(), {}));
+    // Recorded as the preview records a page, replayed at 50 dots an inch.
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        PaintSheetPage(p, pages[0]);
+    }
+    const double scale = 50 / 72.0;
+    QImage small((kA4Points * scale).toSize(), QImage::Format_RGB32);
+    small.fill(Qt::white);
+    {
+        QPainter p(&small);
+        p.scale(scale, scale);
+        p.drawPicture(0, 0, picture);
+    }
+    const auto orbit = std::max_element(pages[0].items.begin(), pages[0].items.end(), [](const SheetItem& a, const SheetItem& b) {
+        return (a.kind == SheetItem::Kind::Circle ? a.box.width() : 0) < (b.kind == SheetItem::Kind::Circle ? b.box.width() : 0);
+    });
+    const QPointF c = orbit->box.center() * scale;
+    const double r = orbit->box.width() / 2 * scale;
+    int gaps = 0;
+    for (int deg = 0; deg < 720; ++deg) {
+        const QPointF at = c + QPointF(std::cos(deg * std::numbers::pi / 360), std::sin(deg * std::numbers::pi / 360)) * r;
+        bool ink = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) ink = ink || qGray(small.pixel(qRound(at.x()) + dx, qRound(at.y()) + dy)) < 235;
+        gaps += !ink;
+    }
+    EXPECT_EQ(gaps, 0);
+}
+
+// The print preview chooses the sheet in its tool bar and shows its pages.
+TEST_F(SheetTest, PreviewChoosesTheSheet) {
+    int pupil = 0, key = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* choice = dialog->findChild<SheetChoiceBox*>();
+        auto* view = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(choice, nullptr);
+        pupil = view->pageCount();
+        choice->kindBox()->setCurrentIndex(1);
+        key = view->pageCount();
+        dialog->reject();
+    });
+    form->Outputs().preview();
+    EXPECT_EQ(pupil, 3);
+    EXPECT_EQ(key, 4);
+    EXPECT_EQ(form->Outputs().sheetChoice().kind, SheetKind::AnswerKey);  // kept for the next dialog
+}
+
+// The answer key's plot is drawn from the sheet's days, whichever windows are open.
+TEST_F(SheetTest, PagesAreTheSameWhicheverWindowsAreOpen) {
+    PlacePoints(4, 30);
+    const auto page = [&](int n) {
+        const std::vector<SheetPage> pages = LayOutWorksheet(Sheet(SheetKind::AnswerKey));
+        QImage img((kA4Points).toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PaintSheetPage(p, pages[n]);
+        return img;
+    };
+    const QImage closed = page(3);
+    form->Actions().LongitudePlot->trigger();
+    ASSERT_TRUE(form->PlotWindow()->isVisible());
+    form->PlotWindow()->resize(300, 900);
+    EXPECT_TRUE(page(3) == closed);
+    const std::vector<SheetPage> pages = LayOutWorksheet(Sheet(SheetKind::AnswerKey));
+    EXPECT_TRUE(std::any_of(pages[3].items.begin(), pages[3].items.end(), [](const SheetItem& i) { return i.kind == SheetItem::Kind::Plot; }));
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The two drawings of a worksheet: the positions round the Sun (page 1)
+// and the geocentric frame (page 2), at one scale, both as the screen
+// shows them: x to the right, y upwards, the planets turning clockwise.
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "AreaGeometry.h"
+#include "SheetBuilder.h"
+#include "SheetLayout.h"
+#include "orbit_model.h"
+#include "sky.h"
+
+namespace sheet {
+
+namespace {
+
+constexpr double kDot = 1.2 * kMm;       // a position's disc, radius
+constexpr double kSunDot = 2.4 * kMm;    // the Sun on page 1
+constexpr double kSeenDot = 0.8 * kMm;   // Mars seen from Earth: the loop's points stand close
+constexpr double kRing = 1.8 * kMm;      // round Mars at opposition
+constexpr double kBand = 2.4 * kMm;      // the retrograde stretch's width
+const std::vector<double> kNearDistances{1.2, 2.5, 5};
+const std::vector<double> kFarDistances{9, 14, 20, 28, 38, 50, 65};
+const std::vector<double> kLabelDistances{1.2, 2.5, 5, 9, 14, 20, 28, 40, 55, 75, 100};
+
+// A label for each point, placed in two rounds: first each near its point,
+// then, for those that found no room, farther off with a leader; so that
+// no point takes the room another needed for a label of its own.
+void LabelAll(PageBuilder& b, const std::vector<QPointF>& points, double markRadius, const std::vector<QString>& texts,
+              const QFont& font, const QColor& colour, const std::function<double(QPointF)>& preferDeg) {
+    std::vector<bool> done(points.size(), false);
+    for (const auto* distances : {&kNearDistances, &kFarDistances})
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (!done[i]) done[i] = b.label(points[i], markRadius, texts[i], font, colour, preferDeg(points[i]), *distances).has_value();
+}
+
+QPointF On(QPointF origin, orvendel::PlanePoint p, double s) { return origin + QPointF(p.x * s, p.y * s); }
+
+QString Range(const Worksheet& w, const char* letter) {
+    return SheetText::tr("%1%2 à %1%3").arg(QLatin1String(letter)).arg(w.rows.front().number).arg(w.rows.back().number);
+}
+
+// Which positions the sheet shows, in a sentence.
+QString PositionsLead(const Worksheet& w) {
+    const QString days = SheetText::tr("du jour %1 au jour %2").arg(w.rows.front().day).arg(w.rows.back().day);
+    if (!w.byHand)
+        return SheetText::tr("Positions simultanées de la Terre (%1) et de Mars (%2), tous les %3 jours %4, "
+                             "autour de l'opposition du jour %5.")
+            .arg(Range(w, "T"), Range(w, "M"))
+            .arg(w.step)
+            .arg(days)
+            .arg(std::llround(w.opposition));
+    QString lead = SheetText::tr("Positions simultanées de la Terre (%1) et de Mars (%2) aux jours des points placés à la main "
+                                 "dans Orvendel, %3.")
+                       .arg(Range(w, "T"), Range(w, "M"), days);
+    if (static_cast<std::int64_t>(w.rows.size()) < w.placedCount)
+        lead += SheetText::tr(" Ce sont les points %1 à %2 des %3 placés.")
+                    .arg(w.rows.front().placed)
+                    .arg(w.rows.back().placed)
+                    .arg(w.placedCount);
+    return lead;
+}
+
+double OutwardDeg(QPointF from, QPointF p) { return p == from ? 315 : area::ScreenAngleOf(from, p); }
+
+}  // namespace
+
+void PositionsPage(PageBuilder& b, const Worksheet& w) {
+    const QRectF r = b.bounds();
+    const bool pupil = w.kind == SheetKind::Pupil;
+    double y = Header(b, pupil ? SheetText::tr("La rétrogradation de Mars : fiche élève") : SheetText::tr("La rétrogradation de Mars : corrigé"),
+                      PositionsLead(w));
+    if (pupil) {
+        const QFont body = Font(10);
+        const QString who = SheetText::tr("Nom : ………………………………   Classe : ……………   Date : ……………");
+        b.text(QRectF(QPointF(r.left(), y - 2 * kMm), PageBuilder::SizeOf(who, body)), who, body, kText);
+        y += PageBuilder::SizeOf(who, body).height() + 2 * kMm;
+    }
+    const double s = w.pointsPerPixel();
+    const double earthR = static_cast<double>(orvendel::EarthOrbitRadius) * s, marsR = static_cast<double>(orvendel::MarsOrbitRadius) * s;
+    const QPointF sun(r.center().x(), y + kLabelRoom + marsR);
+
+    b.circle(sun, earthR, Pen(kEarthInk, 0.8));
+    b.circle(sun, marsR, Pen(kMarsInk, 0.8));
+    // The axes, from the Sun towards the far stars: x to the right, y upwards.
+    const double axis = earthR * 0.55;
+    b.arrow(sun, sun + QPointF(axis, 0), Pen(kText, 0.7));
+    b.arrow(sun, sun - QPointF(0, axis), Pen(kText, 0.7));
+    b.circle(sun, kSunDot, Pen(kText, 0.5), kSunFill);
+    std::vector<QPointF> earth, mars;
+    for (const SheetRow& row : w.rows) {
+        earth.push_back(On(sun, row.earth, s));
+        mars.push_back(On(sun, row.mars, s));
+    }
+    for (const QPointF& p : earth) b.circle(p, kDot, Pen(kText, 0.35), kEarthFill);
+    for (const QPointF& p : mars) b.circle(p, kDot, Pen(kText, 0.35), kMarsFill);
+
+    const QFont axisFont = Font(10, true), labelFont = Font(8, true);
+    b.label(sun + QPointF(axis, 0), 1, QStringLiteral("x"), axisFont, kText, 270, kLabelDistances);
+    b.label(sun - QPointF(0, axis), 1, QStringLiteral("y"), axisFont, kText, 0, kLabelDistances);
+    b.label(sun, kSunDot, SheetText::tr("Soleil"), Font(9), kText, 135, kLabelDistances);
+    std::vector<QString> ms, ts;
+    for (const SheetRow& row : w.rows) {
+        ms.push_back(QStringLiteral("M%1").arg(row.number));
+        ts.push_back(QStringLiteral("T%1").arg(row.number));
+    }
+    const auto outward = [sun](QPointF p) { return OutwardDeg(sun, p); };
+    LabelAll(b, mars, kDot, ms, labelFont, kMarsInk, outward);
+    LabelAll(b, earth, kDot, ts, labelFont, kEarthInk, outward);
+
+    y = sun.y() + marsR + kLabelRoom + 2 * kMm;
+    SheetItem disc;
+    disc.kind = SheetItem::Kind::Circle;
+    disc.pen = Pen(kText, 0.35);
+    disc.box = QRectF(0, 0, 2 * kDot, 2 * kDot);
+    disc.brush = kEarthFill;
+    const QString every = w.byHand ? SheetText::tr("aux jours des points placés") : SheetText::tr("tous les %1 jours").arg(w.step);
+    y = LegendLine(b, {r.left(), y}, r.width(), disc, SheetText::tr("%1 : la Terre, %2, sur son orbite (cercle bleu)").arg(Range(w, "T"), every)) + 1;
+    disc.brush = kMarsFill;
+    y = LegendLine(b, {r.left(), y}, r.width(), disc, SheetText::tr("%1 : Mars aux mêmes jours, sur son orbite (cercle rouge)").arg(Range(w, "M"))) + 1;
+    disc.brush = kSunFill;
+    y = LegendLine(b, {r.left(), y}, r.width(), disc,
+                   SheetText::tr("le Soleil, au centre ; x et y : les axes du référentiel héliocentrique, dirigés vers des "
+                                 "étoiles lointaines. Comme à l'écran, les planètes tournent ici dans le sens des aiguilles "
+                                 "d'une montre.")) + 4 * kMm;
+    ScaleBar(b, {r.left(), y + 2 * kMm}, w);
+}
+
+void FramePage(PageBuilder& b, const Worksheet& w) {
+    const QRectF r = b.bounds();
+    const bool pupil = w.kind == SheetKind::Pupil;
+    const QString lead = pupil
+        ? SheetText::tr("À décalquer, ou à imprimer sur un calque. Pour chaque position k : posez le centre O sur Tk "
+                        "(page 1), les axes parallèles aux axes x et y de la page 1, et marquez Mk (et le Soleil). "
+                        "Joignez ensuite M1, M2, … dans l'ordre : c'est la trajectoire de Mars dans le référentiel "
+                        "géocentrique.")
+        : SheetText::tr("Corrigé : les positions de Mars vues de la Terre, jointes dans l'ordre, et celles du Soleil, "
+                        "à la même échelle que la page 1 ; la Terre au centre O, les axes parallèles à ceux de la page 1.");
+    double y = Header(b, SheetText::tr("Référentiel géocentrique : Mars vu de la Terre"), lead);
+    const double s = w.pointsPerPixel();
+    double hx = static_cast<double>(orvendel::EarthOrbitRadius), hy = hx;
+    for (const SheetRow& row : w.rows) {
+        hx = std::max(hx, std::abs(row.seen.x));
+        hy = std::max(hy, std::abs(row.seen.y));
+    }
+    hx = hx * s + kFrameMargin;
+    hy = hy * s + kFrameMargin;
+    const QRectF frame(r.center().x() - hx, y, 2 * hx, 2 * hy);
+    const QPointF o = frame.center();
+    b.rect(frame, Pen(kText, 0.8));
+    // The axes across the frame, ticked every centimetre from O.
+    const QPen axisPen = Pen(kText, 0.6);
+    b.arrow({frame.left() + kMm, o.y()}, {frame.right() - kMm, o.y()}, axisPen);
+    b.arrow({o.x(), frame.bottom() - kMm}, {o.x(), frame.top() + kMm}, axisPen);
+    const double tick = 0.9 * kMm;
+    for (int i = 1; i * kPointsPerCm < hx - 3 * kMm; ++i)
+        for (int side : {-1, 1}) b.line(o + QPointF(side * i * kPointsPerCm, -tick), o + QPointF(side * i * kPointsPerCm, tick), Pen(kText, 0.4));
+    for (int i = 1; i * kPointsPerCm < hy - 3 * kMm; ++i)
+        for (int side : {-1, 1}) b.line(o + QPointF(-tick, side * i * kPointsPerCm), o + QPointF(tick, side * i * kPointsPerCm), Pen(kText, 0.4));
+
+    std::vector<QPointF> mars, suns;
+    for (const SheetRow& row : w.rows) {
+        mars.push_back(On(o, row.seen, s));
+        suns.push_back(On(o, {-row.earth.x, -row.earth.y}, s));
+    }
+    const long double first = static_cast<long double>(w.rows.front().day), last = static_cast<long double>(w.rows.back().day);
+    const bool opposition = w.opposition >= first && w.opposition <= last;
+    const long double from = std::max(first, w.firstStation), to = std::min(last, w.secondStation);
+    QPolygonF stretch;
+    if (!pupil) {
+        const double sunR = static_cast<double>(orvendel::EarthOrbitRadius) * s;
+        b.circle(o, sunR, Pen(kSunInk, 0.7, Qt::DashLine));
+        // The retrograde stretch, under the path, as the continuous model runs it.
+        if (to > from) {
+            for (long double t = from; t < to; t += 0.5L) stretch << On(o, orvendel::MarsFromEarthOn(t), s);
+            stretch << On(o, orvendel::MarsFromEarthOn(to), s);
+            QPen band = Pen(kRetrograde, kBand);
+            band.setCapStyle(Qt::RoundCap);
+            band.setJoinStyle(Qt::RoundJoin);
+            b.polyline(stretch, band).underlay = true;
+        }
+        b.polyline(QPolygonF(QList<QPointF>(mars.begin(), mars.end())), Pen(kMarsInk, 0.6));
+        if (opposition) {
+            const QPointF m = On(o, orvendel::MarsFromEarthOn(w.opposition), s);
+            const orvendel::PlanePoint e = orvendel::EarthFromSun(static_cast<double>(orvendel::EarthDayAngle * w.opposition));
+            const QPointF sunThen = On(o, {-e.x, -e.y}, s);
+            b.line(sunThen, m, Pen(kQuiet, 0.5, Qt::DashLine));
+            b.circle(m, kRing, Pen(kText, 0.7));
+        }
+        for (const QPointF& p : suns) b.circle(p, 0.9 * kMm, Pen(kText, 0.3), kSunFill);
+        for (const QPointF& p : mars) b.circle(p, kSeenDot, Pen(kText, 0.3), kMarsFill);
+    }
+    b.circle(o, 1.5 * kMm, Pen(kText, 0.4), kEarthFill);
+
+    const QFont axisFont = Font(10, true), labelFont = Font(8, true), body = Font(9);
+    b.label({frame.right() - kMm, o.y()}, 1, QStringLiteral("x"), axisFont, kText, 250, kLabelDistances);
+    b.label({o.x(), frame.top() + kMm}, 1, QStringLiteral("y"), axisFont, kText, 20, kLabelDistances);
+    b.label(o, 1.5 * kMm, SheetText::tr("O : la Terre"), body, kEarthInk, 135, kLabelDistances);
+    if (!pupil) {
+        QPointF centre;
+        for (const QPointF& p : mars) centre += p;
+        centre /= static_cast<qreal>(mars.size());
+        std::vector<QString> numbers;
+        for (const SheetRow& row : w.rows) numbers.push_back(QString::number(row.number));
+        LabelAll(b, mars, kSeenDot, numbers, Font(7, true), kMarsInk, [centre](QPointF p) { return OutwardDeg(centre, p); });
+        LabelAll(b, suns, 0.9 * kMm, numbers, Font(7), kSunInk.darker(130), [o](QPointF p) { return OutwardDeg(o, p); });
+        if (opposition) {
+            const QPointF m = On(o, orvendel::MarsFromEarthOn(w.opposition), s);
+            b.label(m, kRing, SheetText::tr("opposition (jour %1)").arg(std::llround(w.opposition)), body, kText,
+                    OutwardDeg(o, m) + 90, kLabelDistances);
+        }
+        if (!stretch.isEmpty()) {
+            const QPointF mid = stretch[stretch.size() / 2];
+            b.label(mid, 1.6 * kMm, SheetText::tr("rétrogradation"), body, kText, OutwardDeg(o, mid) + 180, kLabelDistances);
+        }
+        const double sunR = static_cast<double>(orvendel::EarthOrbitRadius) * s;
+        b.label(o + QPointF(0, sunR), 0.5, SheetText::tr("trajectoire du Soleil"), body, kSunInk.darker(140), 90, kLabelDistances);
+    }
+
+    y = frame.bottom() + 4 * kMm;
+    if (!pupil) {
+        SheetItem sample;
+        sample.kind = SheetItem::Kind::Circle;
+        sample.pen = Pen(kText, 0.35);
+        sample.box = QRectF(0, 0, 2 * kSeenDot, 2 * kSeenDot);
+        sample.brush = kMarsFill;
+        y = LegendLine(b, {r.left(), y}, r.width(), sample,
+                       SheetText::tr("%1 : Mars vu de la Terre, chaque point avec son numéro k, joints dans l'ordre (trait rouge) ; en "
+                                     "jaune, le Soleil vu de la Terre aux mêmes jours, sur sa trajectoire (cercle orange en "
+                                     "pointillés)").arg(Range(w, "M"))) + 1;
+        SheetItem band;
+        band.pen = Pen(kRetrograde, kBand);
+        const QString when = to > from ? SheetText::tr("la rétrogradation, du jour %1 au jour %2 (bande orange)")
+                                             .arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation))
+                                       : SheetText::tr("aucune de ces positions n'est dans une rétrogradation (la plus proche : "
+                                                       "du jour %1 au jour %2)").arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation));
+        y = LegendLine(b, {r.left(), y}, r.width(), band, when) + 1;
+        if (opposition) {
+            SheetItem ring;
+            ring.kind = SheetItem::Kind::Circle;
+            ring.pen = Pen(kText, 0.7);
+            ring.box = QRectF(0, 0, 2 * kRing, 2 * kRing);
+            y = LegendLine(b, {r.left(), y}, r.width(), ring,
+                           SheetText::tr("l'opposition : le Soleil, la Terre et Mars alignés (pointillés gris), Mars au plus près de la Terre")) + 1;
+        }
+        y += 2 * kMm;
+    }
+    ScaleBar(b, {r.left(), y + 3 * kMm}, w);
+}
+
+}  // namespace sheet

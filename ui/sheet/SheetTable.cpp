@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The table of a worksheet and what follows it: the questions for the
+// pupil; for the answer key, the values, the reference figures, the
+// longitude plot and the answers. Every distance says the factor it uses:
+// the plain 1.5 million km a pixel (the drawing's own scale), or that and
+// the readout's 1.025.
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "SheetBuilder.h"
+#include "SheetLayout.h"
+#include "readout.h"
+#include "sky.h"
+
+namespace sheet {
+
+namespace {
+
+QRectF Content(QSizeF page) { return QRectF(QPointF(), page).adjusted(kSheetMargin, kSheetMargin, -kSheetMargin, -kSheetMargin); }
+
+struct Column {
+    QString head;
+    double weight;
+};
+
+// The rows within the retrograde span, by their numbers; {0, 0} when none is.
+std::pair<std::int64_t, std::int64_t> RetrogradeRows(const Worksheet& w) {
+    std::int64_t a = 0, b = 0;
+    for (const SheetRow& r : w.rows)
+        if (r.day >= w.firstStation && r.day <= w.secondStation) {
+            if (a == 0) a = r.number;
+            b = r.number;
+        }
+    return {a, b};
+}
+
+QString ReadoutOf(const Worksheet& w, int pixels) {
+    const std::string shown = orvendel::DistanceText({pixels, 0}, w.decimalSeparator);
+    return QString::fromStdString(shown.substr(0, shown.find(' ')));
+}
+
+double Table(PageBuilder& b, double y, const Worksheet& w) {
+    const QRectF r = b.bounds();
+    const bool pupil = w.kind == SheetKind::Pupil;
+    const QString k = w.number(w.millionKmPerCm, 0);
+    std::vector<Column> cols = {{SheetText::tr("n°"), 0.7}, {SheetText::tr("jour"), 1}};
+    if (pupil) {
+        cols.push_back({SheetText::tr("distance Terre–Mars mesurée (cm)"), 1.8});
+        cols.push_back({SheetText::tr("distance (millions de km) = cm × %1").arg(k), 2});
+        cols.push_back({SheetText::tr("direction (°)"), 1.4});
+        cols.push_back({SheetText::tr("x (cm), facultatif"), 1.3});
+        cols.push_back({SheetText::tr("y (cm), facultatif"), 1.3});
+    } else {
+        cols.push_back({SheetText::tr("distance sur la fiche (cm)"), 1.5});
+        cols.push_back({SheetText::tr("millions de km : pixels × 1,5"), 1.7});
+        cols.push_back({SheetText::tr("Orvendel affiche : pixels × 1,5 × 1,025"), 1.9});
+        cols.push_back({SheetText::tr("direction (°)"), 1.3});
+        cols.push_back({SheetText::tr("x (cm)"), 1.1});
+        cols.push_back({SheetText::tr("y (cm)"), 1.1});
+    }
+    double total = 0;
+    for (const Column& c : cols) total += c.weight;
+    std::vector<double> xs{r.left()};
+    for (const Column& c : cols) xs.push_back(xs.back() + c.weight / total * r.width());
+
+    const QFont head = Font(8, true), cell = Font(pupil ? 10 : 9);
+    double headHeight = 0;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const QFontMetricsF fm(head);
+        const QRectF used = fm.boundingRect(QRectF(0, 0, xs[i + 1] - xs[i] - 4, 1e4), Qt::TextWordWrap | Qt::AlignCenter, cols[i].head);
+        headHeight = std::max(headHeight, std::ceil(used.height()));
+    }
+    headHeight += 5;
+    const double rowHeight = (pupil ? 7 : 5.4) * kMm;
+    const double bottom = y + headHeight + rowHeight * static_cast<double>(w.rows.size());
+    const QPen grid = Pen(kText, 0.5), thin = Pen(kQuiet, 0.3);
+    b.rect(QRectF(QPointF(r.left(), y), QPointF(r.right(), y + headHeight)), Qt::NoPen, QColor(235, 235, 235)).background = true;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        b.text(QRectF(xs[i] + 2, y, xs[i + 1] - xs[i] - 4, headHeight), cols[i].head, head, kText, Qt::TextWordWrap | Qt::AlignCenter);
+    for (std::size_t i = 0; i <= w.rows.size(); ++i) {
+        const double ly = y + headHeight + rowHeight * static_cast<double>(i);
+        b.line({r.left(), ly}, {r.right(), ly}, i == 0 ? grid : thin).background = true;
+    }
+    b.line({r.left(), y}, {r.right(), y}, grid).background = true;
+    for (double x : xs) b.line({x, y}, {x, bottom}, x == xs.front() || x == xs.back() ? grid : thin).background = true;
+    b.line({r.left(), bottom}, {r.right(), bottom}, grid).background = true;
+
+    const double cmPerPixel = w.pointsPerPixel() / kPointsPerCm;
+    for (std::size_t i = 0; i < w.rows.size(); ++i) {
+        const SheetRow& row = w.rows[i];
+        std::vector<QString> cells{QString::number(row.number), QString::number(row.day)};
+        if (!pupil) {
+            cells.push_back(w.number(row.distancePixels * cmPerPixel, 1));
+            cells.push_back(w.number(row.distancePixels * 1.5, 1));
+            cells.push_back(row.readout);
+            cells.push_back(w.number(row.directionDeg, 0));
+            cells.push_back(w.number(row.seen.x * cmPerPixel, 1));
+            cells.push_back(w.number(-row.seen.y * cmPerPixel, 1));
+        }
+        const double ty = y + headHeight + rowHeight * static_cast<double>(i);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            b.text(QRectF(xs[c] + 2, ty + 1, xs[c + 1] - xs[c] - 4, rowHeight - 2), cells[c], cell, kText, Qt::AlignCenter);
+    }
+    return bottom + 5 * kMm;
+}
+
+double Paragraphs(PageBuilder& b, double y, const QString& title, const QStringList& items) {
+    const QRectF r = b.bounds();
+    y = b.paragraph({r.left(), y}, r.width(), title, Font(11, true)).bottom() + 1.5 * kMm;
+    for (int i = 0; i < items.size(); ++i) {
+        const QFont body = Font(10);
+        const QString n = QStringLiteral("%1.").arg(i + 1);
+        b.text(QRectF(QPointF(r.left(), y), PageBuilder::SizeOf(n, body)), n, body, kText, Qt::AlignLeft | Qt::AlignTop);
+        y = b.paragraph({r.left() + 6 * kMm, y}, r.width() - 6 * kMm, items[i], body).bottom() + 1.8 * kMm;
+    }
+    return y + 3 * kMm;
+}
+
+QStringList Questions() {
+    return {SheetText::tr("Dans quel référentiel les positions de la page 1 sont-elles représentées ? Quelle est la trajectoire "
+                          "de Mars dans ce référentiel ?"),
+            SheetText::tr("Sur le calque (page 2), construisez les positions de Mars dans le référentiel géocentrique, puis "
+                          "joignez-les dans l'ordre. Décrivez cette trajectoire."),
+            SheetText::tr("Entre quelles positions Mars semble-t-il revenir en arrière ? Comment appelle-t-on ce mouvement ?"),
+            SheetText::tr("Où se trouvent le Soleil, la Terre et Mars au milieu de ce mouvement ? Comment appelle-t-on cette "
+                          "configuration ? Que vaut alors la distance Terre–Mars ?"),
+            SheetText::tr("La trajectoire de Mars est-elle la même dans les deux référentiels ? Pourquoi parle-t-on de "
+                          "mouvement rétrograde « apparent » ?")};
+}
+
+QStringList Answers(const Worksheet& w) {
+    const auto [a, z] = RetrogradeRows(w);
+    const QString stations = SheetText::tr("du jour %1 au jour %2").arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation));
+    const QString back = a == 0
+        ? SheetText::tr("Aucune de ces positions n'est dans une rétrogradation ; la plus proche va %1.").arg(stations)
+        : SheetText::tr("De M%1 à M%2 (Mars recule %3, entre les deux stations) : c'est la rétrogradation, un mouvement "
+                        "rétrograde.").arg(a).arg(z).arg(stations);
+    return {SheetText::tr("Dans le référentiel héliocentrique (le Soleil et les étoiles lointaines fixes) : la trajectoire de "
+                          "Mars est un cercle autour du Soleil, parcouru toujours dans le même sens."),
+            SheetText::tr("Une courbe qui s'approche de la Terre et fait une boucle là où Mars est au plus près ; le Soleil, "
+                          "lui, décrit un cercle autour de la Terre en un an."),
+            back,
+            SheetText::tr("Alignés, la Terre entre le Soleil et Mars : c'est l'opposition (jour %1). Mars est alors au plus "
+                          "près : 50 pixels × 1,5 = 75 millions de km (Orvendel affiche %2, avec le facteur 1,025).")
+                .arg(std::llround(w.opposition))
+                .arg(ReadoutOf(w, 50)),
+            SheetText::tr("Non : une trajectoire dépend du référentiel. Autour du Soleil, Mars avance toujours ; vu de la "
+                          "Terre, qui va plus vite et le dépasse à l'opposition, il semble reculer un moment. Ce recul "
+                          "n'existe que pour l'observateur terrestre : il est apparent.")};
+}
+
+QStringList Figures(const Worksheet& w) {
+    const orvendel::SynodicCycle& c = orvendel::Cycle();
+    return {SheetText::tr("Période synodique (d'une opposition à la suivante) : %1 jours.").arg(w.number(static_cast<double>(c.period), 1)),
+            SheetText::tr("Durée de la rétrogradation : %1 jours, %2 (les deux stations).")
+                .arg(w.number(static_cast<double>(c.retrogradeSpan()), 1))
+                .arg(SheetText::tr("du jour %1 au jour %2").arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation))),
+            SheetText::tr("Arc de rétrogradation : Mars recule de %1° dans le ciel, d'une station à l'autre.").arg(w.number(w.arcDeg, 1)),
+            SheetText::tr("Distance Terre–Mars à l'opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : "
+                          "250 pixels × 1,5 = 375 millions de km. La fenêtre d'Orvendel affiche %1 et %2 : elle multiplie "
+                          "en plus par 1,025.").arg(ReadoutOf(w, 50), ReadoutOf(w, 250)),
+            SheetText::tr("Échelle de la fiche : 1 cm pour %1 millions de km ; un pixel d'Orvendel (1,5 million de km) y "
+                          "fait %2 mm. Une mesure à 1 mm près donne la distance à %3 millions de km près.")
+                .arg(w.number(w.millionKmPerCm, 0), w.number(w.pointsPerPixel() / kPointsPerMm, 2), w.number(w.millionKmPerCm / 10, 0))};
+}
+
+}  // namespace
+
+void TablePages(std::vector<SheetPage>& pages, const Worksheet& w) {
+    const bool pupil = w.kind == SheetKind::Pupil;
+    const QRectF content = Content(w.page);
+    pages.emplace_back();
+    PageBuilder b(pages.back(), content);
+    const QString k = w.number(w.millionKmPerCm, 0);
+    const QString lead = pupil
+        ? SheetText::tr("Sur la page 1, mesurez la distance de Tk à Mk en centimètres, puis convertissez-la : 1 cm pour %1 "
+                        "millions de km. La direction est l'angle que fait la direction de Tk vers Mk avec l'axe x, compté dans le "
+                        "sens où tournent les planètes (celui des aiguilles d'une montre sur la fiche). x et y : les "
+                        "coordonnées de Mk sur le calque, en cm (y vers le haut).").arg(k)
+        : SheetText::tr("Valeurs du modèle, calculées à partir des angles exacts : la distance sur la fiche, en millions de "
+                        "km à 1,5 million de km par pixel (1 cm pour %1), et telle que la fenêtre d'Orvendel l'affiche ce "
+                        "jour-là, à partir des marqueurs placés au pixel près et avec le facteur 1,025.").arg(k);
+    double y = Header(b, pupil ? SheetText::tr("Mesures") : SheetText::tr("Mesures : corrigé"), lead);
+    y = Table(b, y, w);
+    const QStringList items = pupil ? Questions() : Figures(w);
+    const QString title = pupil ? SheetText::tr("Questions") : SheetText::tr("Chiffres de référence (modèle circulaire d'Orvendel)");
+    // What follows the table goes on a page of its own when it does not fit under it.
+    SheetPage trial;
+    PageBuilder probe(trial, content);
+    if (Paragraphs(probe, y, title, items) > content.bottom()) {
+        pages.emplace_back();
+        PageBuilder next(pages.back(), content);
+        Paragraphs(next, content.top(), title, items);
+    } else {
+        Paragraphs(b, y, title, items);
+    }
+    if (pupil) return;
+
+    pages.emplace_back();
+    PageBuilder last(pages.back(), content);
+    y = Header(last, SheetText::tr("Longitude apparente de Mars"),
+               SheetText::tr("La direction de Mars vue de la Terre, jour par jour, du jour %1 au jour %2 : la bande rose orangé "
+                             "est la rétrogradation, avec sa durée en haut ; les stations portent leur jour, l'opposition "
+                             "est la ligne grise ; les croix rouges sont les positions M%3 à M%4.")
+                   .arg(w.rows.front().day)
+                   .arg(w.rows.back().day)
+                   .arg(w.rows.front().number)
+                   .arg(w.rows.back().number));
+    SheetItem& plot = last.rect(QRectF(content.left(), y, content.width(), 95 * kMm), Qt::NoPen);
+    plot.kind = SheetItem::Kind::Plot;
+    const auto [early, late] = std::minmax_element(w.rows.begin(), w.rows.end(), [](const SheetRow& a, const SheetRow& z) { return a.day < z.day; });
+    plot.plot.from = early->day;
+    plot.plot.day = late->day;
+    for (const SheetRow& r : w.rows) plot.plot.points.push_back(r.day);
+    Paragraphs(last, plot.box.bottom() + 6 * kMm, SheetText::tr("Réponses"), Answers(w));
+}
+
+}  // namespace sheet

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// What a worksheet holds, computed from the lesson alone: which sheet (the
+// pupil's or the answer key), the numbered positions of Earth and Mars,
+// the scale they are drawn at, and the figures of the answer key. The
+// scale is a round number of millions of km a centimetre, the largest at
+// which Mars' orbit and the geocentric frame fit the page, so that a
+// pupil measures in centimetres and converts with one multiplication.
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Lesson.h"
+#include "sheet_positions.h"
+
+enum class SheetKind { Pupil, AnswerKey };
+enum class SheetSource { HandPoints, EvenSteps };
+
+// What the teacher chooses in the print and PDF dialogs. The points placed
+// by hand are used when there are some; else the even steps.
+struct SheetChoice {
+    SheetKind kind = SheetKind::Pupil;
+    SheetSource source = SheetSource::HandPoints;
+    int step = orvendel::kSheetDefaultStep;
+};
+
+// The sheet's scales, largest first: 1 cm of paper for so many millions of km.
+inline constexpr double kSheetScales[] = {30, 40, 50};
+inline constexpr double kPointsPerCm = 72 / 2.54;
+inline constexpr double kPointsPerMm = 72 / 25.4;
+// The A4 page, in points.
+inline constexpr QSizeF kA4Points{210 * kPointsPerMm, 297 * kPointsPerMm};
+// Room on a page: its margins, and what the headers, legends and the scale
+// bar take above and below the two drawings.
+inline constexpr double kSheetMargin = 15 * kPointsPerMm;
+inline constexpr double kLabelRoom = 12 * kPointsPerMm;      // beyond Mars' orbit, each side
+inline constexpr double kPlaneReserve = 80 * kPointsPerMm;   // page 1 but its drawing
+inline constexpr double kFrameMargin = 7 * kPointsPerMm;     // inside the frame, round the farthest point
+inline constexpr double kFrameReserve = 95 * kPointsPerMm;   // page 2 but its frame
+
+// One position as the answer key gives it.
+struct SheetRow {
+    std::int64_t number, day;
+    std::int64_t placed;               // its number on the screen, if placed by hand
+    orvendel::PlanePoint earth, mars;  // from the Sun, in the views' pixels
+    orvendel::PlanePoint seen;         // Mars from Earth
+    double distancePixels;             // exact, from the angles
+    double directionDeg;               // clockwise from x, as the planets turn
+    QString readout;                   // what the window's readout shows that day
+};
+
+struct Worksheet {
+    SheetKind kind = SheetKind::Pupil;
+    bool byHand = false;               // the points placed by hand, not even steps
+    std::int32_t step = 0;             // days between positions, when even
+    std::int64_t placedCount = 0;      // the points placed by hand, if those are the positions
+    std::vector<SheetRow> rows;
+    long double opposition = 0;        // the opposition the sheet is about
+    long double firstStation = 0, secondStation = 0;  // its retrograde span
+    double arcDeg = 0;                 // the angle Mars goes back through, station to station
+    QSizeF page = kA4Points;           // in points
+    double millionKmPerCm = 30;
+    QString date;                      // the day it is printed
+    std::int64_t lessonDay = 0;
+    std::string decimalSeparator = ".";
+
+    // One pixel of the views on paper, in points, and a length in millions of km.
+    double pointsPerPixel() const;
+    double pointsOfMillionKm(double mkm) const { return mkm / millionKmPerCm * kPointsPerCm; }
+    QString number(double v, int decimals) const;
+};
+
+// The sheet of lesson for choice on a page of the size given (points).
+Worksheet WorksheetOf(const Lesson& lesson, const SheetChoice& choice, QSizeF page = kA4Points);
+// The same from positions, as the lesson's would give them.
+Worksheet WorksheetFrom(const orvendel::SheetPositions& positions, SheetKind kind, QSizeF page);
+
+// The largest scale at which both drawings of these rows fit page.
+double SheetScaleFor(const std::vector<SheetRow>& rows, QSizeF page);
