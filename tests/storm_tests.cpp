@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QSlider>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -21,6 +23,8 @@
 
 #include "AreaGeometry.h"
 #include "MainActions.h"
+#include "ProjectionPaint.h"
+#include "ProjectionWindow.h"
 #include "SessionCommands.h"
 #include "TImage.h"
 #include "TraceLayer.h"
@@ -61,7 +65,7 @@ protected:
 
     void OneAction() {
         QWindow* w = form->windowHandle();
-        switch (rng() % 12) {
+        switch (rng() % 13) {
         case 0: QTest::mousePress(w, AnyButton(), {}, InWindow(AnyPoint())); break;
         case 1: QTest::mouseRelease(w, AnyButton(), {}, InWindow(AnyPoint())); break;
         case 2: {
@@ -116,8 +120,54 @@ protected:
         case 11:  // now and then, the lesson saved and opened again
             if (rng() % 64 == 0) SaveAndOpen();
             break;
+        case 12:  // the projection opened, closed, pressed, enlarged, framed, resized
+            Projection();
+            break;
         }
         if (rng() % 32 == 0) QCoreApplication::processEvents();  // repaints, layout
+    }
+
+    void Projection() {
+        ProjectionWindow* p = form->Projection();
+        if (!p || !p->isVisible()) {
+            if (rng() % 16 == 0) form->Actions().Projection->trigger();
+            return;
+        }
+        QWindow* pw = p->windowHandle();
+        const QPoint at(static_cast<int>(rng() % static_cast<unsigned>(p->width())),
+                        static_cast<int>(rng() % static_cast<unsigned>(p->height())));
+        switch (rng() % 8) {
+        case 0: form->Actions().Projection->trigger(); break;  // closed
+        case 1: p->FrameLoop->trigger(); break;
+        case 2: p->WholeView->trigger(); break;
+        case 3: {
+            QWheelEvent wheel(at, p->mapToGlobal(at), {}, QPoint(0, rng() % 2 ? 120 : -120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(p, &wheel);
+            break;
+        }
+        case 4: p->resize(300 + static_cast<int>(rng() % 500), 200 + static_cast<int>(rng() % 600)); break;
+        default: {  // a press, often on Mars
+            const std::vector<MarsTarget> targets = MarsTargets(p->layout(), form->PublishedLesson());
+            const QPoint on = rng() % 2 ? targets[0].centre.toPoint() : at;
+            QTest::mouseClick(pw, AnyButton(), {}, on);
+            lastOffset = form->ReadoutOffset();
+            break;
+        }
+        }
+    }
+
+    // The projection's kept picture is the one its routine draws from the lesson.
+    void CheckProjection() {
+        ProjectionWindow* p = form->Projection();
+        if (!p || !p->isVisible()) return;
+        QCoreApplication::processEvents();
+        QImage drawn(p->size(), QImage::Format_RGB32);
+        QPainter painter(&drawn);
+        PaintProjection(painter, p->layout(), form->PublishedLesson());
+        painter.end();
+        ASSERT_TRUE(p->grab().toImage().convertToFormat(QImage::Format_RGB32) == drawn);
+        ++projected;
     }
 
     void SaveAndOpen() {
@@ -186,13 +236,17 @@ protected:
         ASSERT_EQ(form->PaintBox1->isVisibleTo(form->ClientArea()), form->EarthAxesShown);
         // Annuler is there exactly while an edit can be taken back.
         ASSERT_EQ(form->Actions().Undo->isEnabled(), form->History().stack().canUndo());
-        if (action % 500 == 0) CheckMarks();
+        if (action % 500 == 0) {
+            CheckMarks();
+            CheckProjection();
+        }
     }
 
     std::mt19937 rng{Seed()};
     std::optional<orvendel::GeoOffset> lastOffset;
     QTemporaryDir dir;
     int reopened = 0;
+    int projected = 0;  // checks of the projection's picture
     int undone = 0;  // edits taken back
 
     static unsigned Seed() {
@@ -218,9 +272,9 @@ TEST_F(Storm, InvariantsHoldUnderAnySequenceOfInput) {
         if (HasFatalFailure()) return;
     }
     CheckMarks();
-    std::printf("storm: %d actions tried, seed %u, %d days simulated, %d edits taken back, %d sessions reopened\n",
+    std::printf("storm: %d actions tried, seed %u, %d days simulated, %d edits taken back, %d sessions reopened, the projection checked %d times\n",
                 kActions, Seed(), static_cast<int>(form->OrbitModel.EarthAngle / orvendel::EarthDayAngle + 0.5),
-                undone, reopened);
+                undone, reopened, projected);
 }
 
 }  // namespace
