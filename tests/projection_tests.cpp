@@ -6,6 +6,7 @@
 // point; the loop can be framed; the described area is left as it was.
 #include <QAction>
 #include <QPainter>
+#include <QScreen>
 #include <QSlider>
 
 #include "FrameStatus.h"
@@ -54,13 +55,19 @@ protected:
         form->Actions().Projection->trigger();
         ProjectionWindow* w = form->Projection();
         if (!w) return nullptr;
+        w->setClock([this] { return now += 100; });  // the header due at every tick
         w->showNormal();
         w->resize(960, 540);
         QCoreApplication::processEvents();
         return w;
     }
     // What the window shows, and what its paint routine draws from the lesson.
-    static QImage Shown(ProjectionWindow* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the screen holds: the repaints asked for done, then the window's
+    // pixels as they stand (a grab of the widget would paint it whole).
+    static QImage Shown(ProjectionWindow* w) {
+        QCoreApplication::processEvents();
+        return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
     QImage Drawn(ProjectionWindow* w) const {
         QImage img(w->size(), QImage::Format_RGB32);
         QPainter p(&img);
@@ -73,6 +80,7 @@ protected:
         form->TrackBar1->setSliderPosition(step);
         form->TrackBar1Change();
     }
+    std::int64_t now = 0;
 };
 
 // Over runs, steps, points, clears, a return to day 0 and views turned on,
@@ -122,6 +130,32 @@ TEST_F(ProjectionTest, FollowsTheLessonAsItsPaintRoutineDrawsIt) {
         s.act();
         EXPECT_TRUE(Shown(w) == Drawn(w));
     }
+}
+
+// While the animation runs, the day and the distance are painted ten times
+// a second, the rest at every tick; when it stops, all of it at once.
+TEST_F(ProjectionTest, PaintsTheHeaderTenTimesASecondWhileAnimating) {
+    ProjectionWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->setClock([this] { return now; });
+    const QRect header = w->layout().header.toAlignedRect();
+    const auto shownHeader = [&] { return Shown(w).copy(header); };
+    const auto drawnHeader = [&] { return Drawn(w).copy(header); };
+    now += 1000;
+    form->Timer1Timer();  // a tick long after the last paint: painted
+    int painted = 0;
+    QImage before = shownHeader();
+    for (int tick = 0; tick < 52; ++tick) {  // 1 s at 20 ms a tick, and two more
+        now += 20;
+        form->Timer1Timer();
+        const QImage after = shownHeader();
+        painted += after != before;
+        before = after;
+    }
+    EXPECT_EQ(painted, 10);
+    EXPECT_FALSE(shownHeader() == drawnHeader());  // the last ticks wait
+    form->BitBtn1Click();  // stopped: no time passes
+    EXPECT_TRUE(Shown(w) == Drawn(w));
 }
 
 // A press on Mars in the projection places the point of the day, on a

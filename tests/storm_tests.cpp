@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QSlider>
 #include <QToolButton>
@@ -133,6 +134,7 @@ protected:
             if (rng() % 16 == 0) form->Actions().Projection->trigger();
             return;
         }
+        p->setClock([this] { return projectionTime += 100; });  // its header due at every tick
         QWindow* pw = p->windowHandle();
         const QPoint at(static_cast<int>(rng() % static_cast<unsigned>(p->width())),
                         static_cast<int>(rng() % static_cast<unsigned>(p->height())));
@@ -166,7 +168,9 @@ protected:
         QPainter painter(&drawn);
         PaintProjection(painter, p->layout(), form->PublishedLesson());
         painter.end();
-        ASSERT_TRUE(p->grab().toImage().convertToFormat(QImage::Format_RGB32) == drawn);
+        // What the screen holds, as the repaints asked for left it.
+        const QImage shown = p->screen()->grabWindow(p->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(shown == drawn);
         ++projected;
     }
 
@@ -247,6 +251,7 @@ protected:
     QTemporaryDir dir;
     int reopened = 0;
     int projected = 0;  // checks of the projection's picture
+    std::int64_t projectionTime = 0;
     int undone = 0;  // edits taken back
 
     static unsigned Seed() {

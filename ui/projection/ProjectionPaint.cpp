@@ -144,6 +144,13 @@ HeaderLines HeaderOf(const ProjectionLayout& l) {
     return r;
 }
 
+// Where a view's name is written, at its top left, in units.
+QRectF TitleBox(const QRectF& view, const QString& title) {
+    const QFontMetricsF fm(PixelFont(13, true));
+    return QRectF(view.left(), view.top() - 2, fm.horizontalAdvance(title) + 4, fm.height() + 2);
+}
+QString GeoTitle() { return ProjectionText::tr("Référentiel géocentrique"); }
+
 }  // namespace
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
@@ -152,7 +159,7 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     p.setPen(kTitle);
     p.setFont(PixelFont(13, true));
     p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
-    p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel géocentrique"));
+    p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, GeoTitle());
     // The orbits, round the point the markers turn round.
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(Qt::NoBrush);
@@ -216,7 +223,8 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
         p.drawPolyline(headRight, 3);
     }
     p.save();
-    p.setClipRect(l.geo);
+    // The view, but its name, which stays readable under the lines.
+    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l.geo, GeoTitle()).toAlignedRect()));
     const GeoGuides g = GuidesOf(l, lesson);
     if (g.sun || g.mars || g.names) PaintGeoGuides(p, g);
     if (lesson.shows(Lesson::View::NumberedPoints)) {
@@ -255,7 +263,7 @@ void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesso
     PaintProjectionLive(p, l, lesson);
 }
 
-QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
+QRegion ProjectionHeaderArea(const ProjectionLayout& l, const Lesson& lesson) {
     QRegion r;
     // The header's lines, as far as their text runs.
     const HeaderLines h = HeaderOf(l);
@@ -266,6 +274,11 @@ QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     line(h.day, 0.42, true, DayLine(lesson));
     line(h.distance, 0.34, false, DistanceLine(lesson));
     line(h.motion, 0.24, false, FrameStatus::motionText(lesson.day()));
+    return r;
+}
+
+QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
+    QRegion r;
     const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
     r += ToWindow(l, Around(earth, kPlanetRadius + 1) | QRectF(earth.x(), earth.y(), kPlanetRadius + 64, 16));
     r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64, 16));

@@ -30,9 +30,11 @@ void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesso
 
 // The window pixels a mark covers.
 QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset offset);
-// The window pixels the live layer may cover, but the numbers: those
-// change only with the points placed by hand.
+// The window pixels the live layer may cover, but the numbers (those
+// change only with the points placed by hand) and the header's lines.
 QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson);
+// The window pixels the day, the distance and the motion cover.
+QRegion ProjectionHeaderArea(const ProjectionLayout& l, const Lesson& lesson);
 
 // Mars, where a press places its point, and how far from it a press may
 // land: three markers' width, never less than 24 window pixels across.

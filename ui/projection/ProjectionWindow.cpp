@@ -107,7 +107,11 @@ void ProjectionWindow::rebuild() {
     update();
 }
 
-void ProjectionWindow::follow() {
+namespace {
+constexpr std::int64_t kHeaderIntervalMs = 100;
+}
+
+void ProjectionWindow::follow(Lesson::Pace pace) {
     if (!isVisible()) return;
     if (still_.isNull() || stillViews() != builtViews_) return rebuild();
     const ProjectionLayout l = layout();
@@ -130,8 +134,16 @@ void ProjectionWindow::follow() {
         changed += QRectF(l.geo.topLeft() * l.unit, l.geo.bottomRight() * l.unit).toAlignedRect();
     }
     const QRegion live = ProjectionLiveArea(l, lesson_);
-    update(changed | live | live_);
+    changed |= live | live_;
     live_ = live;
+    const std::int64_t now = MonotonicNow(clock_);
+    if (pace == Lesson::Pace::Now || !lesson_.animating() || now - headerAt_ >= kHeaderIntervalMs) {
+        const QRegion header = ProjectionHeaderArea(l, lesson_);
+        changed |= header | header_;
+        header_ = header;
+        headerAt_ = now;
+    }
+    update(changed);
 }
 
 void ProjectionWindow::setZoom(const GeoZoom& zoom) {
@@ -149,6 +161,8 @@ void ProjectionWindow::paintEvent(QPaintEvent* event) {
     const ProjectionLayout l = layout();
     PaintProjectionLive(p, l, lesson_);
     live_ = ProjectionLiveArea(l, lesson_);
+    const QRegion header = ProjectionHeaderArea(l, lesson_);
+    if (event->region().contains(header.boundingRect())) header_ = header;
 }
 
 void ProjectionWindow::resizeEvent(QResizeEvent*) { still_ = QImage(); }

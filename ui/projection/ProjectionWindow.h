@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "Lesson.h"
+#include "MonotonicClock.h"
 #include "ProjectionLayout.h"
 
 class QAction;
@@ -39,6 +40,9 @@ public:
     // none is given.
     void showOn(QScreen* screen = nullptr);
     const GeoZoom& zoom() const { return zoom_; }
+    // While the animation runs, the day and the distance are painted ten
+    // times a second, as the status bar's figures are; tests drive the time.
+    void setClock(MonotonicClock clock) { clock_ = std::move(clock); }
     ProjectionLayout layout() const { return LayoutFor(QSizeF(size()), zoom_); }
 
 protected:
@@ -52,7 +56,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void follow();
+    void follow(Lesson::Pace pace);
     void setZoom(const GeoZoom& zoom);
     // The still layer and every mark, drawn again into the picture.
     void rebuild();
@@ -66,6 +70,8 @@ private:
     QImage still_;
     Lesson::Views builtViews_;
     orvendel::TraceCursor cursor_;
-    QRegion live_;
+    QRegion live_, header_;  // what the screen shows of each, to be repainted when it moves
+    MonotonicClock clock_;
+    std::int64_t headerAt_ = 0;
     std::size_t handMarks_ = 0;
 };
