@@ -151,6 +151,22 @@ QRectF TitleBox(const QRectF& view, const QString& title) {
 }
 QString GeoTitle() { return ProjectionText::tr("Référentiel géocentrique"); }
 
+// The day and the distance, for the back of the room, and the motion.
+void PaintHeader(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
+    const HeaderLines h = HeaderOf(l);
+    const ProjectionHeader t = ProjectionHeaderOf(lesson);
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(HeaderFont(l, 0.42, true));
+    p.drawText(h.day, Qt::AlignLeft | Qt::AlignVCenter, t.day);
+    p.setFont(HeaderFont(l, 0.34, false));
+    p.drawText(h.distance, Qt::AlignLeft | Qt::AlignVCenter, t.distance);
+    p.setPen(kTitle);
+    p.setFont(HeaderFont(l, 0.24, false));
+    p.drawText(h.motion, Qt::AlignLeft | Qt::AlignVCenter, t.motion);
+    p.restore();
+}
+
 }  // namespace
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
@@ -196,20 +212,8 @@ void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOf
     p.drawLine(c - QPointF(0, kArm), c + QPointF(0, kArm));
 }
 
-void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
-    // The day and the distance, for the back of the room.
-    const HeaderLines h = HeaderOf(l);
-    p.save();
-    p.setPen(Qt::black);
-    p.setFont(HeaderFont(l, 0.42, true));
-    p.drawText(h.day, Qt::AlignLeft | Qt::AlignVCenter, DayLine(lesson));
-    p.setFont(HeaderFont(l, 0.34, false));
-    p.drawText(h.distance, Qt::AlignLeft | Qt::AlignVCenter, DistanceLine(lesson));
-    p.setPen(kTitle);
-    p.setFont(HeaderFont(l, 0.24, false));
-    p.drawText(h.motion, Qt::AlignLeft | Qt::AlignVCenter, FrameStatus::motionText(lesson.day()));
-    p.restore();
-
+void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson, const QRegion& exposed) {
+    if (exposed.isEmpty() || exposed.intersects(l.header.toAlignedRect())) PaintHeader(p, l, lesson);
     Units u(p, l);
     const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
     if (lesson.shows(Lesson::View::EarthAxes)) {
@@ -263,17 +267,27 @@ void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesso
     PaintProjectionLive(p, l, lesson);
 }
 
-QRegion ProjectionHeaderArea(const ProjectionLayout& l, const Lesson& lesson) {
+ProjectionHeader ProjectionHeaderOf(const Lesson& lesson) {
+    return {DayLine(lesson), DistanceLine(lesson), FrameStatus::motionText(lesson.day())};
+}
+
+QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader& from, const ProjectionHeader& to) {
     QRegion r;
-    // The header's lines, as far as their text runs.
     const HeaderLines h = HeaderOf(l);
-    const auto line = [&](const QRectF& box, double share, bool bold, const QString& text) {
+    // Each line from where the two texts part (a letter before, for the
+    // kerning) to the end of the longer; nothing where they are the same.
+    const auto line = [&](const QRectF& box, double share, bool bold, const QString& a, const QString& b) {
+        if (a == b) return;
+        qsizetype same = 0;
+        while (same < a.size() && same < b.size() && a[same] == b[same]) ++same;
         const QFontMetricsF fm(HeaderFont(l, share, bold));
-        r += QRectF(box.left(), box.top(), std::min(box.width(), fm.horizontalAdvance(text) + 8), box.height()).toAlignedRect();
+        const double left = box.left() + (same > 1 ? fm.horizontalAdvance(a.left(same - 1)) - 2 : 0);
+        const double right = box.left() + std::max(fm.horizontalAdvance(a), fm.horizontalAdvance(b)) + 8;
+        r += QRectF(QPointF(left, box.top()), QPointF(std::min(right, box.right()), box.bottom())).toAlignedRect();
     };
-    line(h.day, 0.42, true, DayLine(lesson));
-    line(h.distance, 0.34, false, DistanceLine(lesson));
-    line(h.motion, 0.24, false, FrameStatus::motionText(lesson.day()));
+    line(h.day, 0.42, true, from.day, to.day);
+    line(h.distance, 0.34, false, from.distance, to.distance);
+    line(h.motion, 0.24, false, from.motion, to.motion);
     return r;
 }
 

@@ -16,6 +16,7 @@
 
 #include <QRect>
 #include <QRegion>
+#include <QString>
 
 #include "Lesson.h"
 #include "ProjectionLayout.h"
@@ -24,7 +25,9 @@ class QPainter;
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
 void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOffset offset);
-void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
+// exposed: the window pixels to paint, all when empty; the header's text is
+// laid out only when they reach it.
+void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson, const QRegion& exposed = {});
 // The whole picture: the still layer, every mark, the live layer.
 void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
 
@@ -33,8 +36,13 @@ QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset offset);
 // The window pixels the live layer may cover, but the numbers (those
 // change only with the points placed by hand) and the header's lines.
 QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson);
-// The window pixels the day, the distance and the motion cover.
-QRegion ProjectionHeaderArea(const ProjectionLayout& l, const Lesson& lesson);
+// The header's three lines: the day, the distance, the motion.
+struct ProjectionHeader {
+    QString day, distance, motion;
+};
+ProjectionHeader ProjectionHeaderOf(const Lesson& lesson);
+// The window pixels that change when the header's texts go from from to to.
+QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader& from, const ProjectionHeader& to);
 
 // Mars, where a press places its point, and how far from it a press may
 // land: three markers' width, never less than 24 window pixels across.

@@ -138,8 +138,8 @@ void ProjectionWindow::follow(Lesson::Pace pace) {
     live_ = live;
     const std::int64_t now = MonotonicNow(clock_);
     if (pace == Lesson::Pace::Now || !lesson_.animating() || now - headerAt_ >= kHeaderIntervalMs) {
-        const QRegion header = ProjectionHeaderArea(l, lesson_);
-        changed |= header | header_;
+        const ProjectionHeader header = ProjectionHeaderOf(lesson_);
+        changed |= ProjectionHeaderChange(l, header_, header);
         header_ = header;
         headerAt_ = now;
     }
@@ -159,10 +159,9 @@ void ProjectionWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region())
         p.drawImage(r, still_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
     const ProjectionLayout l = layout();
-    PaintProjectionLive(p, l, lesson_);
+    PaintProjectionLive(p, l, lesson_, event->region());
     live_ = ProjectionLiveArea(l, lesson_);
-    const QRegion header = ProjectionHeaderArea(l, lesson_);
-    if (event->region().contains(header.boundingRect())) header_ = header;
+    if (event->region().contains(l.header.toAlignedRect())) header_ = ProjectionHeaderOf(lesson_);
 }
 
 void ProjectionWindow::resizeEvent(QResizeEvent*) { still_ = QImage(); }

@@ -18,6 +18,7 @@
 #include "Lesson.h"
 #include "MonotonicClock.h"
 #include "ProjectionLayout.h"
+#include "ProjectionPaint.h"
 
 class QAction;
 class QMenu;
@@ -70,7 +71,8 @@ private:
     QImage still_;
     Lesson::Views builtViews_;
     orvendel::TraceCursor cursor_;
-    QRegion live_, header_;  // what the screen shows of each, to be repainted when it moves
+    QRegion live_;  // what the screen shows of the live layer, to be repainted when it moves
+    ProjectionHeader header_;  // the header's texts as the screen shows them
     MonotonicClock clock_;
     std::int64_t headerAt_ = 0;
     std::size_t handMarks_ = 0;
