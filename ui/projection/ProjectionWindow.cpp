@@ -93,6 +93,10 @@ Lesson::Views ProjectionWindow::stillViews() const {
     return lesson_.shown().views & Lesson::Views(Lesson::View::LineOfSight);
 }
 
+std::size_t ProjectionWindow::numbersShown() const {
+    return lesson_.shows(Lesson::View::NumberedPoints) ? lesson_.trace().HandMarks().size() : 0;
+}
+
 void ProjectionWindow::rebuild() {
     const qreal dpr = devicePixelRatioF();
     still_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
@@ -103,7 +107,7 @@ void ProjectionWindow::rebuild() {
     cursor_ = {};
     lesson_.trace().ReplayFrom(cursor_, [&](const orvendel::TraceMark& m) { PaintProjectionMark(p, l, m.offset); });
     builtViews_ = stillViews();
-    handMarks_ = lesson_.trace().HandMarks().size();
+    handMarks_ = numbersShown();
     update();
 }
 
@@ -128,7 +132,7 @@ void ProjectionWindow::follow(Lesson::Pace pace) {
         }
     }
     // The numbers move when a point is placed or taken back.
-    const std::size_t hand = lesson_.shown().views.testFlag(Lesson::View::NumberedPoints) ? lesson_.trace().HandMarks().size() : 0;
+    const std::size_t hand = numbersShown();
     if (hand != handMarks_) {
         handMarks_ = hand;
         changed += QRectF(l.geo.topLeft() * l.unit, l.geo.bottomRight() * l.unit).toAlignedRect();

@@ -63,6 +63,9 @@ private:
     void rebuild();
     // What shows which views: a change of any redraws the picture.
     Lesson::Views stillViews() const;
+    // How many numbers the geocentric view shows: they move when a point
+    // is placed or taken back.
+    std::size_t numbersShown() const;
 
     const Lesson& lesson_;
     QAction* placeMars_;
@@ -75,5 +78,5 @@ private:
     ProjectionHeader header_;  // the header's texts as the screen shows them
     MonotonicClock clock_;
     std::int64_t headerAt_ = 0;
-    std::size_t handMarks_ = 0;
+    std::size_t handMarks_ = 0;  // numbersShown() at the last paint of the numbers
 };
