@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr std::int64_t kHeaderIntervalMs = 100;
+
 QAction* Command(QWidget* w, const QString& text, const QKeySequence& key, const QString& tip) {
     auto* a = new QAction(text, w);
     a->setShortcut(key);
@@ -98,6 +100,11 @@ std::size_t ProjectionWindow::numbersShown() const {
 }
 
 void ProjectionWindow::rebuild() {
+    drawStill();
+    update();
+}
+
+void ProjectionWindow::drawStill() {
     const qreal dpr = devicePixelRatioF();
     still_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
     still_.setDevicePixelRatio(dpr);
@@ -108,11 +115,6 @@ void ProjectionWindow::rebuild() {
     lesson_.trace().ReplayFrom(cursor_, [&](const orvendel::TraceMark& m) { PaintProjectionMark(p, l, m.offset); });
     builtViews_ = stillViews();
     handMarks_ = numbersShown();
-    update();
-}
-
-namespace {
-constexpr std::int64_t kHeaderIntervalMs = 100;
 }
 
 void ProjectionWindow::follow(Lesson::Pace pace) {
@@ -157,7 +159,7 @@ void ProjectionWindow::setZoom(const GeoZoom& zoom) {
 }
 
 void ProjectionWindow::paintEvent(QPaintEvent* event) {
-    if (still_.isNull() || still_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) rebuild();
+    if (still_.isNull() || still_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) drawStill();
     QPainter p(this);
     const qreal dpr = still_.devicePixelRatio();
     for (const QRect& r : event->region())

@@ -59,8 +59,10 @@ protected:
 private:
     void follow(Lesson::Pace pace);
     void setZoom(const GeoZoom& zoom);
-    // The still layer and every mark, drawn again into the picture.
+    // The still layer and every mark, drawn again into the picture, and
+    // the whole window repainted.
     void rebuild();
+    void drawStill();
     // What shows which views: a change of any redraws the picture.
     Lesson::Views stillViews() const;
     // How many numbers the geocentric view shows: they move when a point
