@@ -62,25 +62,9 @@ std::vector<TraceMark> TraceRecord::HandMarks() const {
 }
 
 void TraceRecord::Replay(const std::function<bool(const TraceMark&)>& visit) const {
-    OrbitModel m = start_;
-    std::int64_t day = startDay_, placed = 0;
-    for (const TraceEntry& e : entries_) {
-        if (e.step == 0) {
-            if (!visit({++placed, e.count, e.offset, m.EarthAngle, m.MarsAngle, true})) return;
-            continue;
-        }
-        if (e.step < 0) {
-            m = OrbitModel{};
-            day = 0;
-            continue;
-        }
-        for (std::int64_t i = 0; i < e.count; ++i) {
-            m.AdvanceDays(e.step);
-            day += e.step;
-            if (e.marked && !visit({0, day, OffsetBetween(m.EarthMarker(), m.MarsMarker()), m.EarthAngle, m.MarsAngle, false}))
-                return;
-        }
-    }
+    TraceCursor c;
+    Begin(c);
+    Walk(c, visit);
 }
 
 void TraceRecord::EndState(OrbitModel& model, std::int64_t& day) const {
@@ -155,44 +139,53 @@ std::vector<TraceMark> TraceRecord::Marks() const {
     return marks;
 }
 
-bool TraceRecord::ReplayFrom(TraceCursor& c, const std::function<void(const TraceMark&)>& visit) const {
-    const bool again = c.generation_ != generation_;
-    if (again) {
-        c.generation_ = generation_;
-        c.model_ = start_;
-        c.day_ = startDay_;
-        c.placed_ = 0;
-        c.entry_ = 0;
-        c.done_ = 0;
-    }
-    // The record only grew since: its entries up to the cursor's are as
-    // they were, the cursor's own may have more advances.
+void TraceRecord::Begin(TraceCursor& c) const {
+    c.generation_ = generation_;
+    c.model_ = start_;
+    c.day_ = startDay_;
+    c.placed_ = 0;
+    c.entry_ = 0;
+    c.done_ = 0;
+}
+
+// The cursor moves past each entry or advance before its mark is visited,
+// so that it stands right after the last mark visited when visit stops.
+// The record only grew since it last stood: its entries up to the cursor's
+// are as they were, the cursor's own may have more advances.
+void TraceRecord::Walk(TraceCursor& c, const std::function<bool(const TraceMark&)>& visit) const {
     for (; c.entry_ < entries_.size(); ++c.entry_, c.done_ = 0) {
         const TraceEntry& e = entries_[c.entry_];
-        if (e.step == 0) {
-            if (c.done_ == 0) visit({++c.placed_, e.count, e.offset, c.model_.EarthAngle, c.model_.MarsAngle, true});
-            c.done_ = 1;
-            if (c.entry_ + 1 == entries_.size()) break;
-            continue;
-        }
-        if (e.step < 0) {
+        if (e.step <= 0) {
             if (c.done_ == 0) {
-                c.model_ = OrbitModel{};
-                c.day_ = 0;
+                c.done_ = 1;
+                if (e.step < 0) {
+                    c.model_ = OrbitModel{};
+                    c.day_ = 0;
+                } else if (!visit({++c.placed_, e.count, e.offset, c.model_.EarthAngle, c.model_.MarsAngle, true})) {
+                    return;
+                }
             }
-            c.done_ = 1;
-            if (c.entry_ + 1 == entries_.size()) break;
-            continue;
+        } else {
+            while (c.done_ < e.count) {
+                c.model_.AdvanceDays(e.step);
+                c.day_ += e.step;
+                ++c.done_;
+                if (e.marked && !visit({0, c.day_, OffsetBetween(c.model_.EarthMarker(), c.model_.MarsMarker()),
+                                        c.model_.EarthAngle, c.model_.MarsAngle, false}))
+                    return;
+            }
         }
-        for (; c.done_ < e.count; ++c.done_) {
-            c.model_.AdvanceDays(e.step);
-            c.day_ += e.step;
-            if (e.marked)
-                visit({0, c.day_, OffsetBetween(c.model_.EarthMarker(), c.model_.MarsMarker()), c.model_.EarthAngle,
-                       c.model_.MarsAngle, false});
-        }
-        if (c.entry_ + 1 == entries_.size()) break;  // its run may go on
+        if (c.entry_ + 1 == entries_.size()) break;  // its run may go on, or the record grow
     }
+}
+
+bool TraceRecord::ReplayFrom(TraceCursor& c, const std::function<void(const TraceMark&)>& visit) const {
+    const bool again = c.generation_ != generation_;
+    if (again) Begin(c);
+    Walk(c, [&](const TraceMark& m) {
+        visit(m);
+        return true;
+    });
     return again;
 }
 

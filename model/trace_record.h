@@ -131,6 +131,10 @@ private:
     std::int64_t startDay_ = 0;
     std::vector<TraceEntry> entries_;
     std::int64_t marks_ = 0;
+    // A cursor at the record's start, and the one walk of the entries that
+    // both replays take, from the cursor on until visit says stop.
+    void Begin(TraceCursor& cursor) const;
+    void Walk(TraceCursor& cursor, const std::function<bool(const TraceMark&)>& visit) const;
     // Changes whenever the record does other than grow at its end.
     std::uint64_t generation_;
 };
