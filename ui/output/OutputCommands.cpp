@@ -51,16 +51,6 @@ QString WithSuffix(const QString& name, const QString& filter) {
     return base + QLatin1Char('.') + SuffixOfFilter(filter);
 }
 
-// Suggests name in the open dialog: Qt's own dialog leaves the name field
-// alone once shown, lest it undo what the user typed, so its field is
-// written straight, by the name Qt gives it.
-void Suggest(QFileDialog& d, const QString& name) {
-    if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        field->setText(name);
-    else
-        d.selectFile(name);
-}
-
 }  // namespace
 
 QFileDialog& ProcessFileDialog() {
@@ -122,7 +112,7 @@ QString OutputCommands::askPath(const QString& title, const QStringList& filters
     // Another filter, another suffix for the suggested name.
     const QMetaObject::Connection followFilter = connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& filter) {
         const QStringList chosen = d.selectedFiles();
-        if (!chosen.isEmpty()) Suggest(d, WithSuffix(QFileInfo(chosen.first()).fileName(), filter));
+        if (!chosen.isEmpty()) SuggestFileName(d, WithSuffix(QFileInfo(chosen.first()).fileName(), filter));
     });
     const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
     disconnect(followFilter);
@@ -160,7 +150,7 @@ void OutputCommands::askSavePicture() {
     // A name from the content and the day, following the content chosen.
     const auto name = [this](int content) { return suggestedName(kPictureNames[std::clamp(content, 0, 2)]); };
     connect(what, &QComboBox::currentIndexChanged, &d, [&d, name](int content) {
-        Suggest(d, WithSuffix(name(content), d.selectedNameFilter()));
+        SuggestFileName(d, WithSuffix(name(content), d.selectedNameFilter()));
     });
     const QString path = askPath(tr("Enregistrer l'image"), filters, name(0));
     const auto area = static_cast<PictureArea>(what->currentIndex());
@@ -183,7 +173,7 @@ void OutputCommands::askExportWorksheet() {
         return suggestedName(c.kind == SheetKind::Pupil ? QT_TR_NOOP("fiche-mars") : QT_TR_NOOP("corrige-mars"));
     };
     connect(which, &SheetChoiceBox::changed, &d, [&d, name](const SheetChoice& c) {
-        Suggest(d, WithSuffix(name(c), d.selectedNameFilter()));
+        SuggestFileName(d, WithSuffix(name(c), d.selectedNameFilter()));
     });
     const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")}, name(sheet_));
     delete label;
@@ -237,4 +227,13 @@ void OutputCommands::preview() {
         });
     }
     dialog.exec();
+}
+
+// Qt's own dialog leaves the name field alone once shown, lest it undo what
+// the user typed, so its field is written straight, by the name Qt gives it.
+void SuggestFileName(QFileDialog& d, const QString& name) {
+    if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->setText(name);
+    else
+        d.selectFile(name);
 }

@@ -61,3 +61,5 @@ private:
 // folder until the program ends, and its destructor would write Qt's
 // settings file, a file nobody asked for.
 QFileDialog& ProcessFileDialog();
+// Puts name in the dialog's name field, as the file it suggests.
+void SuggestFileName(QFileDialog& dialog, const QString& name);

@@ -32,10 +32,6 @@ struct OutputsText {
     Q_DECLARE_TR_FUNCTIONS(Outputs)
 };
 
-namespace {
-
-// Writes path through a save file: the data goes to a temporary file beside
-// it, which replaces the old one only once everything is written.
 QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
@@ -47,6 +43,8 @@ QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& w
     if (!file.commit()) return file.errorString();
     return {};
 }
+
+namespace {
 
 // While Mars waits to be placed its marker blinks, white every other tenth
 // of a second: white on white paper, it would be lost. A file or a page

@@ -11,10 +11,12 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 #include "Lesson.h"
 #include "Worksheet.h"
 
+class QIODevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -33,6 +35,11 @@ enum class PictureFormat { Png, Pdf, Svg };
 // The format a file name asks for by its suffix; PNG when it names none.
 PictureFormat FormatOfPath(const QString& path);
 QString SuffixOf(PictureFormat format);
+
+// Writes path through a save file: the data goes to a temporary file beside
+// it, which replaces the old one only once write has put everything there
+// and said so. An empty text once done, else the reason.
+QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Each returns an empty text once the file is written, else the reason
 // the system gave.

@@ -4,13 +4,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStatusBar>
 
 #include "OutputCommands.h"
+#include "Outputs.h"
 
 namespace {
 
@@ -19,27 +18,6 @@ constexpr int kDoneMessageMs = 5000;
 QString FileNameOf(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     return name.isEmpty() ? path : name;
-}
-
-// Writes bytes through a save file: the old file is replaced only once
-// everything is written. Empty once done, else the system's reason.
-QString WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
-}
-
-// Puts name in the dialog's name field: once shown, Qt's own dialog leaves
-// the field alone when a file is selected, lest it undo what the user typed.
-void Suggest(QFileDialog& d, const QString& name) {
-    d.selectFile(name);
-    if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
 }
 
 }  // namespace
@@ -59,7 +37,8 @@ void SessionCommands::showError(const QString& text) {
 bool SessionCommands::save(const QString& path) {
     const QByteArray bytes = WriteSession(hooks_.current());
     const SessionRead back = ReadSession(bytes);
-    const QString error = back.session ? WriteWhole(path, bytes) : back.error;
+    const QString error =
+        back.session ? WriteWhole(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); }) : back.error;
     if (!error.isEmpty()) {
         showError(tr("Impossible d'enregistrer « %1 » : %2.").arg(path, error));
         return false;
@@ -113,9 +92,9 @@ QString SessionCommands::askPath(bool forSaving) {
     d.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving) {
         const Session now = hooks_.current();
-        Suggest(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(now.day) : QFileInfo(lastPath_).fileName());
+        SuggestFileName(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(now.day) : QFileInfo(lastPath_).fileName());
     } else {
-        Suggest(d, QString());
+        SuggestFileName(d, QString());
     }
     const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
     d.setAcceptMode(QFileDialog::AcceptSave);
