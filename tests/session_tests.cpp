@@ -194,6 +194,19 @@ TEST_F(SessionTest, ABadFileIsRefusedWithItsReason) {
         edit(copy);
         return QJsonDocument(copy).toJson();
     };
+    // The good session with the second entry of its trace, a point placed
+    // by hand, given another place.
+    const auto pointAt = [&](const QJsonArray& place) {
+        return edited([place](QJsonObject& s) {
+            QJsonObject t = s["trace"].toObject();
+            QJsonArray entries = t["entries"].toArray();
+            QJsonObject point = entries[1].toObject();
+            point["point"] = place;
+            entries[1] = point;
+            t["entries"] = entries;
+            s["trace"] = t;
+        });
+    };
     const struct {
         const char* name;
         QByteArray bytes;
@@ -223,26 +236,10 @@ TEST_F(SessionTest, ABadFileIsRefusedWithItsReason) {
         {"PointOnAnotherDay", with("\"day\": 10,", "\"day\": 11,"),
          "un point du tracé n'est pas daté du jour où le modèle se trouvait"},
         {"PointTooFar",
-         edited([](QJsonObject& s) {
-             QJsonObject t = s["trace"].toObject();
-             QJsonArray entries = t["entries"].toArray();
-             QJsonObject point = entries[1].toObject();
-             point["point"] = QJsonArray{400, 0};
-             entries[1] = point;
-             t["entries"] = entries;
-             s["trace"] = t;
-         }),
+         pointAt(QJsonArray{400, 0}),
          "« point » vaut 400, hors des valeurs permises (de -250 à 250)"},
         {"PointNotAPair",
-         edited([](QJsonObject& s) {
-             QJsonObject t = s["trace"].toObject();
-             QJsonArray entries = t["entries"].toArray();
-             QJsonObject point = entries[1].toObject();
-             point["point"] = QJsonArray{1, 2, 3};
-             entries[1] = point;
-             t["entries"] = entries;
-             s["trace"] = t;
-         }),
+         pointAt(QJsonArray{1, 2, 3}),
          "« point » n'est pas une paire de nombres [x, y]"},
         {"ReadoutTooFar", edited([](QJsonObject& s) { s["readout"] = QJsonArray{900, 0}; }),
          "« readout » vaut 900, hors des valeurs permises (de -250 à 250)"},
