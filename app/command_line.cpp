@@ -36,7 +36,9 @@ QString Help() {
         "  --evenements --ciel-reel DEBUT FIN\n"
         "                    affiche les événements réels de Mars entre ces deux dates\n"
         "                    (AAAA-MM-JJ, de 1900 à 2100), un par ligne : date et\n"
-        "                    heure en UTC, tabulation, nature\n"
+        "                    heure du méridien zéro (UTC ; TU avant 1960, TU prévu\n"
+        "                    après la dernière année connue des secondes\n"
+        "                    intercalaires), tabulation, nature\n"
         "  -platform NOM     module d'affichage de Qt (xcb, wayland, offscreen…)\n"
         "  -display AFFICH.  affichage X11 à utiliser, par exemple :0\n"
         "\n"
@@ -55,7 +57,7 @@ std::string EventLines(std::int64_t n) {
     return out;
 }
 
-// The real events between two days (both whole, in UTC), a line each, or
+// The real events between two days (both whole, in UTC or UT), a line each, or
 // the French reason why not; exit code in code.
 std::string RealEventLines(const QStringList& days, std::string& error, int& code) {
     if (days.size() != 2) {

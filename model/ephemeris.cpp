@@ -53,24 +53,103 @@ std::optional<std::string> Unavailable() {
            " (paquet swe-basic-data)";
 }
 
+namespace {
+
+constexpr int kFirstUtc = 1960;
+
+// TT - UT in days at a UT Julian date: the ephemeris library's Delta T,
+// tabulated from observations in the past, predicted in the future.
+double DeltaTDays(double jdUt) {
+    OpenEphemeris();
+    char error[AS_MAXCH];
+    return swe_deltat_ex(jdUt, SEFLG_SWIEPH, error);
+}
+
+// TT Julian dates where UTC's table begins and ends (the start of 1960 and
+// the end of LastUtcYear).
+double UtcTableStartTt();
+double UtcTableEndTt();
+
+}  // namespace
+
+int FirstUtcYear() { return kFirstUtc; }
+
+int LastUtcYear() {
+    // The time-scale library calls a year dubious when it lies too far past
+    // its release for a leap second to have been announced.
+    static const int last = [] {
+        for (int y = kFirstUtc;; ++y) {
+            double dat;
+            if (eraDat(y + 1, 1, 1, 0.0, &dat) != 0) return y;
+        }
+    }();
+    return last;
+}
+
+namespace {
+
+double UtcTableStartTt() {
+    static const double t = TtFromUtc({kFirstUtc, 1, 1, 0, 0, 0.0}).jd;
+    return t;
+}
+
+double UtcTableEndTt() {
+    static const double t = TtFromUtc({LastUtcYear() + 1, 1, 1, 0, 0, 0.0}).jd;
+    return t;
+}
+
+}  // namespace
+
 TtOrError TtFromUtc(const UtcTime& utc) {
     if (utc.year < kFirstYear || utc.year > kLastYear)
         return {0, "la date doit être comprise entre " + std::to_string(kFirstYear) + " et " + std::to_string(kLastYear)};
-    double u1, u2, a1, a2, t1, t2;
-    if (eraDtf2d("UTC", utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, &u1, &u2) < 0)
+    const bool table = utc.year >= kFirstUtc && utc.year <= LastUtcYear();
+    // Outside the table the clock is UT: a day of 86,400 seconds, no leap second.
+    double u1, u2;
+    if (eraDtf2d(table ? "UTC" : "UT1", utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, &u1, &u2) < 0)
         return {0, "cette date n'existe pas"};
+    if (!table) return {u1 + u2 + DeltaTDays(u1 + u2), {}};
+    double a1, a2, t1, t2;
     eraUtctai(u1, u2, &a1, &a2);
     eraTaitt(a1, a2, &t1, &t2);
     return {t1 + t2, {}};
 }
 
 UtcTime UtcFromTt(double jdTt) {
-    double a1, a2, u1, u2;
-    eraTttai(kMjdZero, jdTt - kMjdZero, &a1, &a2);
-    eraTaiutc(a1, a2, &u1, &u2);
     int y, m, d, hmsf[4];
-    eraD2dtf("UTC", 3, u1, u2, &y, &m, &d, hmsf);
+    if (ScaleAt(jdTt) == TimeScale::Utc) {
+        double a1, a2, u1, u2;
+        eraTttai(kMjdZero, jdTt - kMjdZero, &a1, &a2);
+        eraTaiutc(a1, a2, &u1, &u2);
+        eraD2dtf("UTC", 3, u1, u2, &y, &m, &d, hmsf);
+    } else {
+        // Delta T changes by well under a second a day: two rounds converge.
+        double ut = jdTt - DeltaTDays(jdTt);
+        ut = jdTt - DeltaTDays(ut);
+        eraD2dtf("UT1", 3, kMjdZero, ut - kMjdZero, &y, &m, &d, hmsf);
+    }
     return {y, m, d, hmsf[0], hmsf[1], hmsf[2] + hmsf[3] / 1000.0};
+}
+
+TimeScale ScaleAt(double jdTt) {
+    if (jdTt < UtcTableStartTt()) return TimeScale::Ut;
+    return jdTt < UtcTableEndTt() ? TimeScale::Utc : TimeScale::UtForecast;
+}
+
+std::string_view ScaleName(TimeScale scale) {
+    switch (scale) {
+        case TimeScale::Ut: return "TU";
+        case TimeScale::Utc: return "UTC";
+        case TimeScale::UtForecast: return "TU (prévision)";
+    }
+    return "";
+}
+
+double TtMinusCivilSeconds(double jdTt) {
+    const UtcTime u = UtcFromTt(jdTt);
+    double c1, c2;
+    eraDtf2d("UT1", u.year, u.month, u.day, u.hour, u.minute, u.second, &c1, &c2);
+    return ((kMjdZero - c1) + (jdTt - kMjdZero - c2)) * 86400.0;
 }
 
 Apparent Mars(double jdTt) { return Geocentric(jdTt, SE_MARS); }

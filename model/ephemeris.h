@@ -4,19 +4,24 @@
 // as almanacs give them (apparent geocentric ecliptic longitude and latitude
 // of date: precession, nutation, aberration and light time applied), and the
 // events of Mars' real cycle. This is the only code that calls the
-// ephemeris and time-scale libraries. Times come in and go out in UTC; the
-// computations run in TT, with the leap seconds the time-scale library knows.
+// ephemeris and time-scale libraries. Times come in and go out as civil
+// time of the zero meridian; the computations run in TT. Where UTC's table
+// of leap seconds holds, civil time is UTC; before it (1960) it is
+// universal time, TT - UT being the ephemeris library's Delta T, and after
+// it the same Delta T, a prediction.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sky.h"
 
 namespace orvendel::real {
 
-// A UTC instant, to the second.
+// A civil instant of the zero meridian (UTC, or UT where UTC does not
+// hold: see ScaleAt), to the second.
 struct UtcTime {
     int year, month, day, hour, minute;
     double second;
@@ -35,6 +40,22 @@ struct TtOrError {
 };
 TtOrError TtFromUtc(const UtcTime& utc);
 UtcTime UtcFromTt(double jdTt);
+
+// Which civil time the program's clock times are in at a TT instant.
+enum class TimeScale {
+    Ut,          // before 1960: universal time, from Delta T
+    Utc,         // within the table of leap seconds
+    UtForecast,  // past the table: universal time from a predicted Delta T
+};
+TimeScale ScaleAt(double jdTt);
+// "TU", "UTC", "TU (prévision)".
+std::string_view ScaleName(TimeScale scale);
+// TT - civil time at a TT instant, in seconds.
+double TtMinusCivilSeconds(double jdTt);
+// The first and last years that UTC's table covers: 1960 and the last year
+// the time-scale library vouches for.
+int FirstUtcYear();
+int LastUtcYear();
 
 struct Apparent {
     double longitude;  // degrees, [0, 360)

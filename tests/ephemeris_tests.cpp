@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The real sky: events on real dates against published almanac times, the
-// UTC/TT conversion across a leap second, and the range the program answers for.
+// UTC/TT conversion across a leap second, universal time before and after
+// the table of leap seconds, and the range the program answers for.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,6 +91,59 @@ TEST(TimeScales, UtcToTtAcrossALeapSecond) {
     EXPECT_EQ(back.hour, 23);
     EXPECT_EQ(back.minute, 33);
     EXPECT_NEAR(back.second, 41.5, 1e-3);
+}
+
+// Outside UTC's table the clock is universal time, and TT - UT is Delta T:
+// measured in the past, predicted in the future. Expected values from
+// outside the library under test, so that the test is not circular.
+TEST(TimeScales, UniversalTimeOutsideTheTableOfLeapSeconds) {
+    if (const auto why = Unavailable()) GTEST_SKIP() << *why;
+    const struct {
+        const char* name;
+        int year;
+        double low, high;  // seconds, TT - civil time
+        TimeScale scale;
+    } cases[] = {
+        // Delta T at 1901.0 from the lunar occultations, as the Astronomical
+        // Almanac tabulates it: -1.5 s; 1 s either side.
+        {"1901: measured", 1901, -2.5, -0.5, TimeScale::Ut},
+        // Within the table: 32.184 s + the 37 s of TAI - UTC since 2017.
+        {"2020: leap seconds", 2020, 69.184 - 1e-3, 69.184 + 1e-3, TimeScale::Utc},
+        // 2099: the published predictions range from about 90 s (the
+        // long-term parabola of the tidal models) to about 230 s
+        // (polynomial extrapolations of the last century's rate).
+        {"2099: predicted", 2099, 90, 230, TimeScale::UtForecast},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double t = Tt(c.year, 1, 1, 12, 0, 0);
+        EXPECT_GE(TtMinusCivilSeconds(t), c.low);
+        EXPECT_LE(TtMinusCivilSeconds(t), c.high);
+        EXPECT_EQ(ScaleAt(t), c.scale);
+        // Back to the same clock time.
+        const UtcTime back = UtcFromTt(t);
+        EXPECT_EQ(back.year, c.year);
+        EXPECT_EQ(back.month, 1);
+        EXPECT_EQ(back.day, 1);
+        EXPECT_EQ(back.hour, 12);
+        EXPECT_NEAR(back.minute * 60 + back.second, 0, 1e-3);
+    }
+    EXPECT_EQ(ScaleName(TimeScale::Ut), "TU");
+    EXPECT_EQ(ScaleName(TimeScale::UtForecast), "TU (prévision)");
+}
+
+// Where the table begins and ends, the clock goes on with a jump of under a
+// second: one second of the clock is one second of TT, give or take one.
+TEST(TimeScales, NoJumpWhereTheTableBeginsOrEnds) {
+    if (const auto why = Unavailable()) GTEST_SKIP() << *why;
+    EXPECT_EQ(FirstUtcYear(), 1960);
+    EXPECT_GE(LastUtcYear(), 2024);  // no leap second since 2017 is announced to 2024 at least
+    for (int year : {FirstUtcYear(), LastUtcYear() + 1}) {
+        SCOPED_TRACE(year);
+        const double step = (Tt(year, 1, 1, 0, 0, 0) - Tt(year - 1, 12, 31, 23, 59, 59)) * 86400;
+        EXPECT_NEAR(step, 1.0, 1.0);
+        EXPECT_NE(ScaleAt(Tt(year - 1, 12, 31, 23, 59, 58)), ScaleAt(Tt(year, 1, 1, 0, 0, 1)));
+    }
 }
 
 TEST(TimeScales, DatesOutsideTheRangeOrThatDoNotExist) {
