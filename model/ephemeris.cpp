@@ -223,3 +223,69 @@ TtOrError DayStart(const std::string& iso) {
 }
 
 }  // namespace orvendel::real
+
+// ---------------------------------------------------------------------------
+// Right ascension and declination of B1875.0.
+//
+// The places rotated here are the apparent ones Mars() gives: the rotation
+// carries the frame, not the place, so the annual aberration (up to 20.5")
+// and the light's deflection by the Sun stay in, where the boundaries are
+// drawn for mean places; so does the small difference between the old
+// catalogue frame of B1875.0 and the one the IAU 2006 precession is reckoned
+// from (under an arcsecond). Mars covers 20" in under an hour away from its
+// stations, and the program names the constellation of a day.
+
+namespace orvendel::real {
+
+namespace {
+
+constexpr double kDegree = 1.745329251994329576923691e-2;  // radians
+
+struct Rotation {
+    double r[3][3];
+};
+
+// The ecliptic of date is turned onto the true equator of date by the true
+// obliquity, brought back to the celestial reference frame through the
+// precession-nutation of date, then carried forward to the mean equator of
+// B1875.0. Nutation is costly (about 1400 terms), and boundary lines are
+// drawn a point at a time for one date, so the last date's rotation is kept.
+Rotation EclipticOfDateToB1875(double jdTt) {
+    thread_local double lastJd = std::nan("");
+    thread_local Rotation last;
+    if (lastJd == jdTt) return last;
+    const double d2 = jdTt - kMjdZero;
+    double dpsi, deps, toEquator[3][3], npb[3][3], fromDate[3][3], toB1875[3][3], tmp[3][3];
+    eraNut06a(kMjdZero, d2, &dpsi, &deps);
+    eraIr(toEquator);
+    eraRx(-(eraObl06(kMjdZero, d2) + deps), toEquator);
+    eraPnm06a(kMjdZero, d2, npb);
+    eraTr(npb, fromDate);
+    eraPmat06(kMjdZero, kB1875 - kMjdZero, toB1875);
+    eraRxr(fromDate, toEquator, tmp);
+    eraRxr(toB1875, tmp, last.r);
+    lastJd = jdTt;
+    return last;
+}
+
+}  // namespace
+
+Equatorial B1875FromEclipticOfDate(double lonDeg, double latDeg, double jdTt) {
+    double v[3], w[3], ra, dec;
+    eraS2c(lonDeg * kDegree, latDeg * kDegree, v);
+    Rotation rot = EclipticOfDateToB1875(jdTt);
+    eraRxp(rot.r, v, w);
+    eraC2s(w, &ra, &dec);
+    return {eraAnp(ra) / kDegree, dec / kDegree};
+}
+
+Ecliptic EclipticOfDateFromB1875(const Equatorial& b1875, double jdTt) {
+    double v[3], w[3], lon, lat;
+    eraS2c(b1875.ra * kDegree, b1875.dec * kDegree, v);
+    Rotation rot = EclipticOfDateToB1875(jdTt);
+    eraTrxp(rot.r, v, w);
+    eraC2s(w, &lon, &lat);
+    return {eraAnp(lon) / kDegree, lat / kDegree};
+}
+
+}  // namespace orvendel::real

@@ -92,3 +92,26 @@ std::string UtcMinuteText(double jdTt);
 TtOrError DayStart(const std::string& isoDate);
 
 }  // namespace orvendel::real
+
+// ---------------------------------------------------------------------------
+// Right ascension and declination of B1875.0: the frame the IAU drew the
+// constellation boundaries in, to and from the ecliptic of date Mars() uses.
+
+namespace orvendel::real {
+
+// B1875.0 as a Julian date in TT.
+inline constexpr double kB1875 = 2405889.258550475;
+
+struct Equatorial {
+    double ra, dec;  // degrees, ra in [0, 360)
+};
+struct Ecliptic {
+    double longitude, latitude;  // degrees, longitude in [0, 360)
+};
+
+// From the true ecliptic and equinox of jdTt (Mars()'s longitude and
+// latitude) to the mean equator and equinox of B1875.0, and back.
+Equatorial B1875FromEclipticOfDate(double lonDeg, double latDeg, double jdTt);
+Ecliptic EclipticOfDateFromB1875(const Equatorial& b1875, double jdTt);
+
+}  // namespace orvendel::real

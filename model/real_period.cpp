@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "real_period.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "catalogue_lines.h"
 
 namespace orvendel::real {
 
@@ -49,38 +50,6 @@ double UnixSecondsOfTt(double jdTt) {
     const long long days = static_cast<long long>(era) * 146097 + doe - 719468;
     return static_cast<double>(days) * 86400.0 + u.hour * 3600.0 + u.minute * 60.0 + u.second;
 }
-
-namespace {
-
-// The fields of one line, split at commas.
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> f;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        f.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) return f;
-        start = comma + 1;
-    }
-}
-
-bool Number(std::string_view s, double& out) {
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-template <typename Row>
-void ForEachLine(std::string_view csv, Row row) {
-    while (!csv.empty()) {
-        const std::size_t end = csv.find('\n');
-        std::string_view line = csv.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty() && line.front() != '#') row(Fields(line));
-        csv = end == std::string_view::npos ? std::string_view() : csv.substr(end + 1);
-    }
-}
-
-}  // namespace
 
 std::vector<Star> ParseStars(std::string_view csv) {
     std::vector<Star> stars;

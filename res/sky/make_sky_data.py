@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Orvendel developers
-"""Writes the real sky's two data files, once, from catalogues Debian packages:
+"""Writes the real sky's data files, once, from catalogues Debian packages:
 
   stars.csv   the stars to magnitude 4.5 within 20 degrees of the ecliptic,
               from the Swiss Ephemeris' fixed-star file sefstars.txt
@@ -9,9 +9,16 @@
               and declination to J2000 ecliptic longitude and latitude;
   zodiac.csv  where the ecliptic crosses from one constellation into the
               next, from the IAU boundaries built into PyEphem
-              (package python3-ephem, its constellation() function).
+              (package python3-ephem, its constellation() function);
+  constellation_boundaries.csv
+              the IAU constellation boundaries as Roman (1987) tabulated
+              them, in right ascension and declination of B1875.0, from
+              the copy astropy keeps (package python3-astropy).
 
-Run it with Debian's python3 after `apt-get install swe-basic-data python3-ephem`:
+The fourth file, constellation_names.csv, is written by hand; this script
+only checks that it names every constellation of the boundaries.
+
+Run it with Debian's python3 after `apt-get install swe-basic-data python3-ephem python3-astropy`:
   /usr/bin/python3 res/sky/make_sky_data.py res/sky
 """
 import math
@@ -22,6 +29,8 @@ import ephem
 
 SEFSTARS = "/usr/share/libswe/ephe/sefstars.txt"
 OBLIQUITY_J2000 = math.radians(23.4392911)
+# Roman's table (CDS catalogue VI/42) as astropy ships it.
+ROMAN87 = "/usr/lib/python3/dist-packages/astropy/coordinates/data/constellation_data_roman87.dat"
 
 FRENCH = {
     "Psc": "Poissons", "Ari": "Bélier", "Tau": "Taureau", "Gem": "Gémeaux", "Cnc": "Cancer", "Leo": "Lion",
@@ -86,6 +95,24 @@ def zodiac():
     return segments
 
 
+def boundaries():
+    """Roman's strips in the table's order (decreasing lower declination):
+    lower and upper right ascension (hours), lower declination (degrees),
+    abbreviation, B1875.0, the numbers as published."""
+    rows = []
+    for line in open(ROMAN87, encoding="ascii"):
+        f = line.split()
+        if not line.startswith("#") and len(f) == 4:
+            rows.append(f)
+    return rows
+
+
+def names(out):
+    """The abbreviations of the hand-written names file."""
+    rows = [l.split(",") for l in open(out + "/constellation_names.csv", encoding="utf-8") if not l.startswith("#")]
+    return {r[0] for r in rows if len(r) == 4}
+
+
 def main(out):
     header = "# SPDX-License-Identifier: CC0-1.0\n# Written by make_sky_data.py from sefstars.txt (Swiss Ephemeris, package swe-basic-data).\n"
     with open(out + "/stars.csv", "w", encoding="utf-8") as f:
@@ -97,6 +124,17 @@ def main(out):
         f.write("# abbreviation,name,from,to (J2000 ecliptic longitude, degrees)\n")
         for abbr, name, start, end in zodiac():
             f.write(f"{abbr},{name},{start:.2f},{end:.2f}\n")
+    strips = boundaries()
+    unnamed = {r[3] for r in strips} - names(out)
+    if unnamed:
+        sys.exit("constellation_names.csv does not name " + " ".join(sorted(unnamed)))
+    with open(out + "/constellation_boundaries.csv", "w", encoding="utf-8") as f:
+        f.write("# SPDX-License-Identifier: BSD-3-Clause\n# SPDX-FileCopyrightText: 2011-2017 Astropy Developers\n")
+        f.write("# Written by make_sky_data.py from constellation_data_roman87.dat (astropy, package python3-astropy),\n")
+        f.write("# Roman's table of the IAU boundaries (Roman 1987, PASP 99, 695; CDS catalogue VI/42).\n")
+        f.write("# ra_from,ra_to (hours),dec_from (degrees),abbreviation: B1875.0, by decreasing dec_from\n")
+        for row in strips:
+            f.write(",".join(row) + "\n")
 
 
 if __name__ == "__main__":
