@@ -69,14 +69,15 @@ QFileDialog& ProcessFileDialog() {
 OutputCommands::OutputCommands(Scene scene, QWidget* window, QStatusBar* messages)
     : QObject(window), scene_(scene), window_(window), messages_(messages) {}
 
-bool OutputCommands::report(const QString& path, const QString& error, const QString& done) {
+bool OutputCommands::report(const QString& path, const QString& error, const QString& done, QWidget* window,
+                            QStatusBar* messages) {
     const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
     if (error.isEmpty()) {
-        messages_->showMessage(done.arg(name), kDoneMessageMs);
+        messages->showMessage(done.arg(name), kDoneMessageMs);
         return true;
     }
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orvendel"),
-                                tr("Impossible d'enregistrer « %1 » : %2.").arg(path, error), QMessageBox::Ok, window_);
+                                tr("Impossible d'enregistrer « %1 » : %2.").arg(path, error), QMessageBox::Ok, window);
     box->setObjectName(QStringLiteral("SaveError"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -102,9 +103,9 @@ bool OutputCommands::exportPoints(const QString& path) {
     return report(path, ExportPointsCsv(scene_, path), tr("Points enregistrés : %1"));
 }
 
-QString OutputCommands::askPath(const QString& title, const QStringList& filters, const QString& name) {
+QString OutputCommands::askPath(const QString& title, const QStringList& filters, const QString& name, QWidget* window) {
     QFileDialog& d = ProcessFileDialog();
-    d.setParent(window_, Qt::Dialog);
+    d.setParent(window, Qt::Dialog);
     d.setWindowTitle(title);
     d.setNameFilters(filters);
     d.selectNameFilter(filters.first());
@@ -139,12 +140,7 @@ void OutputCommands::askSavePicture() {
     what->addItems({tr("Vue géocentrique (comme Copier)"), tr("Toute la zone des deux vues"),
                     tr("Longitude apparente")});
     what->setAccessibleName(tr("Contenu de l'image"));
-    auto* grid = qobject_cast<QGridLayout*>(d.layout());
-    if (grid) {
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(what, row, 1);
-    }
+    AddDialogRow(label, what);
     QStringList filters;
     for (const char* f : kPictureFilters) filters << tr(f);
     // A name from the content and the day, following the content chosen.
@@ -157,6 +153,39 @@ void OutputCommands::askSavePicture() {
     delete label;
     delete what;
     if (!path.isEmpty()) savePicture(area, path);
+}
+
+void OutputCommands::AddDialogRow(QWidget* label, QWidget* control) {
+    if (auto* grid = qobject_cast<QGridLayout*>(ProcessFileDialog().layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
+    }
+}
+
+bool OutputCommands::saveDrawing(const Drawing& drawing, const QString& path, QWidget* window, QStatusBar* messages) {
+    return report(path, SaveDrawing(drawing, FormatOfPath(path), path), tr("Image enregistrée : %1"), window, messages);
+}
+
+void OutputCommands::askSaveDrawing(QWidget* window, QStatusBar* messages, const std::vector<DrawingChoice>& choices) {
+    if (choices.empty()) return;
+    QFileDialog& d = ProcessFileDialog();
+    auto* label = new QLabel(tr("Contenu :"), &d);
+    auto* what = new QComboBox(&d);
+    for (const DrawingChoice& c : choices) what->addItem(c.label);
+    what->setAccessibleName(tr("Contenu de l'image"));
+    AddDialogRow(label, what);
+    QStringList filters;
+    for (const char* f : kPictureFilters) filters << tr(f);
+    const auto name = [&choices](int i) { return choices[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(choices.size()) - 1))].file; };
+    connect(what, &QComboBox::currentIndexChanged, &d, [&d, name](int i) {
+        SuggestFileName(d, WithSuffix(name(i), d.selectedNameFilter()));
+    });
+    const QString path = askPath(tr("Enregistrer l'image"), filters, name(0), window);
+    const int chosen = std::clamp(what->currentIndex(), 0, static_cast<int>(choices.size()) - 1);
+    delete label;
+    delete what;
+    if (!path.isEmpty()) saveDrawing(choices[static_cast<std::size_t>(chosen)].drawing, path, window, messages);
 }
 
 void OutputCommands::askExportWorksheet() {

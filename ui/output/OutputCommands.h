@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "Outputs.h"
 
@@ -32,6 +33,15 @@ public:
     void setSheetChoice(const SheetChoice& choice) { sheet_ = choice; }
     bool exportPoints(const QString& path);
 
+    // A view of another window, one of choices, to a file asked for over
+    // window; done is said in messages, an error in a box over window.
+    struct DrawingChoice {
+        QString label, file;  // in the dialog's list; the name suggested
+        Drawing drawing;
+    };
+    void askSaveDrawing(QWidget* window, QStatusBar* messages, const std::vector<DrawingChoice>& choices);
+    bool saveDrawing(const Drawing& drawing, const QString& path, QWidget* window, QStatusBar* messages);
+
 public slots:
     void askSavePicture();
     void askExportWorksheet();
@@ -40,10 +50,18 @@ public slots:
     void preview();
 
 private:
-    bool report(const QString& path, const QString& error, const QString& done);
-    // The one file dialog of the process, asking for a file to write;
-    // name: the one it suggests, whose suffix follows the filter chosen.
-    QString askPath(const QString& title, const QStringList& filters, const QString& name);
+    bool report(const QString& path, const QString& error, const QString& done) {
+        return report(path, error, done, window_, messages_);
+    }
+    bool report(const QString& path, const QString& error, const QString& done, QWidget* window, QStatusBar* messages);
+    // The one file dialog of the process, over window, asking for a file to
+    // write; name: the one it suggests, whose suffix follows the filter chosen.
+    QString askPath(const QString& title, const QStringList& filters, const QString& name) {
+        return askPath(title, filters, name, window_);
+    }
+    QString askPath(const QString& title, const QStringList& filters, const QString& name, QWidget* window);
+    // A row of the file dialog's own, under its fields: a label and a control.
+    static void AddDialogRow(QWidget* label, QWidget* control);
     // A name for a file of content ("points-mars"), with the day reached.
     QString suggestedName(const char* content) const;
 

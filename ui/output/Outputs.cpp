@@ -140,48 +140,67 @@ QString SuffixOf(PictureFormat format) {
     return QStringLiteral("png");
 }
 
-QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path) {
-    const QSize size = SizeOf(area, scene);
-    switch (format) {
-        case PictureFormat::Png: {
-            // Encoded in memory first: the PNG writer, failing half-way on a
-            // full disk, would leave its buffers behind.
-            QByteArray png;
-            QBuffer buffer(&png);
-            if (!buffer.open(QIODevice::WriteOnly) || !Screenshot(area, scene).save(&buffer, "PNG"))
-                return OutputsText::tr("l'image n'a pas pu être encodée");
-            return WriteWhole(path, [&](QIODevice& out) { return out.write(png) == png.size(); });
+namespace {
+
+// A picture made as the screen shows it, encoded in memory first: the PNG
+// writer, failing half-way on a full disk, would leave its buffers behind.
+QString WritePng(const QImage& image, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return OutputsText::tr("l'image n'a pas pu être encodée");
+    return WriteWhole(path, [&](QIODevice& out) { return out.write(png) == png.size(); });
+}
+
+// A picture drawn as shapes that stay sharp: a PDF page of one point a
+// pixel, or an SVG of the picture's size.
+QString WriteShapes(PictureFormat format, const QString& path, QSize size, const QString& title,
+                    const std::function<void(QPainter&)>& paint) {
+    return WriteWhole(path, [&](QIODevice& out) {
+        if (format == PictureFormat::Pdf) {
+            QPdfWriter pdf(&out);
+            pdf.setTitle(title);
+            pdf.setCreator(QStringLiteral("Orvendel"));
+            pdf.setResolution(72);
+            pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+            QPainter p(&pdf);
+            if (!p.isActive()) return false;
+            paint(p);
+            return p.end();
         }
-        case PictureFormat::Pdf:
-            return WriteWhole(path, [&](QIODevice& out) {
-                // One point a pixel: the page is the picture's size.
-                QPdfWriter pdf(&out);
-                pdf.setTitle(Title(area));
-                pdf.setCreator(QStringLiteral("Orvendel"));
-                pdf.setResolution(72);
-                pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(size), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
-                QPainter p(&pdf);
-                if (!p.isActive()) return false;
-                const SteadyMars steady(scene);
-                PaintPicture(p, area, scene);
-                return p.end();
-            });
-        case PictureFormat::Svg:
-            return WriteWhole(path, [&](QIODevice& out) {
-                QSvgGenerator svg;
-                svg.setOutputDevice(&out);
-                svg.setSize(size);
-                svg.setViewBox(QRect(QPoint(), size));
-                svg.setTitle(Title(area));
-                svg.setDescription(OutputsText::tr("Dessiné par Orvendel"));
-                QPainter p(&svg);
-                if (!p.isActive()) return false;
-                const SteadyMars steady(scene);
-                PaintPicture(p, area, scene);
-                return p.end();
-            });
-    }
-    return {};
+        QSvgGenerator svg;
+        svg.setOutputDevice(&out);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(), size));
+        svg.setTitle(title);
+        svg.setDescription(OutputsText::tr("Dessiné par Orvendel"));
+        QPainter p(&svg);
+        if (!p.isActive()) return false;
+        paint(p);
+        return p.end();
+    });
+}
+
+}  // namespace
+
+QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path) {
+    if (format == PictureFormat::Png) return WritePng(Screenshot(area, scene), path);
+    return WriteShapes(format, path, SizeOf(area, scene), Title(area), [&](QPainter& p) {
+        const SteadyMars steady(scene);
+        PaintPicture(p, area, scene);
+    });
+}
+
+QString SaveDrawing(const Drawing& drawing, PictureFormat format, const QString& path) {
+    const QRectF whole(QPointF(), QSizeF(drawing.size));
+    if (format != PictureFormat::Png)
+        return WriteShapes(format, path, drawing.size, drawing.title, [&](QPainter& p) { drawing.paint(p, whole); });
+    QImage image((QSizeF(drawing.size) * drawing.pixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(drawing.pixelRatio);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    drawing.paint(p, whole);
+    p.end();
+    return WritePng(image, path);
 }
 
 QString ExportWorksheetPdf(const Scene& scene, const SheetChoice& choice, const QString& path) {

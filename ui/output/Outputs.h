@@ -44,6 +44,15 @@ QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& w
 // Each returns an empty text once the file is written, else the reason
 // the system gave.
 QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path);
+
+// A picture another window draws, at its size on screen.
+struct Drawing {
+    QString title;  // the file's own title
+    QSize size;
+    qreal pixelRatio = 1;  // the screen's, for a PNG as sharp as the screen
+    std::function<void(QPainter&, const QRectF&)> paint;
+};
+QString SaveDrawing(const Drawing& drawing, PictureFormat format, const QString& path);
 QString ExportWorksheetPdf(const Scene& scene, const SheetChoice& choice, const QString& path);
 QString ExportPointsCsv(const Scene& scene, const QString& path);
 
