@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "real_period.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue_lines.h"
@@ -16,26 +17,88 @@ double Period::RetrogradeDays() const {
     return 0;
 }
 
+DaySample SampleAt(double t) { return {t, Mars(t), Sun(t), EarthFromSun(t), MarsFromSun(t)}; }
+
 Period ComputePeriod(double jdFrom, int days) {
+    std::vector<double> instants;
+    for (int d = 0; d <= days; ++d) instants.push_back(jdFrom + d);
+    return ComputePeriod(instants);
+}
+
+Period ComputePeriod(const std::vector<double>& instants) {
     Period p;
-    p.days.reserve(static_cast<std::size_t>(std::max(days, 0)) + 1);
-    for (int d = 0; d <= days; ++d) {
-        const double t = jdFrom + d;
-        p.days.push_back({t, Mars(t), Sun(t), EarthFromSun(t), MarsFromSun(t)});
-    }
-    p.events = EventsBetween(jdFrom, jdFrom + days);
-    for (int d = 0; d <= 366; ++d) p.earthOrbit.push_back(EarthFromSun(jdFrom + d));
-    for (int d = 0; d <= 687; ++d) p.marsOrbit.push_back(MarsFromSun(jdFrom + d));
+    if (instants.empty()) return p;
+    p.days.reserve(instants.size());
+    for (double t : instants) p.days.push_back(SampleAt(t));
+    const double first = instants.front();
+    p.events = EventsBetween(first, instants.back());
+    for (int d = 0; d <= 366; ++d) p.earthOrbit.push_back(EarthFromSun(first + d));
+    for (int d = 0; d <= 687; ++d) p.marsOrbit.push_back(MarsFromSun(first + d));
     return p;
 }
 
+namespace {
+
+// The TT span from the start of fromYear to the end of toYear, held to the
+// years the program answers for; false when none of it lies there.
+bool YearSpan(int fromYear, int toYear, double& from, double& to) {
+    fromYear = std::max(fromYear, kFirstYear);
+    toYear = std::min(toYear, kLastYear);
+    if (fromYear > toYear) return false;
+    from = TtFromUtc({fromYear, 1, 1, 0, 0, 0}).jd;
+    to = toYear < kLastYear ? TtFromUtc({toYear + 1, 1, 1, 0, 0, 0}).jd : TtFromUtc({toYear, 12, 31, 23, 59, 59}).jd;
+    return true;
+}
+
+}  // namespace
+
 std::vector<double> Oppositions(int fromYear, int toYear) {
     std::vector<double> found;
-    const TtOrError a = TtFromUtc({fromYear, 1, 1, 0, 0, 0}), b = TtFromUtc({toYear + 1, 1, 1, 0, 0, 0});
-    const double end = b.ok() ? b.jd : TtFromUtc({toYear, 12, 31, 23, 59, 59}).jd;
-    if (!a.ok()) return found;
-    for (const RealEvent& e : EventsBetween(a.jd, end))
-        if (e.kind == SkyEventKind::Opposition) found.push_back(e.jdTt);
+    double from, to;
+    if (!YearSpan(fromYear, toYear, from, to)) return found;
+    // Mars' elongation from the Sun always decreases, by 0.2 to 1.4 degrees
+    // a day (Mars is never faster than the Sun): steps of 10 days cannot
+    // miss an opposition, and cost a tenth of the daily search.
+    const auto opposition = [](double t) { return std::remainder(Mars(t).longitude - Sun(t).longitude - 180.0, 360.0); };
+    double t0 = from, o0 = opposition(t0);
+    while (t0 < to) {
+        const double t1 = std::min(t0 + 10.0, to), o1 = opposition(t1);
+        if ((o0 < 0) != (o1 < 0) && std::abs(o0) < 90) {
+            double a = t0, b = t1, fa = o0;
+            for (int i = 0; i < 50 && b - a > 1e-6; ++i) {
+                const double m = (a + b) / 2, fm = opposition(m);
+                if ((fa < 0) == (fm < 0)) {
+                    a = m;
+                    fa = fm;
+                } else {
+                    b = m;
+                }
+            }
+            const double t = (a + b) / 2;
+            if (t >= from && t < to) found.push_back(t);
+        }
+        t0 = t1;
+        o0 = o1;
+    }
+    return found;
+}
+
+std::vector<Apparition> Apparitions(int fromYear, int toYear) {
+    std::vector<Apparition> found;
+    for (double opposition : Oppositions(fromYear, toYear)) {
+        // The stations fall 30 to 45 days either side of the opposition.
+        Apparition a{opposition, 0, 0, 0, 0};
+        for (const RealEvent& e : EventsBetween(opposition - 60, opposition + 60)) {
+            if (e.kind == SkyEventKind::StationRetrograde) a.stationRetrograde = e.jdTt;
+            if (e.kind == SkyEventKind::StationDirect) a.stationDirect = e.jdTt;
+        }
+        if (a.stationRetrograde == 0 || a.stationDirect == 0) continue;  // at the ends of 1900-2100
+        a.loopDegrees = std::abs(std::remainder(Mars(a.stationRetrograde).longitude - Mars(a.stationDirect).longitude, 360.0));
+        const Heliocentric e = EarthFromSun(opposition), m = MarsFromSun(opposition);
+        constexpr double kMillionKmPerAu = 149.597870700;
+        a.distanceAtOpposition = std::hypot(m.x - e.x, m.y - e.y, m.z - e.z) * kMillionKmPerAu;
+        found.push_back(a);
+    }
     return found;
 }
 
@@ -61,19 +124,6 @@ std::vector<Star> ParseStars(std::string_view csv) {
         }
     });
     return stars;
-}
-
-std::vector<ZodiacSegment> ParseZodiac(std::string_view csv) {
-    std::vector<ZodiacSegment> zodiac;
-    ForEachLine(csv, [&](const std::vector<std::string_view>& f) {
-        ZodiacSegment z;
-        if (f.size() >= 4 && Number(f[2], z.from) && Number(f[3], z.to)) {
-            z.abbreviation = std::string(f[0]);
-            z.name = std::string(f[1]);
-            zodiac.push_back(std::move(z));
-        }
-    });
-    return zodiac;
 }
 
 double LongitudeOfDate(double j2000Longitude, double jdTt) {

@@ -31,9 +31,25 @@ struct Period {
 
 // days days from jdFrom (TT), noon to noon.
 Period ComputePeriod(double jdFrom, int days);
+// A sample at each instant (TT, increasing: one a day), the events from the
+// first to the last.
+Period ComputePeriod(const std::vector<double>& instants);
+// One day's sample, at any instant.
+DaySample SampleAt(double jdTt);
 
 // The oppositions of Mars from the start of fromYear to the end of toYear.
 std::vector<double> Oppositions(int fromYear, int toYear);
+
+// An opposition and the retrograde loop around it.
+struct Apparition {
+    double opposition, stationRetrograde, stationDirect;  // TT
+    double loopDegrees;           // longitude gone back, from one station to the other
+    double distanceAtOpposition;  // Earth to Mars, millions of km
+    double spanDays() const { return stationDirect - stationRetrograde; }
+};
+// The apparitions whose oppositions fall from the start of fromYear to the
+// end of toYear.
+std::vector<Apparition> Apparitions(int fromYear, int toYear);
 
 // Seconds since 1970-01-01 00:00 UTC of a TT instant, for the window's clock.
 double UnixSecondsOfTt(double jdTt);
@@ -43,13 +59,8 @@ struct Star {
     double magnitude;
     std::string name;
 };
-struct ZodiacSegment {
-    std::string abbreviation, name;
-    double from, to;  // J2000 ecliptic longitudes, degrees; to < from across 0
-};
-// The catalogue files' lines, "#" lines skipped.
+// The catalogue file's lines, "#" lines skipped.
 std::vector<Star> ParseStars(std::string_view csv);
-std::vector<ZodiacSegment> ParseZodiac(std::string_view csv);
 
 // J2000 ecliptic longitude carried to the equinox of jdTt (general
 // precession in longitude, 50.29 arcseconds a year).

@@ -7,37 +7,26 @@
               from the Swiss Ephemeris' fixed-star file sefstars.txt
               (package swe-basic-data), converted from ICRS right ascension
               and declination to J2000 ecliptic longitude and latitude;
-  zodiac.csv  where the ecliptic crosses from one constellation into the
-              next, from the IAU boundaries built into PyEphem
-              (package python3-ephem, its constellation() function);
   constellation_boundaries.csv
               the IAU constellation boundaries as Roman (1987) tabulated
               them, in right ascension and declination of B1875.0, from
               the copy astropy keeps (package python3-astropy).
 
-The fourth file, constellation_names.csv, is written by hand; this script
+The third file, constellation_names.csv, is written by hand; this script
 only checks that it names every constellation of the boundaries.
 
-Run it with Debian's python3 after `apt-get install swe-basic-data python3-ephem python3-astropy`:
+Run it with Debian's python3 after `apt-get install swe-basic-data python3-astropy`:
   /usr/bin/python3 res/sky/make_sky_data.py res/sky
 """
 import math
 import re
 import sys
 
-import ephem
 
 SEFSTARS = "/usr/share/libswe/ephe/sefstars.txt"
 OBLIQUITY_J2000 = math.radians(23.4392911)
 # Roman's table (CDS catalogue VI/42) as astropy ships it.
 ROMAN87 = "/usr/lib/python3/dist-packages/astropy/coordinates/data/constellation_data_roman87.dat"
-
-FRENCH = {
-    "Psc": "Poissons", "Ari": "Bélier", "Tau": "Taureau", "Gem": "Gémeaux", "Cnc": "Cancer", "Leo": "Lion",
-    "Vir": "Vierge", "Lib": "Balance", "Sco": "Scorpion", "Oph": "Ophiuchus", "Sgr": "Sagittaire",
-    "Cap": "Capricorne", "Aqr": "Verseau", "Cet": "Baleine",
-}
-
 
 def ecliptic(ra, dec):
     """J2000 ecliptic longitude and latitude, degrees, of an ICRS position (radians)."""
@@ -72,29 +61,6 @@ def stars():
     return sorted(rows)
 
 
-def zodiac():
-    """(abbreviation, French name, from, to) along the ecliptic, longitudes J2000."""
-    step, crossings = 0.01, []
-    previous = None
-    lon = 0.0
-    while lon < 360.0:
-        eq = ephem.Equatorial(ephem.Ecliptic(math.radians(lon), 0.0, epoch=ephem.J2000), epoch=ephem.J2000)
-        abbr = ephem.constellation((eq.ra, eq.dec))[0]
-        if abbr != previous:
-            crossings.append((lon, abbr))
-            previous = abbr
-        lon = round(lon + step, 2)
-    segments = []
-    for i, (start, abbr) in enumerate(crossings):
-        end = crossings[(i + 1) % len(crossings)][0]
-        segments.append((abbr, FRENCH.get(abbr, abbr), start, end))
-    # The segment that runs across 0 degrees is one constellation.
-    if len(segments) > 1 and segments[0][0] == segments[-1][0]:
-        last = segments.pop()
-        segments[0] = (last[0], last[1], last[2], segments[0][3])
-    return segments
-
-
 def boundaries():
     """Roman's strips in the table's order (decreasing lower declination):
     lower and upper right ascension (hours), lower declination (degrees),
@@ -119,11 +85,6 @@ def main(out):
         f.write(header + "# longitude,latitude (J2000 ecliptic, degrees),magnitude,designation,name\n")
         for lon, lat, mag, designation, name in stars():
             f.write(f"{lon:.3f},{lat:.3f},{mag:.2f},{designation},{name}\n")
-    with open(out + "/zodiac.csv", "w", encoding="utf-8") as f:
-        f.write("# SPDX-License-Identifier: LGPL-3.0-or-later\n# Written by make_sky_data.py from the IAU boundaries in PyEphem (package python3-ephem).\n")
-        f.write("# abbreviation,name,from,to (J2000 ecliptic longitude, degrees)\n")
-        for abbr, name, start, end in zodiac():
-            f.write(f"{abbr},{name},{start:.2f},{end:.2f}\n")
     strips = boundaries()
     unnamed = {r[3] for r in strips} - names(out)
     if unnamed:

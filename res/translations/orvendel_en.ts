@@ -244,7 +244,9 @@ Options :
   --evenements --ciel-reel DEBUT FIN
                     affiche les événements réels de Mars entre ces deux dates
                     (AAAA-MM-JJ, de 1900 à 2100), un par ligne : date et
-                    heure en UTC, tabulation, nature
+                    heure du méridien zéro (UTC ; TU avant 1960, TU prévu
+                    après la dernière année connue des secondes
+                    intercalaires), tabulation, nature
   -platform NOM     module d&apos;affichage de Qt (xcb, wayland, offscreen…)
   -display AFFICH.  affichage X11 à utiliser, par exemple :0
 
@@ -266,12 +268,40 @@ Options:
   --evenements --ciel-reel START END
                     print Mars&apos; real events between these two dates
                     (YYYY-MM-DD, 1900 to 2100), one a line: date and
-                    time in UTC, tab, kind
+                    time of the zero meridian (UTC; UT before 1960, predicted UT
+                    after the last known year of leap seconds), tab, kind
   -platform NAME    Qt&apos;s display plugin (xcb, wayland, offscreen…)
   -display DISPLAY  the X11 display to use, for example :0
 
 In the window, F1 opens the user guide.
 </translation>
+    </message>
+</context>
+<context>
+    <name>DateField</name>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/yyyy</translation>
+    </message>
+    <message>
+        <source>Date de début</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Une date jj/mm/aaaa ; un clic sur le jour, le mois ou l&apos;année le sélectionne</source>
+        <translation>A date dd/mm/yyyy; a click on the day, the month or the year selects it</translation>
+    </message>
+    <message>
+        <source>Calendrier</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une date jj/mm/aaaa</source>
+        <translation>“%1” is not a date dd/mm/yyyy</translation>
+    </message>
+    <message>
+        <source>la date doit être comprise entre le %1 et le %2</source>
+        <translation>the date must lie between %1 and %2</translation>
     </message>
 </context>
 <context>
@@ -442,11 +472,23 @@ affichée multiplie en plus par 1,025 : pour la même longueur, elle donnerait 1
 jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en
 couleur, avec leur durée.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Ciel réel&lt;/b&gt; : les rétrogradations de Mars aux vraies dates, autour de l&apos;opposition
-choisie : le chemin de Mars parmi les étoiles (longitude écliptique, croissante vers la
-gauche comme sur le ciel vers le sud, et latitude agrandie), les vraies orbites vues de
-dessus et la longitude au fil des jours. Les vraies orbites sont des ellipses : la durée de
+choisie (toutes celles de 1900 à 2100, par vingt ans) ou sur 260 jours à partir d&apos;une date :
+le chemin de Mars parmi les étoiles (longitude et latitude écliptiques en degrés, la
+longitude croissante vers la gauche comme sur le ciel vers le sud), les vraies orbites vues
+de dessus et la longitude au fil des jours. Le chemin a la même échelle pour toutes les
+oppositions, et la latitude la même que la longitude, sauf « Latitude agrandie ×2 » : on
+compare les boucles d&apos;un coup d&apos;œil. Les pointillés sont les limites des constellations
+fixées par l&apos;Union astronomique internationale ; la constellation de Mars est écrite sous
+le curseur. Ctrl+S enregistre l&apos;une des trois vues. Les vraies orbites sont des ellipses : la durée de
 la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
-dans le modèle circulaire.&lt;/p&gt;
+dans le modèle circulaire (le tableau plus bas, et l&apos;onglet « Rétrogradations 2016-2035 »).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Les heures du ciel réel&lt;/b&gt; sont celles du fuseau horaire de l&apos;ordinateur, nommé à côté
+avec son décalage à cette date (à Paris avant le 11 mars 1911, l&apos;heure moyenne de Paris,
+TU+0:09:21). « Heure TU/UTC » ajoute l&apos;heure du méridien zéro : UTC de 1960 à la dernière
+année connue des secondes intercalaires ; avant 1960, le temps universel (TU) ; au-delà,
+« TU (prévision) », car l&apos;écart entre le temps des éphémérides et le TU n&apos;y est qu&apos;une
+prévision : quelques secondes d&apos;incertitude vers 2030, une minute ou plus vers 2100, qui
+décalent d&apos;autant les heures des événements.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Projection&lt;/b&gt; (F11) : les deux référentiels en grand, en plein écran sur le second
 écran s&apos;il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui
 attend d&apos;être placée y est entourée au lieu de clignoter ; un clic sur Mars place le point.
@@ -547,11 +589,23 @@ multiplies by 1.025 as well: for the same length it would give 153.75.&lt;/p&gt;
 day 0, against the days, since the last &quot;Clear&quot;; the retrograde spans in colour, with
 their length.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Real sky&lt;/b&gt;: Mars&apos; retrogrades on real dates, around the opposition
-chosen: the path of Mars among the stars (ecliptic longitude, growing to the
-left as on the sky towards the south, and latitude enlarged), the real orbits seen from
-above and the longitude over the days. Real orbits are ellipses: the length of the
+chosen (every one from 1900 to 2100, twenty years at a time) or over 260 days from a date:
+the path of Mars among the stars (ecliptic longitude and latitude in degrees, the
+longitude growing to the left as on the sky towards the south), the real orbits seen
+from above and the longitude over the days. The path has the same scale for every
+opposition, and the latitude the same as the longitude, unless &quot;Latitude stretched ×2&quot;:
+loops can be compared at a glance. The dotted lines are the constellation boundaries
+set by the International Astronomical Union; the constellation Mars is in is written
+under the cursor. Ctrl+S saves one of the three views. Real orbits are ellipses: the length of the
 retrograde motion changes from one opposition to the next, while it is always 74 days
-in the circular model.&lt;/p&gt;
+in the circular model (the table further down, and the &quot;Retrogrades 2016-2035&quot; tab).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;The real sky&apos;s times&lt;/b&gt; are those of the computer&apos;s time zone, named beside them
+with its offset on that date (in Paris before 11 March 1911, Paris mean time,
+UT+0:09:21). &quot;UT/UTC time&quot; adds the time of the zero meridian: UTC from 1960 to the last
+known year of leap seconds; before 1960, Universal Time (UT); after it,
+&quot;UT (forecast)&quot;, because the difference between ephemeris time and UT is then only a
+forecast: a few seconds uncertain around 2030, a minute or more around 2100, which
+shift the events&apos; times as much.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Projector window&lt;/b&gt; (F11): both frames enlarged, full screen on the second
 screen if there is one, for the projector; every key works there. Mars waiting to be
 placed is circled there instead of blinking; a click on Mars places the point.
@@ -1238,10 +1292,6 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>station</translation>
     </message>
     <message>
-        <source>Mars parmi les étoiles : longitude écliptique (croissante vers la gauche) et latitude (agrandie ×%1)</source>
-        <translation>Mars among the stars: ecliptic longitude (growing to the left) and latitude (enlarged ×%1)</translation>
-    </message>
-    <message>
         <source>Les orbites vues de dessus, à l&apos;échelle</source>
         <translation>The orbits seen from above, to scale</translation>
     </message>
@@ -1252,6 +1302,54 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>Longitude écliptique de Mars au fil des jours</source>
         <translation>Mars&apos; ecliptic longitude day by day</translation>
+    </message>
+    <message>
+        <source>Aldébaran</source>
+        <translation>Aldebaran</translation>
+    </message>
+    <message>
+        <source>Bételgeuse</source>
+        <translation>Betelgeuse</translation>
+    </message>
+    <message>
+        <source>Pollux</source>
+        <translation>Pollux</translation>
+    </message>
+    <message>
+        <source>Régulus</source>
+        <translation>Regulus</translation>
+    </message>
+    <message>
+        <source>Spica</source>
+        <translation>Spica</translation>
+    </message>
+    <message>
+        <source>Antarès</source>
+        <translation>Antares</translation>
+    </message>
+    <message>
+        <source>Procyon</source>
+        <translation>Procyon</translation>
+    </message>
+    <message>
+        <source>Castor</source>
+        <translation>Castor</translation>
+    </message>
+    <message>
+        <source>longitude écliptique (°), croissante vers la gauche</source>
+        <translation>ecliptic longitude (°), growing to the left</translation>
+    </message>
+    <message>
+        <source>latitude (°), même échelle</source>
+        <translation>latitude (°), same scale</translation>
+    </message>
+    <message>
+        <source>latitude (°), agrandie ×%1</source>
+        <translation>latitude (°), stretched ×%1</translation>
+    </message>
+    <message>
+        <source>Mars parmi les étoiles, vue de la Terre</source>
+        <translation>Mars among the stars, seen from Earth</translation>
     </message>
 </context>
 <context>
@@ -1276,10 +1374,6 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>Opposition</translation>
     </message>
     <message>
-        <source>Date de début</source>
-        <translation>Start date</translation>
-    </message>
-    <message>
         <source>Afficher</source>
         <translation>Show</translation>
     </message>
@@ -1292,28 +1386,92 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>Day shown</translation>
     </message>
     <message>
-        <source>Opposition :</source>
-        <translation>Opposition:</translation>
-    </message>
-    <message>
-        <source>ou à partir du</source>
-        <translation>or from</translation>
-    </message>
-    <message>
-        <source>%1, %2 h %3</source>
-        <translation>%1, %2:%3</translation>
-    </message>
-    <message>
         <source>Rétrogradation : %1 jours dans le modèle circulaire ; pas de rétrogradation entière dans cette période</source>
         <translation>Retrograde motion: %1 days in the circular model; no whole retrograde span in this period</translation>
     </message>
     <message>
-        <source>Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel (du %3 au %4)</source>
-        <translation>Retrograde motion: %1 days in the circular model, %2 days in the real sky (from %3 to %4)</translation>
-    </message>
-    <message>
         <source>Le ciel réel n&apos;est pas disponible : %1.</source>
         <translation>The real sky is not available: %1.</translation>
+    </message>
+    <message>
+        <source>Latitude agrandie ×2</source>
+        <translation>Latitude stretched ×2</translation>
+    </message>
+    <message>
+        <source>Heure TU/UTC</source>
+        <translation>UT/UTC time</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image…</source>
+        <translation>&amp;Save Picture…</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Années des oppositions</source>
+        <translation>Years of the oppositions</translation>
+    </message>
+    <message>
+        <source>Sinon, la latitude est à la même échelle que la longitude</source>
+        <translation>Otherwise the latitude has the same scale as the longitude</translation>
+    </message>
+    <message>
+        <source>Donne aussi l&apos;heure du méridien zéro : UTC, ou TU avant 1960 et au-delà des secondes intercalaires connues</source>
+        <translation>Also gives the time of the zero meridian: UTC, or UT before 1960 and beyond the known leap seconds</translation>
+    </message>
+    <message>
+        <source>Rétrogradations de 2016 à 2035</source>
+        <translation>Retrogrades from 2016 to 2035</translation>
+    </message>
+    <message>
+        <source>Vues</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>Rétrogradations 2016-2035</source>
+        <translation>Retrogrades 2016-2035</translation>
+    </message>
+    <message>
+        <source>Oppositions de</source>
+        <translation>Oppositions of</translation>
+    </message>
+    <message>
+        <source>ou 260 jours à partir du</source>
+        <translation>or 260 days from</translation>
+    </message>
+    <message>
+        <source> ; constellation de Mars : %1</source>
+        <translation>; Mars in constellation: %1</translation>
+    </message>
+    <message>
+        <source>Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel, du %3 au %4</source>
+        <translation>Retrograde: %1 days in the circular model, %2 days in the real sky, from %3 to %4</translation>
+    </message>
+    <message>
+        <source>Chemin de Mars parmi les étoiles</source>
+        <translation>Path of Mars among the stars</translation>
+    </message>
+    <message>
+        <source>Orbites vues de dessus</source>
+        <translation>Orbits seen from above</translation>
+    </message>
+    <message>
+        <source>Longitude au fil des jours</source>
+        <translation>Longitude over the days</translation>
+    </message>
+    <message>
+        <source>ciel-reel-chemin</source>
+        <translation>real-sky-path</translation>
+    </message>
+    <message>
+        <source>ciel-reel-orbites</source>
+        <translation>real-sky-orbits</translation>
+    </message>
+    <message>
+        <source>ciel-reel-longitude</source>
+        <translation>real-sky-longitude</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1696,82 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>étoiles très lointaines (pas à l&apos;échelle)</source>
         <translation>very distant stars (not to scale)</translation>
+    </message>
+</context>
+<context>
+    <name>SkyClock</name>
+    <message>
+        <source>TU</source>
+        <translation>UT</translation>
+    </message>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>TU (prévision)</source>
+        <translation>UT (forecast)</translation>
+    </message>
+    <message>
+        <source>heure de %1</source>
+        <translation>%1 time</translation>
+    </message>
+    <message>
+        <source>%1 h %2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source> ; %1 %2</source>
+        <translation>; %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spans</name>
+    <message>
+        <source>Opposition</source>
+        <translation>Opposition</translation>
+    </message>
+    <message>
+        <source>Mars s&apos;arrête et repart en arrière</source>
+        <translation>Mars stops and turns back</translation>
+    </message>
+    <message>
+        <source>Mars s&apos;arrête et repart en avant</source>
+        <translation>Mars stops and goes on</translation>
+    </message>
+    <message>
+        <source>Durée réelle (jours)</source>
+        <translation>Real length (days)</translation>
+    </message>
+    <message>
+        <source>Modèle circulaire (jours)</source>
+        <translation>Circular model (days)</translation>
+    </message>
+    <message>
+        <source>Recul en longitude (°)</source>
+        <translation>Backward in longitude (°)</translation>
+    </message>
+    <message>
+        <source>Distance à l&apos;opposition (millions de km)</source>
+        <translation>Distance at opposition (millions of km)</translation>
+    </message>
+    <message>
+        <source>Dans le modèle circulaire, chaque rétrogradation dure 74 jours. Les vraies orbites sont des ellipses : d&apos;une opposition à l&apos;autre, Mars est plus ou moins près du Soleil et de la Terre, et avance plus ou moins vite sur son orbite. Près de son périhélie (2018, 2035 : moins de 60 millions de km de la Terre), Mars avance vite : son propre mouvement vers l&apos;avant reprend plus tôt le dessus sur le recul apparent dû au dépassement par la Terre, et la rétrogradation ne dure que 61 ou 62 jours. Près de son aphélie (2027 : plus de 100 millions de km), Mars avance lentement : le dépassement par la Terre l&apos;emporte plus longtemps, jusqu&apos;à 81 jours.</source>
+        <translation>In the circular model every retrograde lasts 74 days. Real orbits are ellipses: from one opposition to the next, Mars is nearer to or farther from the Sun and Earth, and moves faster or slower on its orbit. Near its perihelion (2018, 2035: less than 60 million km from Earth), Mars moves fast: its own forward motion takes over sooner from the apparent backward motion caused by Earth overtaking it, and the retrograde lasts only 61 or 62 days. Near its aphelion (2027: more than 100 million km), Mars moves slowly: Earth&apos;s overtaking wins for longer, up to 81 days.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Les rétrogradations réelles de 2016 à 2035&lt;/h3&gt;
+</source>
+        <translation>&lt;h3&gt;The real retrogrades from 2016 to 2035&lt;/h3&gt;
+</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
+#include "SpansTable.h"
 #include "TPaintBox.h"
 #include "TShape.h"
 #include "Unit1.h"
@@ -62,7 +63,7 @@ void TForm1::ConnectCommands() {
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
     connect(a.ExportPdf, &QAction::triggered, Outputs_, &OutputCommands::askExportWorksheet);
     connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
-    connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_); });
+    connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_, SpansHelpHtml()); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
 }
 

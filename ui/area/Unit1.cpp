@@ -166,7 +166,8 @@ TForm1::TForm1(QWidget* parent)
     });
     Plot_ = new CompanionWindow(Actions_->LongitudePlot, this,
                                 [this](QWidget* owner) { return new LongitudePlotWindow(*Lesson_, owner); });
-    RealSky_ = new CompanionWindow(Actions_->RealSky, this, [](QWidget* owner) { return new RealSkyWindow(owner); });
+    RealSky_ = new CompanionWindow(Actions_->RealSky, this, [this](QWidget* owner) { return MakeRealSky(owner); },
+                                   {{}, {Actions_->SavePicture}});
     // Full screen, on the second screen if there is one; Ctrl+0 there gives
     // back the whole geocentric view, not the normal speed.
     Projection_ = new CompanionWindow(

@@ -208,6 +208,8 @@ private:
     void AdvanceDays(std::int32_t n);
     void RunUnseenDays(std::int64_t ticks);
     void ConnectCommands();
+    // The real sky's window, its Ctrl+S wired to the output commands.
+    QWidget* MakeRealSky(QWidget* owner);
     void AskDay();
     void PauseAtStation();
     // The edits, made; EditLesson reports and publishes them. False: the

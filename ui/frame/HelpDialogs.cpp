@@ -65,11 +65,23 @@ const char* const kGuide = QT_TRANSLATE_NOOP("HelpDialogs",
     "jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en\n"
     "couleur, avec leur durée.</p>\n"
     "<p><b>Ciel réel</b> : les rétrogradations de Mars aux vraies dates, autour de l'opposition\n"
-    "choisie : le chemin de Mars parmi les étoiles (longitude écliptique, croissante vers la\n"
-    "gauche comme sur le ciel vers le sud, et latitude agrandie), les vraies orbites vues de\n"
-    "dessus et la longitude au fil des jours. Les vraies orbites sont des ellipses : la durée de\n"
+    "choisie (toutes celles de 1900 à 2100, par vingt ans) ou sur 260 jours à partir d'une date :\n"
+    "le chemin de Mars parmi les étoiles (longitude et latitude écliptiques en degrés, la\n"
+    "longitude croissante vers la gauche comme sur le ciel vers le sud), les vraies orbites vues\n"
+    "de dessus et la longitude au fil des jours. Le chemin a la même échelle pour toutes les\n"
+    "oppositions, et la latitude la même que la longitude, sauf « Latitude agrandie ×2 » : on\n"
+    "compare les boucles d'un coup d'œil. Les pointillés sont les limites des constellations\n"
+    "fixées par l'Union astronomique internationale ; la constellation de Mars est écrite sous\n"
+    "le curseur. Ctrl+S enregistre l'une des trois vues. Les vraies orbites sont des ellipses : la durée de\n"
     "la rétrogradation change d'une opposition à l'autre, alors qu'elle est toujours de 74 jours\n"
-    "dans le modèle circulaire.</p>\n"
+    "dans le modèle circulaire (le tableau plus bas, et l'onglet « Rétrogradations 2016-2035 »).</p>\n"
+    "<p><b>Les heures du ciel réel</b> sont celles du fuseau horaire de l'ordinateur, nommé à côté\n"
+    "avec son décalage à cette date (à Paris avant le 11 mars 1911, l'heure moyenne de Paris,\n"
+    "TU+0:09:21). « Heure TU/UTC » ajoute l'heure du méridien zéro : UTC de 1960 à la dernière\n"
+    "année connue des secondes intercalaires ; avant 1960, le temps universel (TU) ; au-delà,\n"
+    "« TU (prévision) », car l'écart entre le temps des éphémérides et le TU n'y est qu'une\n"
+    "prévision : quelques secondes d'incertitude vers 2030, une minute ou plus vers 2100, qui\n"
+    "décalent d'autant les heures des événements.</p>\n"
     "<p><b>Projection</b> (F11) : les deux référentiels en grand, en plein écran sur le second\n"
     "écran s'il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui\n"
     "attend d'être placée y est entourée au lieu de clignoter ; un clic sur Mars place le point.\n"
@@ -155,8 +167,8 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
 
 }  // namespace
 
-QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open) {
-    return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"), HelpText::tr(kGuide), "Guide",
+QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more) {
+    return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"), HelpText::tr(kGuide) + more, "Guide",
                 QSize(620, 640));
 }
 

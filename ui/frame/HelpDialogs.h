@@ -6,9 +6,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 class QDialog;
 class QWidget;
 
-QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open);
+// more: HTML the rooms above add at the guide's end.
+QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more = {});
 QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open);

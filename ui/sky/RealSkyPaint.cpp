@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "RealSkyPaint.h"
-#include "Translations.h"
-#include "PixelFont.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+
+#include "LabelPlacer.h"
+#include "PixelFont.h"
+#include "SkyAtlas.h"
+#include "SkyClock.h"
+#include "Translations.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ struct RealSkyText {
     Q_DECLARE_TR_FUNCTIONS(RealSky)
 };
 
-QString ShortDate(double jdTt) { return UiLocale().toString(RealLocalTime(jdTt).date(), QStringLiteral("d MMM")); }
+QString ShortDate(double jdTt) { return UiLocale().toString(RealLocalDate(jdTt), QStringLiteral("d MMM")); }
 
 // Which longitude, among lon + 360 k, falls in [low, high]; NaN when none.
 double IntoWindow(double lon, double low, double high) {
@@ -31,12 +34,39 @@ double IntoWindow(double lon, double low, double high) {
     return l <= high ? l : NAN;
 }
 
-}  // namespace
-
-QDateTime RealLocalTime(double jdTt) {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(UnixSecondsOfTt(jdTt) * 1000.0)), QTimeZone::utc())
-        .toLocalTime();
+// A longitude of date, [0, 360), as a chart's mark: "300°".
+QString DegreesText(double lon) { return QStringLiteral("%1°").arg(std::lround(std::fmod(std::fmod(lon, 360) + 360, 360)) % 360); }
+QString SignedDegreesText(double lat) {
+    const long l = std::lround(lat);
+    return l == 0 ? QStringLiteral("0°") : QStringLiteral("%1%2°").arg(l > 0 ? QStringLiteral("+") : QStringLiteral("−")).arg(std::abs(l));
 }
+
+// The bright stars' names as a class says them; the catalogue's are Latin.
+QString StarName(const std::string& catalogue) {
+    static const struct {
+        const char* catalogue;
+        const char* name;
+    } names[] = {
+        {"Aldebaran", QT_TRANSLATE_NOOP("RealSky", "Aldébaran")}, {"Betelgeuse", QT_TRANSLATE_NOOP("RealSky", "Bételgeuse")},
+        {"Pollux", QT_TRANSLATE_NOOP("RealSky", "Pollux")},       {"Regulus", QT_TRANSLATE_NOOP("RealSky", "Régulus")},
+        {"Spica", QT_TRANSLATE_NOOP("RealSky", "Spica")},         {"Antares", QT_TRANSLATE_NOOP("RealSky", "Antarès")},
+        {"Procyon", QT_TRANSLATE_NOOP("RealSky", "Procyon")},     {"Castor", QT_TRANSLATE_NOOP("RealSky", "Castor")},
+    };
+    for (const auto& n : names)
+        if (catalogue == n.catalogue) return QCoreApplication::translate("RealSky", n.name);
+    return QString::fromStdString(catalogue);
+}
+
+// Stars brighter than this are named on the chart.
+constexpr double kNamedMagnitude = 1.5;
+
+// Marks of a degree axis: every step degrees from low to high.
+template <typename Mark>
+void EachMark(double low, double high, double step, Mark mark) {
+    for (double v = std::ceil(low / step) * step; v <= high + 1e-9; v += step) mark(v);
+}
+
+}  // namespace
 
 std::vector<double> UnwrappedMarsLongitudes(const Period& period) {
     std::vector<double> lon;
@@ -45,15 +75,23 @@ std::vector<double> UnwrappedMarsLongitudes(const Period& period) {
     return lon;
 }
 
-double UnwrappedMarsLongitudeAt(const Period& period, const std::vector<double>& days, double jdTt) {
-    const auto i = static_cast<std::size_t>(
-        std::clamp(jdTt - period.days.front().jdTt, 0.0, static_cast<double>(days.size() - 1)));
-    return days[i] + std::remainder(Mars(jdTt).longitude - days[i], 360.0);
+double UnwrappedNear(const Period& period, const std::vector<double>& days, double jdTt, double longitude) {
+    if (days.empty()) return longitude;
+    const double index = std::round(std::clamp(jdTt - period.days.front().jdTt, 0.0, static_cast<double>(days.size() - 1)));
+    const double near = days[static_cast<std::size_t>(index)];
+    return near + std::remainder(longitude - near, 360.0);
 }
 
-SkyPathLayout LayoutSkyPath(const QRectF& area, const Period& period) {
+double UnwrappedMarsLongitudeAt(const Period& period, const std::vector<double>& days, double jdTt) {
+    return UnwrappedNear(period, days, jdTt, Mars(jdTt).longitude);
+}
+
+SkyPathLayout LayoutSkyPath(const QRectF& area, const RealSkyPicture& pic) {
     SkyPathLayout l;
-    l.plot = area.adjusted(10, 24, -10, -34);
+    // Room on the left for the latitudes, below for the longitudes and the
+    // axis' name, above for the title.
+    l.plot = area.adjusted(44, 24, -10, -38);
+    const Period& period = *pic.period;
     const auto lon = UnwrappedMarsLongitudes(period);
     double lo = 1e9, hi = -1e9, blo = 1e9, bhi = -1e9;
     for (std::size_t i = 0; i < lon.size(); ++i) {
@@ -62,122 +100,191 @@ SkyPathLayout LayoutSkyPath(const QRectF& area, const Period& period) {
         blo = std::min(blo, period.days[i].mars.latitude);
         bhi = std::max(bhi, period.days[i].mars.latitude);
     }
-    const double padLon = (hi - lo) * 0.08 + 3;
-    l.lowLon = lo - padLon;
-    l.highLon = hi + padLon;
-    // Latitude drawn larger than longitude, as on charts of a planet's loop,
-    // the ecliptic always in view; at most 4 times larger.
-    const double sameScale = (l.highLon - l.lowLon) * l.plot.height() / l.plot.width();
-    const double low = std::min(blo, 0.0) - 1.5, high = std::max(bhi, 0.0) + 1.5;
-    const double span = std::max(high - low, sameScale / 4);
-    l.lowLat = (low + high) / 2 - span / 2;
-    l.highLat = (low + high) / 2 + span / 2;
+    double middle = (lo + hi) / 2;
+    // A path wider than the chart (a period away from opposition, when Mars
+    // moves fast): the chart follows the instant shown, within the path.
+    constexpr double kMargin = 2;
+    if (hi - lo > kChartLongitudeSpan - 2 * kMargin) {
+        const double at = UnwrappedNear(period, lon, pic.at.jdTt, pic.at.mars.longitude);
+        middle = std::clamp(at, lo + kChartLongitudeSpan / 2 - kMargin, hi - kChartLongitudeSpan / 2 + kMargin);
+    }
+    l.lowLon = middle - kChartLongitudeSpan / 2;
+    l.highLon = middle + kChartLongitudeSpan / 2;
+    const double stretch = std::max(1.0, pic.latitudeStretch);
+    const double latSpan = kChartLongitudeSpan * l.plot.height() / l.plot.width() / stretch;
+    // One scale: the ecliptic across the middle. Stretched: the path's middle.
+    const double latMiddle = stretch == 1.0 ? 0.0 : (blo + bhi) / 2;
+    l.lowLat = latMiddle - latSpan / 2;
+    l.highLat = latMiddle + latSpan / 2;
     return l;
 }
 
-void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
+std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
     using namespace real_colours;
     const Period& period = *pic.period;
-    if (period.days.empty()) return;
-    const SkyPathLayout l = LayoutSkyPath(area, period);
+    std::vector<PlacedLabel> placed;
+    if (period.days.empty()) return placed;
+    const SkyPathLayout l = LayoutSkyPath(area, pic);
     p.save();
     p.fillRect(area, kNight);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(area);
     const double midJd = period.days[period.days.size() / 2].jdTt;
+    const double stretch = std::max(1.0, pic.latitudeStretch);
+    const QColor axis(150, 165, 215), text(200, 210, 240);
 
-    // The ecliptic, the constellations' boundaries on it and their names.
+    // The axes: longitude below, latitude on the left, in degrees of date.
+    p.setPen(QPen(axis, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(l.plot);
+    p.setFont(PixelFont(10));
+    EachMark(l.lowLon, l.highLon, 5, [&](double lon) {
+        const double x = l.xOf(lon);
+        const bool labelled = std::lround(lon) % 10 == 0;
+        p.setPen(QPen(axis, 1));
+        p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + (labelled ? 5 : 3)));
+        if (labelled) {
+            p.setPen(text);
+            p.drawText(QRectF(x - 20, l.plot.bottom() + 5, 40, 13), Qt::AlignCenter, DegreesText(lon));
+        }
+    });
+    const double latStep = stretch >= 2 ? 2 : 5;
+    EachMark(l.lowLat, l.highLat, latStep / 5, [&](double lat) {
+        const double y = l.yOf(lat);
+        const bool labelled = std::abs(std::remainder(lat, latStep)) < 1e-6;
+        p.setPen(QPen(axis, 1));
+        p.drawLine(QPointF(l.plot.left() - (labelled ? 5 : 2), y), QPointF(l.plot.left(), y));
+        if (labelled) {
+            p.setPen(text);
+            p.drawText(QRectF(area.left(), y - 7, l.plot.left() - area.left() - 6, 14), Qt::AlignRight | Qt::AlignVCenter,
+                       SignedDegreesText(lat));
+        }
+    });
+    p.setPen(text);
+    p.drawText(QRectF(l.plot.left(), l.plot.bottom() + 19, l.plot.width(), 14), Qt::AlignCenter,
+               RealSkyText::tr("longitude écliptique (°), croissante vers la gauche"));
+    p.save();
+    p.translate(area.left() + 2, l.plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-l.plot.height() / 2, 0, l.plot.height(), 13), Qt::AlignCenter,
+               stretch == 1.0 ? RealSkyText::tr("latitude (°), même échelle")
+                              : RealSkyText::tr("latitude (°), agrandie ×%1").arg(UiLocale().toString(stretch, 'g', 3)));
+    p.restore();
+    p.setFont(PixelFont(11));
+    p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
+               RealSkyText::tr("Mars parmi les étoiles, vue de la Terre"));
+
+    p.setClipRect(l.plot);
+    LabelPlacer labels(l.plot);
+    // The ecliptic.
     p.setPen(QPen(QColor(90, 110, 170), 1, Qt::DashLine));
     p.drawLine(QPointF(l.plot.left(), l.yOf(0)), QPointF(l.plot.right(), l.yOf(0)));
-    p.setFont(PixelFont(12, true));
-    if (pic.zodiac)
-        for (const ZodiacSegment& z : *pic.zodiac) {
-            const double from = LongitudeOfDate(z.from, midJd);
-            double to = LongitudeOfDate(z.to, midJd);
-            if (to < from) to += 360;
-            for (double shift : {-360.0, 0.0, 360.0, 720.0}) {
-                const double a = from + shift, b = to + shift;
-                if (b < l.lowLon || a > l.highLon) continue;
-                p.setPen(QPen(QColor(150, 170, 230), 1));
-                for (double edge : {a, b})
-                    if (edge >= l.lowLon && edge <= l.highLon)
-                        p.drawLine(QPointF(l.xOf(edge), l.yOf(0) - 6), QPointF(l.xOf(edge), l.yOf(0) + 6));
-                const double x = l.xOf((std::max(a, l.lowLon) + std::min(b, l.highLon)) / 2);
-                p.setPen(QColor(170, 185, 235));
-                p.drawText(QRectF(x - 60, l.plot.bottom() + 4, 120, 16), Qt::AlignCenter, QString::fromStdString(z.name));
-            }
-        }
-    // The stars, by brightness; the brightest named.
+    // The constellations' boundaries; their names come after the rest.
+    if (pic.atlas) PaintAtlasLines(p, l, *pic.atlas, midJd);
+
+    // Mars' path, a dot every 10 days.
+    const auto lon = UnwrappedMarsLongitudes(period);
+    const auto pathAt = [&](std::size_t i) { return QPointF(l.xOf(lon[i]), l.yOf(period.days[i].mars.latitude)); };
+    QPainterPath path;
+    for (std::size_t i = 0; i < lon.size(); ++i) i == 0 ? path.moveTo(pathAt(i)) : path.lineTo(pathAt(i));
+    p.setPen(QPen(kPath, 2));
+    p.drawPath(path);
     p.setPen(Qt::NoPen);
-    p.setFont(PixelFont(10));
+    p.setBrush(kPath);
+    for (std::size_t i = 0; i < lon.size(); i += 10) p.drawEllipse(pathAt(i), 2.5, 2.5);
+    // No label over the path: a day moves Mars at most 9 pixels, less than
+    // the narrowest label, so one that would cross the path meets a day.
+    for (std::size_t i = 0; i < lon.size(); ++i) labels.take(QRectF(pathAt(i) - QPointF(2, 2), QSizeF(4, 4)));
+
+    // The stars, every one in the chart, sized by brightness.
+    struct Named {
+        QPointF at;
+        double radius;
+        QString name;
+    };
+    std::vector<Named> named;
     if (pic.stars)
         for (const Star& s : *pic.stars) {
-            const double lon = IntoWindow(LongitudeOfDate(s.longitude, midJd), l.lowLon, l.highLon);
-            if (std::isnan(lon) || s.latitude < l.lowLat || s.latitude > l.highLat) continue;
-            const QPointF at(l.xOf(lon), l.yOf(s.latitude));
-            p.setBrush(QColor(235, 240, 255));
+            const double slon = IntoWindow(LongitudeOfDate(s.longitude, midJd), l.lowLon, l.highLon);
+            if (std::isnan(slon) || s.latitude < l.lowLat || s.latitude > l.highLat) continue;
+            const QPointF at(l.xOf(slon), l.yOf(s.latitude));
             const double r = std::max(0.9, 3.4 - 0.65 * s.magnitude);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(235, 240, 255));
             p.drawEllipse(at, r, r);
-            if (s.magnitude < 1.6) {
-                p.setPen(QColor(200, 210, 240));
-                p.drawText(at + QPointF(r + 3, 4), QString::fromStdString(s.name));
-                p.setPen(Qt::NoPen);
-            }
+            labels.take(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+            if (s.magnitude < kNamedMagnitude) named.push_back({at, r, StarName(s.name)});
         }
 
-    // Mars' path, a tick and a date every 10 days.
-    const auto lon = UnwrappedMarsLongitudes(period);
-    QPainterPath path;
-    for (std::size_t i = 0; i < lon.size(); ++i) {
-        const QPointF at(l.xOf(lon[i]), l.yOf(period.days[i].mars.latitude));
-        i == 0 ? path.moveTo(at) : path.lineTo(at);
-    }
-    p.setPen(QPen(kPath, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setFont(PixelFont(10));
-    std::vector<QPointF> labelled;  // a date only where it has room
-    for (std::size_t i = 0; i < lon.size(); i += 10) {
-        const QPointF at(l.xOf(lon[i]), l.yOf(period.days[i].mars.latitude));
-        p.setPen(Qt::NoPen);
-        p.setBrush(kPath);
-        p.drawEllipse(at, 2.5, 2.5);
-        const bool room = std::none_of(labelled.begin(), labelled.end(), [&](QPointF q) {
-            return std::abs(q.x() - at.x()) < 44 && std::abs(q.y() - at.y()) < 14;
-        });
-        if (!room) continue;
-        labelled.push_back(at);
-        p.setPen(QColor(255, 205, 160));
-        p.drawText(at + QPointF(-18, 14), ShortDate(period.days[i].jdTt));
-    }
-    // The stations and the opposition, with their dates.
-    p.setFont(PixelFont(11, true));
+    // The stations and the opposition, their marks.
+    struct Mark {
+        QPointF at;
+        QString text;
+        QColor colour;
+    };
+    std::vector<Mark> events;
     for (const RealEvent& e : period.events) {
         const bool opposition = e.kind == orvendel::SkyEventKind::Opposition;
-        if (!opposition && e.kind != orvendel::SkyEventKind::StationRetrograde &&
-            e.kind != orvendel::SkyEventKind::StationDirect)
+        if (!opposition && e.kind != orvendel::SkyEventKind::StationRetrograde && e.kind != orvendel::SkyEventKind::StationDirect)
             continue;
-        const QPointF at(l.xOf(UnwrappedMarsLongitudeAt(period, lon, e.jdTt)), l.yOf(Mars(e.jdTt).latitude));
+        const Apparent m = Mars(e.jdTt);
+        const QPointF at(l.xOf(UnwrappedNear(period, lon, e.jdTt, m.longitude)), l.yOf(m.latitude));
         const QColor c = opposition ? kOpposition : kStation;
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(c);
         p.drawEllipse(at, 5, 5);
-        p.setPen(c);
-        const QString what = opposition ? RealSkyText::tr("opposition") : RealSkyText::tr("station");
-        p.drawText(QRectF(at.x() - 70, at.y() - 30, 140, 16), Qt::AlignCenter, what + QStringLiteral(" ") + ShortDate(e.jdTt));
+        labels.take(QRectF(at.x() - 6, at.y() - 6, 12, 12));
+        events.push_back({at, (opposition ? RealSkyText::tr("opposition") : RealSkyText::tr("station")) + QStringLiteral(" ") +
+                                  ShortDate(e.jdTt),
+                          c});
     }
-    // Mars on the cursor's day.
-    const auto c = static_cast<std::size_t>(std::clamp<int>(pic.cursor, 0, static_cast<int>(lon.size()) - 1));
-    p.setPen(QPen(Qt::white, 1.5));
-    p.setBrush(QColor(255, 60, 30));
-    p.drawEllipse(QPointF(l.xOf(lon[c]), l.yOf(period.days[c].mars.latitude)), 6, 6);
-    p.setPen(QColor(200, 210, 240));
-    p.setFont(PixelFont(11));
-    p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-               RealSkyText::tr("Mars parmi les étoiles : longitude écliptique (croissante vers la gauche) et latitude (agrandie ×%1)")
-                   .arg(UiLocale().toString((l.highLon - l.lowLon) / l.plot.width() / ((l.highLat - l.lowLat) / l.plot.height()),
-                                            'f', 1)));
+    // Mars at the instant shown: a ring, unlike the events' discs.
+    const QPointF now(l.xOf(UnwrappedNear(period, lon, pic.at.jdTt, pic.at.mars.longitude)), l.yOf(pic.at.mars.latitude));
+    p.setPen(QPen(kCursor, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(now, 9, 9);
+    p.setPen(QPen(kCursor, 1.5));
+    for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+        p.drawLine(now + d * 11, now + d * 16);
+    labels.take(QRectF(now.x() - 16, now.y() - 16, 32, 32));
+
+    // The labels, by priority: the events', the bright stars', the
+    // constellations', then a date every 10 days where it has room.
+    p.setFont(PixelFont(11, true));
+    for (const Mark& m : events) {
+        // Clear of the cursor's ring when Mars is shown at the event.
+        const QRectF r = labels.placeNear(p.font(), m.text, m.at, 17);
+        if (r.isNull()) continue;
+        // A line back to the disc from a label put further out.
+        const QPointF edge(std::clamp(m.at.x(), r.left(), r.right()), std::clamp(m.at.y(), r.top(), r.bottom()));
+        if (QLineF(m.at, edge).length() > 24) {
+            p.setPen(QPen(m.colour, 1));
+            p.drawLine(m.at + (edge - m.at) * (10 / QLineF(m.at, edge).length()), edge);
+        }
+        p.setPen(m.colour);
+        p.drawText(r, Qt::AlignCenter, m.text);
+        placed.push_back({m.text, r});
+    }
+    p.setFont(PixelFont(10));
+    for (const auto& [at, radius, name] : named) {
+        const QRectF r = labels.place(p.font(), name, at, radius + 3, {LabelPlacer::Right, LabelPlacer::Left, LabelPlacer::Above, LabelPlacer::Below});
+        if (r.isNull()) continue;
+        p.setPen(text);
+        p.drawText(r, Qt::AlignCenter, name);
+        placed.push_back({name, r});
+    }
+    if (pic.atlas)
+        for (const PlacedLabel& n : PaintAtlasNames(p, l, *pic.atlas, midJd, pic.englishNames, labels)) placed.push_back(n);
+    p.setFont(PixelFont(10));
+    p.setPen(QColor(255, 205, 160));
+    for (std::size_t i = 0; i < lon.size(); i += 10) {
+        const QString date = ShortDate(period.days[i].jdTt);
+        const QRectF r = labels.placeNear(p.font(), date, pathAt(i), 4, 2);
+        if (r.isNull()) continue;
+        p.drawText(r, Qt::AlignCenter, date);
+        placed.push_back({date, r});
+    }
     p.restore();
+    return placed;
 }
 
 void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
@@ -185,6 +292,7 @@ void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& pic)
     if (period.days.empty()) return;
     p.save();
     p.fillRect(area, Qt::white);
+    p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(area.width(), area.height() - 20) - 16;
     const QPointF sun = area.center() + QPointF(0, 10);
@@ -203,8 +311,7 @@ void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& pic)
     p.drawPath(orbit(period.marsOrbit));
     p.setBrush(QColor(255, 255, 0));
     p.drawEllipse(sun, 7, 7);
-    const auto c = static_cast<std::size_t>(std::clamp<int>(pic.cursor, 0, static_cast<int>(period.days.size()) - 1));
-    const QPointF earth = at(period.days[c].earthFromSun), mars = at(period.days[c].marsFromSun);
+    const QPointF earth = at(pic.at.earthFromSun), mars = at(pic.at.marsFromSun);
     // The line of sight, from Earth through Mars on out.
     const QPointF d = mars - earth;
     const double len = std::hypot(d.x(), d.y());
@@ -247,12 +354,19 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     }
     p.setPen(Qt::black);
     p.drawRect(r);
-    for (double l = std::ceil(low / 10) * 10; l <= high; l += 10) {
-        p.drawText(QRectF(area.left(), y(l) - 7, 40, 14), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("%1°").arg(std::lround(std::fmod(std::fmod(l, 360) + 360, 360))));
-    }
-    for (std::size_t i = 0; i < period.days.size(); i += 30)
-        p.drawText(QRectF(x(period.days[i].jdTt) - 30, r.bottom() + 4, 60, 14), Qt::AlignCenter, ShortDate(period.days[i].jdTt));
+    // Marks 10 degrees apart, or more where they would crowd.
+    double step = 10;
+    for (double s : {10.0, 20.0, 30.0, 45.0, 90.0})
+        if ((step = s) * r.height() / (high - low) >= 16) break;
+    for (double l = std::ceil(low / step) * step; l <= high; l += step)
+        p.drawText(QRectF(area.left(), y(l) - 7, 40, 14), Qt::AlignRight | Qt::AlignVCenter, DegreesText(l));
+    // A date on the first of each month.
+    for (std::size_t i = 0; i < period.days.size(); ++i)
+        if (RealLocalDate(period.days[i].jdTt).day() == 1) {
+            const double at = x(period.days[i].jdTt);
+            p.drawLine(QPointF(at, r.bottom()), QPointF(at, r.bottom() + 3));
+            p.drawText(QRectF(at - 30, r.bottom() + 4, 60, 14), Qt::AlignCenter, ShortDate(period.days[i].jdTt));
+        }
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath curve;
     for (std::size_t i = 0; i < lon.size(); ++i) {
@@ -261,9 +375,9 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     }
     p.setPen(QPen(Qt::black, 1.5));
     p.drawPath(curve);
-    const auto c = static_cast<std::size_t>(std::clamp<int>(pic.cursor, 0, static_cast<int>(lon.size()) - 1));
+    const double cx = std::clamp(x(pic.at.jdTt), r.left(), r.right());
     p.setPen(QPen(QColor(0, 80, 220), 1.5));
-    p.drawLine(QPointF(x(period.days[c].jdTt), r.top()), QPointF(x(period.days[c].jdTt), r.bottom()));
+    p.drawLine(QPointF(cx, r.top()), QPointF(cx, r.bottom()));
     p.setPen(Qt::black);
     p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop, RealSkyText::tr("Longitude écliptique de Mars au fil des jours"));
     p.restore();

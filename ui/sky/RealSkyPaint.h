@@ -8,22 +8,35 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QString>
+#include <cmath>
 #include <vector>
 
 #include "real_period.h"
 
-class QDateTime;
 class QPainter;
 
-// A TT instant as a date and time in the user's time zone.
-QDateTime RealLocalTime(double jdTt);
+struct SkyAtlas;
 
 struct RealSkyPicture {
     const orvendel::real::Period* period = nullptr;
     int cursor = 0;  // the day shown, from the period's first
+    // Where everything is at the instant shown: the cursor's day at noon,
+    // or an event's own time.
+    orvendel::real::DaySample at{};
     const std::vector<orvendel::real::Star>* stars = nullptr;
-    const std::vector<orvendel::real::ZodiacSegment>* zodiac = nullptr;
+    const SkyAtlas* atlas = nullptr;  // the constellations, when loaded
+    // Latitude drawn this many times larger than longitude; 1: one scale.
+    double latitudeStretch = 1;
+    // The constellations' names in English rather than French.
+    bool englishNames = false;
 };
+
+// Degrees of longitude across the path chart, the same for every period:
+// the widest 260 days around an opposition of 2016-2035 cover 71.9 degrees
+// (2035), so that any of them fits with room to spare and two loops can
+// be compared by eye.
+inline constexpr double kChartLongitudeSpan = 80;
 
 // Where the path view puts a longitude (unwrapped, degrees) and a latitude.
 struct SkyPathLayout {
@@ -31,16 +44,31 @@ struct SkyPathLayout {
     double lowLon, highLon, lowLat, highLat;
     double xOf(double lon) const { return plot.right() - (lon - lowLon) / (highLon - lowLon) * plot.width(); }
     double yOf(double lat) const { return plot.bottom() - (lat - lowLat) / (highLat - lowLat) * plot.height(); }
+    double lonOf(double x) const { return lowLon + (plot.right() - x) / plot.width() * (highLon - lowLon); }
+    double latOf(double y) const { return lowLat + (plot.bottom() - y) / plot.height() * (highLat - lowLat); }
+    double pixelsPerDegreeLon() const { return plot.width() / (highLon - lowLon); }
+    double pixelsPerDegreeLat() const { return plot.height() / (highLat - lowLat); }
 };
 
 // Mars' longitude day by day, unwrapped from the first day's.
 std::vector<double> UnwrappedMarsLongitudes(const orvendel::real::Period& period);
-// Mars' longitude at jdTt (an event's time), unwrapped as the period's
-// days are (unwrapped: what UnwrappedMarsLongitudes gave).
+// A longitude unwrapped as the period's days are, at jdTt (unwrapped: what
+// UnwrappedMarsLongitudes gave).
+double UnwrappedNear(const orvendel::real::Period& period, const std::vector<double>& unwrapped, double jdTt,
+                     double longitude);
 double UnwrappedMarsLongitudeAt(const orvendel::real::Period& period, const std::vector<double>& unwrapped, double jdTt);
 
-SkyPathLayout LayoutSkyPath(const QRectF& area, const orvendel::real::Period& period);
-void PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
+// The chart's rectangle in degrees: kChartLongitudeSpan across, centred on
+// the period's path (on the instant shown when the path is wider), and in
+// latitude the same scale centred on the ecliptic, or stretch times larger
+// centred on the path.
+SkyPathLayout LayoutSkyPath(const QRectF& area, const RealSkyPicture& picture);
+// Returns where each label went, none touching another.
+struct PlacedLabel {
+    QString text;
+    QRectF rect;
+};
+std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
 void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
 void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
 
@@ -49,4 +77,5 @@ inline const QColor kNight{18, 22, 44};
 inline const QColor kPath{255, 150, 60};
 inline const QColor kStation{120, 220, 255};
 inline const QColor kOpposition{255, 70, 70};
+inline const QColor kCursor{255, 255, 140};
 }  // namespace real_colours

@@ -2,23 +2,32 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "RealSkyWindow.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QDateTime>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
-#include <QTimeZone>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "sky.h"
+#include "DateField.h"
+#include "SkyAtlas.h"
+#include "SkyClock.h"
+#include "SpansTable.h"
 #include "Translations.h"
+#include "sky.h"
 
 namespace {
 
@@ -27,25 +36,33 @@ using namespace orvendel::real;
 constexpr int kDaysAround = 130;     // days shown each side of an opposition
 constexpr int kDaysFromStart = 260;  // days shown from a chosen date
 constexpr int kPlayMs = 60;          // a day of the cursor when played
+constexpr double kStretch = 2;       // latitude's scale when stretched
 
 std::string Resource(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
 }
 
+const QDate kFirstDate(kFirstYear, 1, 1), kLastDate(kLastYear, 12, 31);
+
 }  // namespace
+
+struct RealSkyWindow::Catalogues {
+    std::vector<Star> stars = ParseStars(Resource(QStringLiteral(":/sky/stars.csv")));
+    SkyAtlas atlas = LoadSkyAtlas();
+};
 
 RealSkyView::RealSkyView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(760, 520);
+    setMinimumSize(760, 440);
     setAccessibleName(tr("Ciel réel"));
     setAccessibleDescription(tr("Le chemin de Mars parmi les étoiles, les orbites vues de dessus et la longitude de Mars"));
 }
 
 RealSkyView::Panes RealSkyView::PanesOf(const QRectF& a) {
-    const double top = a.height() * 0.55;
-    return {QRectF(a.left(), a.top(), a.width(), top - 4), QRectF(a.left(), a.top() + top, a.width() * 0.38, a.height() - top),
-            QRectF(a.left() + a.width() * 0.38 + 4, a.top() + top, a.width() * 0.62 - 4, a.height() - top)};
+    const double top = std::round(a.height() * 0.6);
+    return {QRectF(a.left(), a.top(), a.width(), top - 4), QRectF(a.left(), a.top() + top, std::round(a.width() * 0.38), a.height() - top),
+            QRectF(a.left() + std::round(a.width() * 0.38) + 4, a.top() + top, a.width() - std::round(a.width() * 0.38) - 4, a.height() - top)};
 }
 
 void RealSkyView::setPicture(const RealSkyPicture& picture) {
@@ -63,53 +80,111 @@ void RealSkyView::paintEvent(QPaintEvent*) {
     PaintRealLongitude(p, panes.longitude, picture_);
 }
 
+const std::vector<RealSkyWindow::Years>& RealSkyWindow::Groups() {
+    // Twenty years a group, one of them 2016-2035, the years of the table.
+    static const std::vector<Years> groups = [] {
+        std::vector<Years> g{{kFirstYear, 1915}};
+        for (int y = 1916; y <= kLastYear; y += 20) g.push_back({y, std::min(y + 19, kLastYear)});
+        return g;
+    }();
+    return groups;
+}
+
 RealSkyWindow::RealSkyWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), stars_(ParseStars(Resource(QStringLiteral(":/sky/stars.csv")))),
-      zodiac_(ParseZodiac(Resource(QStringLiteral(":/sky/zodiac.csv")))), choice_(new QComboBox(this)),
-      start_(new QDateEdit(this)), comparison_(new QLabel(this)), when_(new QLabel(this)),
-      slider_(new QSlider(Qt::Horizontal, this)), play_(new QPushButton(this)), view_(new RealSkyView(this)) {
+    : QWidget(parent, Qt::Window), catalogues_(std::make_unique<Catalogues>()), groupChoice_(new QComboBox),
+      choice_(new QComboBox), start_(new DateField), stretch_(new QCheckBox(tr("Latitude agrandie ×2"))),
+      universal_(new QCheckBox(tr("Heure TU/UTC"))), comparison_(new QLabel), tabs_(new QTabWidget), view_(new RealSkyView(nullptr)),
+      table_(new QTableWidget), when_(new QLabel), slider_(new QSlider(Qt::Horizontal)), play_(new QPushButton),
+      messages_(new QStatusBar), save_(new QAction(tr("&Enregistrer l'image…"), this)) {
     setObjectName(QStringLiteral("RealSkyWindow"));
     setWindowTitle(tr("Ciel réel : Mars"));
-    // Without its data files the ephemeris would answer with its own rough
-    // theory or nothing: say so rather than draw a wrong sky.
-    const auto unavailable = Unavailable();
-    if (!unavailable) presets_ = Oppositions(2016, 2035);
-    for (double jd : presets_) choice_->addItem(UiLocale().toString(RealLocalTime(jd).date(), QStringLiteral("d MMMM yyyy")));
+    save_->setShortcut(QKeySequence::Save);
+    save_->setShortcutContext(Qt::WindowShortcut);
+    addAction(save_);
+    picture_.stars = &catalogues_->stars;
+    picture_.atlas = &catalogues_->atlas;
+    picture_.englishNames = UiLocale().language() == QLocale::English;
+
+    for (const Years& y : Groups()) groupChoice_->addItem(tr("%1 à %2").arg(y.from).arg(y.to));
+    groupChoice_->setAccessibleName(tr("Années des oppositions"));
     choice_->setAccessibleName(tr("Opposition"));
-    start_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    start_->setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31).addDays(-kDaysFromStart));
-    start_->setDate(QDate::currentDate());
-    start_->setAccessibleName(tr("Date de début"));
-    auto* from = new QPushButton(tr("Afficher"), this);
+    choice_->setMinimumContentsLength(16);
+    start_->setDateRange(kFirstDate, kLastDate.addDays(-kDaysFromStart));
+    start_->setDate(std::clamp(QDate::currentDate(), kFirstDate, kLastDate.addDays(-kDaysFromStart)));
+    auto* from = new QPushButton(tr("Afficher"));
     play_->setText(tr("Lecture"));
     play_->setCheckable(true);
     slider_->setAccessibleName(tr("Jour montré"));
-    when_->setMinimumWidth(220);
+    comparison_->setWordWrap(true);
+    stretch_->setToolTip(tr("Sinon, la latitude est à la même échelle que la longitude"));
+    universal_->setToolTip(tr("Donne aussi l'heure du méridien zéro : UTC, ou TU avant 1960 et au-delà des secondes intercalaires connues"));
+
+    // The table of the spans, with why they differ.
+    auto* spans = new QWidget;
+    auto* spansLayout = new QVBoxLayout(spans);
+    spansLayout->addWidget(table_, 1);
+    auto* why = new QLabel(SpansExplanation());
+    why->setWordWrap(true);
+    spansLayout->addWidget(why);
+    table_->setObjectName(QStringLiteral("SpansTable"));
+    table_->setAccessibleName(tr("Rétrogradations de 2016 à 2035"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    tabs_->addTab(view_, tr("Vues"));
+    tabs_->addTab(spans, tr("Rétrogradations 2016-2035"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Opposition :"), this));
+    top->addWidget(new QLabel(tr("Oppositions de")));
+    top->addWidget(groupChoice_);
     top->addWidget(choice_);
-    top->addSpacing(16);
-    top->addWidget(new QLabel(tr("ou à partir du"), this));
+    top->addSpacing(12);
+    top->addWidget(new QLabel(tr("ou 260 jours à partir du")));
     top->addWidget(start_);
     top->addWidget(from);
     top->addStretch();
+    auto* options = new QHBoxLayout;
+    options->addWidget(stretch_);
+    options->addWidget(universal_);
+    options->addStretch();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(play_);
     bottom->addWidget(slider_, 1);
-    bottom->addWidget(when_);
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->addLayout(top);
+    layout->addLayout(options);
     layout->addWidget(comparison_);
-    layout->addWidget(view_, 1);
+    layout->addWidget(tabs_, 1);
     layout->addLayout(bottom);
+    layout->addWidget(when_);
+    // On a small screen the window scrolls rather than hide its controls.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(messages_);
+    messages_->setSizeGripEnabled(false);
 
     player_.setInterval(kPlayMs);
-    connect(choice_, &QComboBox::activated, this, &RealSkyWindow::showOpposition);
-    connect(from, &QPushButton::clicked, this, [this] {
-        const QDate d = start_->date();
-        showFrom(TtFromUtc({d.year(), d.month(), d.day(), 0, 0, 0.0}).jd);
+    connect(groupChoice_, &QComboBox::activated, this, [this](int g) {
+        showGroup(g);
+        if (!presets_.empty()) showOpposition(0);
     });
+    connect(choice_, &QComboBox::activated, this, &RealSkyWindow::showOpposition);
+    const auto showTyped = [this] {
+        if (start_->date().isValid()) return showFrom(start_->date());
+        messages_->showMessage(start_->problem(), 8000);
+        start_->edit()->setFocus();
+        start_->edit()->selectAll();
+    };
+    connect(from, &QPushButton::clicked, this, showTyped);
+    connect(start_, &DateField::entered, this, showTyped);
+    connect(stretch_, &QCheckBox::toggled, this, [this] { refresh(); });
+    connect(universal_, &QCheckBox::toggled, this, [this] { refresh(); });
     connect(slider_, &QSlider::valueChanged, this, &RealSkyWindow::setCursor);
     connect(play_, &QPushButton::toggled, this, [this](bool on) {
         if (on && cursor_ >= static_cast<int>(period_.days.size()) - 1) setCursor(0);
@@ -122,51 +197,88 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
         }
         setCursor(cursor_ + 1);
     });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1 && table_->rowCount() == 0) fillTable();
+    });
 
-    // The opposition nearest to today.
-    int nearest = 0;
-    const double now = TtFromUtc({QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day(), 0, 0, 0}).jd;
-    for (std::size_t i = 0; i < presets_.size(); ++i)
-        if (std::abs(presets_[i] - now) < std::abs(presets_[static_cast<std::size_t>(nearest)] - now)) nearest = static_cast<int>(i);
-    choice_->setCurrentIndex(nearest);
-    if (!presets_.empty()) showOpposition(nearest);
-    if (unavailable) {
+    // Without its data files the ephemeris would answer with its own rough
+    // theory or nothing: say so rather than draw a wrong sky.
+    if (const auto unavailable = Unavailable()) {
         comparison_->setText(tr("Le ciel réel n'est pas disponible : %1.").arg(QString::fromStdString(*unavailable)));
-        for (QWidget* w : std::initializer_list<QWidget*>{choice_, start_, from, slider_, play_}) w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{groupChoice_, choice_, start_, from, slider_, play_, tabs_}) w->setEnabled(false);
+    } else {
+        // The opposition nearest to today.
+        const int year = std::clamp(QDate::currentDate().year(), kFirstYear, kLastYear);
+        int g = 0;
+        while (g + 1 < static_cast<int>(Groups().size()) && Groups()[static_cast<std::size_t>(g) + 1].from <= year) ++g;
+        showGroup(g);
+        const double now = LocalNoonTt(std::clamp(QDate::currentDate(), kFirstDate, kLastDate));
+        int nearest = 0;
+        for (std::size_t i = 0; i < presets_.size(); ++i)
+            if (std::abs(presets_[i] - now) < std::abs(presets_[static_cast<std::size_t>(nearest)] - now)) nearest = static_cast<int>(i);
+        if (!presets_.empty()) showOpposition(nearest);
     }
-    resize(1000, 760);
+    // Fits a screen of 1024 x 768 with the desktop's panel and the title bar.
+    resize(1000, 690);
 }
 
-QString RealSkyWindow::LocalDateTime(double jdTt) {
-    const QDateTime t = RealLocalTime(jdTt + 30.0 / 86400);  // to the nearest minute
-    return tr("%1, %2 h %3")
-        .arg(UiLocale().toString(t.date(), QStringLiteral("d MMMM yyyy")))
-        .arg(t.time().hour())
-        .arg(t.time().minute(), 2, 10, QLatin1Char('0'));
+RealSkyWindow::~RealSkyWindow() = default;
+
+QString RealSkyWindow::LocalDateTime(double jdTt) { return LocalDateTimeText(jdTt); }
+
+void RealSkyWindow::showGroup(int g) {
+    if (g < 0 || g >= static_cast<int>(Groups().size())) return;
+    group_ = g;
+    groupChoice_->setCurrentIndex(g);
+    const Years y = Groups()[static_cast<std::size_t>(g)];
+    presets_ = Oppositions(y.from, y.to);
+    choice_->clear();
+    for (double jd : presets_) choice_->addItem(UiLocale().toString(RealLocalDate(jd), QStringLiteral("d MMMM yyyy")));
+    choice_->setCurrentIndex(shownOpposition());
 }
 
 void RealSkyWindow::showOpposition(int index) {
     if (index < 0 || index >= static_cast<int>(presets_.size())) return;
-    choice_->setCurrentIndex(index);
-    showPeriod(std::floor(presets_[static_cast<std::size_t>(index)] - kDaysAround) + 0.5, 2 * kDaysAround);
-    setCursor(kDaysAround);
+    const double jd = presets_[static_cast<std::size_t>(index)];
+    const QDate day = RealLocalDate(jd);
+    // Held to 1900-2100 at the ends of the range.
+    const QDate first = std::clamp(day.addDays(-kDaysAround), kFirstDate, kLastDate.addDays(-2 * kDaysAround));
+    showDays(first, 2 * kDaysAround, jd);
 }
 
-void RealSkyWindow::showFrom(double jdTt) {
-    showPeriod(jdTt, kDaysFromStart);
-    setCursor(0);
+void RealSkyWindow::showFrom(const QDate& date) {
+    const QDate first = std::clamp(date, kFirstDate, kLastDate.addDays(-kDaysFromStart));
+    showDays(first, kDaysFromStart, LocalNoonTt(first));
 }
 
-void RealSkyWindow::showPeriod(double jdFrom, int days) {
-    period_ = ComputePeriod(jdFrom, days);
+void RealSkyWindow::showDays(const QDate& first, int days, double cursorJd) {
+    first_ = first;
+    std::vector<double> noons;
+    for (int d = 0; d <= days; ++d) noons.push_back(LocalNoonTt(first.addDays(d)));
+    period_ = ComputePeriod(noons);
+    picture_.period = &period_;
+    at_ = SampleAt(cursorJd);
+    cursor_ = std::clamp(static_cast<int>(first.daysTo(RealLocalDate(cursorJd))), 0, days);
     slider_->blockSignals(true);
     slider_->setRange(0, days);
+    slider_->setValue(cursor_);
     slider_->blockSignals(false);
+    choice_->setCurrentIndex(shownOpposition());
     comparison_->setText(comparisonText());
+    refresh();
+}
+
+int RealSkyWindow::shownOpposition() const {
+    if (period_.days.empty()) return -1;
+    for (std::size_t i = 0; i < presets_.size(); ++i)
+        if (presets_[i] >= period_.days.front().jdTt && presets_[i] <= period_.days.back().jdTt) return static_cast<int>(i);
+    return -1;
 }
 
 void RealSkyWindow::setCursor(int day) {
+    if (period_.days.empty()) return;
     cursor_ = std::clamp(day, 0, static_cast<int>(period_.days.size()) - 1);
+    at_ = period_.days[static_cast<std::size_t>(cursor_)];
     slider_->blockSignals(true);
     slider_->setValue(cursor_);
     slider_->blockSignals(false);
@@ -174,27 +286,82 @@ void RealSkyWindow::setCursor(int day) {
 }
 
 QString RealSkyWindow::cursorText() const {
-    return period_.days.empty() ? QString() : LocalDateTime(period_.days[static_cast<std::size_t>(cursor_)].jdTt);
+    if (period_.days.empty()) return {};
+    QString text = ZonedDateTimeText(at_.jdTt, universal_->isChecked());
+    if (const Constellation* c = ConstellationOfMars(catalogues_->atlas, at_))
+        text += tr(" ; constellation de Mars : %1").arg(ConstellationName(*c, picture_.englishNames));
+    return text;
 }
 
 QString RealSkyWindow::comparisonText() const {
     const long model = std::lround(orvendel::Cycle().retrogradeSpan());
     const double real = period_.RetrogradeDays();
     if (real <= 0) return tr("Rétrogradation : %1 jours dans le modèle circulaire ; pas de rétrogradation entière dans cette période").arg(model);
-    QString from, to;
+    double from = 0, to = 0;
     for (const RealEvent& e : period_.events) {
-        if (e.kind == orvendel::SkyEventKind::StationRetrograde && from.isEmpty()) from = LocalDateTime(e.jdTt);
-        if (e.kind == orvendel::SkyEventKind::StationDirect && !from.isEmpty() && to.isEmpty()) to = LocalDateTime(e.jdTt);
+        if (e.kind == orvendel::SkyEventKind::StationRetrograde && from == 0) from = e.jdTt;
+        if (e.kind == orvendel::SkyEventKind::StationDirect && from != 0 && to == 0) to = e.jdTt;
     }
-    return tr("Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel (du %3 au %4)")
+    return tr("Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel, du %3 au %4")
         .arg(model)
         .arg(std::lround(real))
-        .arg(from, to);
+        .arg(LocalDateTimeText(from), ZonedDateTimeText(to, false));
 }
 
 void RealSkyWindow::refresh() {
+    picture_.cursor = cursor_;
+    picture_.at = at_;
+    picture_.latitudeStretch = stretch_->isChecked() ? kStretch : 1;
     when_->setText(cursorText());
-    view_->setPicture({&period_, cursor_, &stars_, &zodiac_});
+    view_->setPicture(picture_);
+}
+
+void RealSkyWindow::fillTable() { FillSpansTable(*table_, Apparitions(2016, 2035)); }
+
+QString RealSkyWindow::PaneName(Pane pane) {
+    switch (pane) {
+        case Pane::Path: return tr("Chemin de Mars parmi les étoiles");
+        case Pane::Orbits: return tr("Orbites vues de dessus");
+        case Pane::Longitude: return tr("Longitude au fil des jours");
+    }
+    return {};
+}
+
+QString RealSkyWindow::PaneFile(Pane pane) {
+    switch (pane) {
+        case Pane::Path: return tr("ciel-reel-chemin");
+        case Pane::Orbits: return tr("ciel-reel-orbites");
+        case Pane::Longitude: return tr("ciel-reel-longitude");
+    }
+    return {};
+}
+
+namespace {
+
+QRectF PaneRect(const RealSkyView::Panes& panes, RealSkyWindow::Pane pane) {
+    switch (pane) {
+        case RealSkyWindow::Pane::Path: return panes.path;
+        case RealSkyWindow::Pane::Orbits: return panes.orbits;
+        case RealSkyWindow::Pane::Longitude: return panes.longitude;
+    }
+    return {};
+}
+
+}  // namespace
+
+QSize RealSkyWindow::paneSize(Pane pane) const {
+    // The view's size, or its smallest while the window has never been laid out.
+    const QSize size = view_->size().expandedTo(view_->minimumSize());
+    return PaneRect(RealSkyView::PanesOf(QRectF(QPointF(), size)), pane).size().toSize();
+}
+
+void RealSkyWindow::paintPane(QPainter& p, Pane pane, const QRectF& area) const {
+    if (!picture_.period || period_.days.empty()) return;
+    switch (pane) {
+        case Pane::Path: PaintSkyPath(p, area, picture_); break;
+        case Pane::Orbits: PaintRealOrbits(p, area, picture_); break;
+        case Pane::Longitude: PaintRealLongitude(p, area, picture_); break;
+    }
 }
 
 void RealSkyWindow::closeEvent(QCloseEvent* event) {

@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The real sky's window: a period (an opposition from 2016 to 2035, or any
-// start date), its three linked views, a cursor moved by a slider or played
-// day by day, and the real retrograde span beside the circular model's.
+// The real sky's window: a period (the months around an opposition of
+// 1900-2100, or 260 days from any date), its three linked views, a cursor
+// moved by a slider or played day by day, the real retrograde span beside
+// the circular model's, and every span of 2016-2035 side by side.
 #pragma once
 
+#include <QDate>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "RealSkyPaint.h"
 
+class QAction;
+class QCheckBox;
 class QComboBox;
-class QDateEdit;
+class DateField;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
 
 class RealSkyView : public QWidget {
     Q_OBJECT
@@ -40,18 +49,41 @@ class RealSkyWindow : public QWidget {
 
 public:
     explicit RealSkyWindow(QWidget* parent);
+    ~RealSkyWindow() override;
 
-    // Shows the months around opposition index (in presets()), or the
-    // period from the start of a day (TT).
+    // The oppositions are offered twenty years at a time.
+    struct Years {
+        int from, to;
+    };
+    static const std::vector<Years>& Groups();
+    void showGroup(int group);
+    int group() const { return group_; }
+    // Shows the months around opposition index (in presets(), the current
+    // group's), the cursor at the opposition's own instant; or 260 days
+    // from a local date, the cursor on its first.
     void showOpposition(int index);
-    void showFrom(double jdTt);
+    void showFrom(const QDate& date);
     void setCursor(int day);
 
     const orvendel::real::Period& period() const { return period_; }
     const std::vector<double>& presets() const { return presets_; }
     int cursor() const { return cursor_; }
+    double cursorJd() const { return at_.jdTt; }
+    // The opposition the list names: -1 when the period shows none of them.
+    int shownOpposition() const;
     QString comparisonText() const;
     QString cursorText() const;
+    const RealSkyPicture& picture() const { return picture_; }
+
+    // The three views, to be saved one at a time.
+    enum class Pane { Path, Orbits, Longitude };
+    static QString PaneName(Pane pane);   // "Chemin de Mars parmi les étoiles"
+    static QString PaneFile(Pane pane);   // "ciel-reel-chemin"
+    QSize paneSize(Pane pane) const;      // as the screen shows it
+    void paintPane(QPainter& p, Pane pane, const QRectF& area) const;
+    // The window's own Ctrl+S, and where it says a file was written.
+    QAction* saveAction() const { return save_; }
+    QStatusBar* messages() const { return messages_; }
 
     // A date and time in the user's time zone, in French: "16 janvier 2025, 3 h 39".
     static QString LocalDateTime(double jdTt);
@@ -60,20 +92,32 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showPeriod(double jdFrom, int days);
+    void showDays(const QDate& first, int days, double cursorJd);
     void refresh();
+    void fillTable();
 
+    struct Catalogues;
+    std::unique_ptr<Catalogues> catalogues_;
+    int group_ = -1;
     std::vector<double> presets_;
-    std::vector<orvendel::real::Star> stars_;
-    std::vector<orvendel::real::ZodiacSegment> zodiac_;
     orvendel::real::Period period_;
+    QDate first_;  // the local date of the period's first day
     int cursor_ = 0;
+    orvendel::real::DaySample at_{};
+    RealSkyPicture picture_;
+    QComboBox* groupChoice_;
     QComboBox* choice_;
-    QDateEdit* start_;
+    DateField* start_;
+    QCheckBox* stretch_;
+    QCheckBox* universal_;
     QLabel* comparison_;
+    QTabWidget* tabs_;
+    RealSkyView* view_;
+    QTableWidget* table_;
     QLabel* when_;
     QSlider* slider_;
     QPushButton* play_;
-    RealSkyView* view_;
+    QStatusBar* messages_;
+    QAction* save_;
     QTimer player_;
 };
