@@ -6,6 +6,7 @@
 // and each view saved on its own.
 #include <QAction>
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QToolButton>
 #include <QFileInfo>
 #include <QImage>
@@ -230,7 +231,14 @@ TEST_F(RealSkyTest, DateFieldTakesTypedDates) {
     RealSkyWindow* w = OpenSky();
     auto* date = w->findChild<DateField*>();
     ASSERT_NE(date, nullptr);
-    EXPECT_NE(date->calendarButton()->menu(), nullptr);
+    // The calendar, from its button, on the date typed; a day clicked shows it.
+    date->setDate(QDate(2026, 3, 1));
+    QTest::mouseClick(date->calendarButton(), Qt::LeftButton);
+    ASSERT_TRUE(date->calendar()->isVisible());
+    EXPECT_EQ(date->calendar()->selectedDate(), QDate(2026, 3, 1));
+    emit date->calendar()->clicked(QDate(2027, 1, 1));
+    EXPECT_FALSE(date->calendar()->isVisible());
+    EXPECT_EQ(RealLocalDate(w->period().days.front().jdTt), QDate(2027, 1, 1));
     date->setDate(QDate(2026, 3, 1));
     QLineEdit* edit = date->edit();
     edit->setFocus();

@@ -26,7 +26,10 @@
 #include "MainActions.h"
 #include "StatusField.h"
 #include "Translations.h"
+#include "RealSkyWindow.h"
+#include "SpansTable.h"
 #include "Unit1.h"
+#include "ephemeris.h"
 
 namespace {
 
@@ -119,6 +122,22 @@ TEST(Translation, EnglishLeavesNoFrenchText) {
     // The readout keeps the model's digits and says its unit in English.
     EXPECT_TRUE(english->Label4->text().endsWith(" million km")) << english->Label4->text().toStdString();
     EXPECT_EQ(english->BitBtn2->text(), "Copy");
+    InstallTranslations(QLocale(QLocale::French, QLocale::France));
+}
+
+// The real sky in English: the constellations' English names, the clock
+// and the spans' table in English words.
+TEST(Translation, TheRealSkyInEnglish) {
+    if (orvendel::real::Unavailable()) GTEST_SKIP() << "no ephemeris";
+    ASSERT_TRUE(InstallTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    {
+        RealSkyWindow w(nullptr);
+        w.showGroup(6);  // 2016-2035
+        w.showOpposition(1);  // 27 July 2018, Mars in Capricornus
+        EXPECT_TRUE(w.cursorText().endsWith("; Mars in constellation: Capricorn")) << w.cursorText().toStdString();
+        EXPECT_TRUE(w.cursorText().startsWith("27 July 2018, 7:13")) << w.cursorText().toStdString();
+        EXPECT_EQ(SpansHeader()[3], "Real length (days)");
+    }
     InstallTranslations(QLocale(QLocale::French, QLocale::France));
 }
 

@@ -1473,6 +1473,10 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>ciel-reel-longitude</source>
         <translation>real-sky-longitude</translation>
     </message>
+    <message>
+        <source>(dates en %1)</source>
+        <translation>(dates in %1)</translation>
+    </message>
 </context>
 <context>
     <name>SessionCommands</name>

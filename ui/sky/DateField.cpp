@@ -36,12 +36,12 @@ DateField::DateField(QWidget* parent)
     button_->setArrowType(Qt::DownArrow);
     button_->setToolTip(tr("Calendrier"));
     button_->setAccessibleName(tr("Calendrier"));
-    button_->setPopupMode(QToolButton::InstantPopup);
+    // The calendar drops down under the field, as a combo box's list does.
     auto* menu = new QMenu(button_);
     auto* holder = new QWidgetAction(menu);
     holder->setDefaultWidget(calendar_);
     menu->addAction(holder);
-    button_->setMenu(menu);
+    connect(button_, &QToolButton::clicked, menu, [this, menu] { menu->popup(mapToGlobal(rect().bottomLeft())); });
     calendar_->setGridVisible(true);
     connect(menu, &QMenu::aboutToShow, this, [this] {
         const QDate d = date();

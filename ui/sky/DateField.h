@@ -27,6 +27,7 @@ public:
     QString problem() const;
     QLineEdit* edit() const { return edit_; }
     QToolButton* calendarButton() const { return button_; }
+    QCalendarWidget* calendar() const { return calendar_; }
 
 signals:
     // Enter in the field, or a day chosen in the calendar.

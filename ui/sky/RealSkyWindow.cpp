@@ -137,6 +137,8 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     top->addWidget(new QLabel(tr("Oppositions de")));
     top->addWidget(groupChoice_);
     top->addWidget(choice_);
+    // The presets' dates are local: the zone said beside them.
+    top->addWidget(new QLabel(tr("(dates en %1)").arg(ZoneName())));
     top->addSpacing(12);
     top->addWidget(new QLabel(tr("ou 260 jours à partir du")));
     top->addWidget(start_);
