@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "ClipLine.h"
 #include "DateField.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
@@ -135,6 +136,31 @@ TEST_F(RealSkyTest, EveryChartHasOneScaleAndLabelsThatNeverTouch) {
     EXPECT_EQ(img.pixelColor(mars.toPoint()), real_colours::kOpposition);
     EXPECT_EQ(img.pixelColor((mars + QPointF(9, 0)).toPoint()).red(), 255);  // the ring
     EXPECT_GT(img.pixelColor((mars + QPointF(9, 0)).toPoint()).green(), 200);
+}
+
+// Lines are clipped by the chart itself, since an SVG keeps no clip:
+// expected ends worked out by hand on the rectangle (0, 0) to (100, 50).
+TEST(ClipLineTest, KeepsThePartInsideTheRectangle) {
+    const QRectF r(0, 0, 100, 50);
+    const struct {
+        const char* name;
+        QLineF line;
+        std::optional<QLineF> kept;
+    } cases[] = {
+        {"inside", QLineF(10, 10, 90, 40), QLineF(10, 10, 90, 40)},
+        {"across the left edge", QLineF(-50, 25, 50, 25), QLineF(0, 25, 50, 25)},
+        {"corner to corner beyond", QLineF(-100, -50, 200, 100), QLineF(0, 0, 100, 50)},
+        {"above", QLineF(10, -10, 90, -5), std::nullopt},
+        {"vertical, out the bottom", QLineF(30, 40, 30, 80), QLineF(30, 40, 30, 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto kept = ClipLine(c.line, r);
+        ASSERT_EQ(kept.has_value(), c.kept.has_value());
+        if (!kept) continue;
+        EXPECT_NEAR(QLineF(kept->p1(), c.kept->p1()).length(), 0, 1e-9);
+        EXPECT_NEAR(QLineF(kept->p2(), c.kept->p2()).length(), 0, 1e-9);
+    }
 }
 
 // Stars: every catalogue star inside the chart is drawn; in 2016 Mars

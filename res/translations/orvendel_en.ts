@@ -1434,20 +1434,8 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>Retrogrades 2016-2035</translation>
     </message>
     <message>
-        <source>Oppositions de</source>
-        <translation>Oppositions of</translation>
-    </message>
-    <message>
-        <source>ou 260 jours à partir du</source>
-        <translation>or 260 days from</translation>
-    </message>
-    <message>
         <source> ; constellation de Mars : %1</source>
         <translation>; Mars in constellation: %1</translation>
-    </message>
-    <message>
-        <source>Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel, du %3 au %4</source>
-        <translation>Retrograde: %1 days in the circular model, %2 days in the real sky, from %3 to %4</translation>
     </message>
     <message>
         <source>Chemin de Mars parmi les étoiles</source>
@@ -1476,6 +1464,22 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>(dates en %1)</source>
         <translation>(dates in %1)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel, du %3 au %4 (%5)</source>
+        <translation>Retrograde: %1 days in the circular model, %2 days in the real sky, from %3 to %4 (%5)</translation>
+    </message>
+    <message>
+        <source>&amp;Oppositions de</source>
+        <translation>&amp;Oppositions of</translation>
+    </message>
+    <message>
+        <source>ou 260 &amp;jours à partir du</source>
+        <translation>or 260 &amp;days from</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClipLine.h"
 #include "LabelPlacer.h"
 #include "PixelFont.h"
 #include "SkyAtlas.h"
@@ -316,15 +317,20 @@ void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& pic)
     const QPointF d = mars - earth;
     const double len = std::hypot(d.x(), d.y());
     p.setPen(QPen(QColor(0, 140, 70), 1.5));
-    if (len > 0) p.drawLine(earth, mars + d / len * side * 0.35);
+    if (len > 0)
+        if (const auto sight = ClipLine(QLineF(earth, mars + d / len * side * 0.35), area)) p.drawLine(*sight);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(128, 128, 255));
     p.drawEllipse(earth, 5, 5);
     p.setBrush(QColor(255, 0, 0));
     p.drawEllipse(mars, 5, 5);
+    // The title over a patch of the paper, clear of the line of sight.
     p.setPen(Qt::black);
     p.setFont(PixelFont(11));
-    p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop, RealSkyText::tr("Les orbites vues de dessus, à l'échelle"));
+    const QString title = RealSkyText::tr("Les orbites vues de dessus, à l'échelle");
+    const QRectF titleRect = p.boundingRect(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop, title);
+    p.fillRect(titleRect.adjusted(-2, -1, 2, 1), Qt::white);
+    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop, title);
     p.restore();
 }
 

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -134,13 +135,18 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     tabs_->addTab(spans, tr("Rétrogradations 2016-2035"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("Oppositions de")));
+    // Alt and the underlined letter reach the list and the date field.
+    auto* oppositions = new QLabel(tr("&Oppositions de"));
+    oppositions->setBuddy(groupChoice_);
+    top->addWidget(oppositions);
     top->addWidget(groupChoice_);
     top->addWidget(choice_);
     // The presets' dates are local: the zone said beside them.
     top->addWidget(new QLabel(tr("(dates en %1)").arg(ZoneName())));
     top->addSpacing(12);
-    top->addWidget(new QLabel(tr("ou 260 jours à partir du")));
+    auto* fromLabel = new QLabel(tr("ou 260 &jours à partir du"));
+    fromLabel->setBuddy(start_);
+    top->addWidget(fromLabel);
     top->addWidget(start_);
     top->addWidget(from);
     top->addStretch();
@@ -199,6 +205,9 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
         }
         setCursor(cursor_ + 1);
     });
+    // Ctrl+Tab goes from one tab to the other wherever the focus is.
+    auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextTab, &QShortcut::activated, this, [this] { tabs_->setCurrentIndex((tabs_->currentIndex() + 1) % tabs_->count()); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1 && table_->rowCount() == 0) fillTable();
     });
@@ -304,10 +313,14 @@ QString RealSkyWindow::comparisonText() const {
         if (e.kind == orvendel::SkyEventKind::StationRetrograde && from == 0) from = e.jdTt;
         if (e.kind == orvendel::SkyEventKind::StationDirect && from != 0 && to == 0) to = e.jdTt;
     }
-    return tr("Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel, du %3 au %4")
+    // Short dates: the line fits the window's width, and the views keep their height.
+    const auto when = [](double jd) {
+        return tr("%1, %2").arg(UiLocale().toString(RealLocalDate(jd), QStringLiteral("d MMM yyyy")), ClockText(jd));
+    };
+    return tr("Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel, du %3 au %4 (%5)")
         .arg(model)
         .arg(std::lround(real))
-        .arg(LocalDateTimeText(from), ZonedDateTimeText(to, false));
+        .arg(when(from), when(to), ZoneName());
 }
 
 void RealSkyWindow::refresh() {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 
+#include "ClipLine.h"
 #include "LabelPlacer.h"
 #include "PixelFont.h"
 #include "RealSkyPaint.h"
@@ -65,10 +66,17 @@ void PaintAtlasLines(QPainter& p, const SkyPathLayout& l, const SkyAtlas& atlas,
         // The line once for each turn of 360 degrees that brings it into the chart.
         for (double k = std::floor((l.lowLon - hi->longitude) / 360.0); lo->longitude + 360 * k <= l.highLon; k += 1) {
             if (hi->longitude + 360 * k < l.lowLon) continue;
+            // Clipped here, not by the painter: a saved SVG keeps no clip.
             QPainterPath path;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const QPointF at(l.xOf(points[i].longitude + 360 * k), l.yOf(points[i].latitude));
-                i == 0 ? path.moveTo(at) : path.lineTo(at);
+            QPointF last(NAN, NAN);
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const QLineF segment(QPointF(l.xOf(points[i - 1].longitude + 360 * k), l.yOf(points[i - 1].latitude)),
+                                     QPointF(l.xOf(points[i].longitude + 360 * k), l.yOf(points[i].latitude)));
+                const auto inside = ClipLine(segment, l.plot);
+                if (!inside) continue;
+                if (inside->p1() != last) path.moveTo(inside->p1());
+                path.lineTo(inside->p2());
+                last = inside->p2();
             }
             p.drawPath(path);
         }

@@ -57,10 +57,10 @@ void FillSpansTable(QTableWidget& table, const std::vector<Apparition>& appariti
             item->setTextAlignment(c < 3 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
             table.setItem(r, c, item);
         }
-    // Long titles wrap on two lines rather than widen the columns.
+    // Long titles wrap, on up to three lines, rather than widen the columns.
     table.horizontalHeader()->setDefaultAlignment(static_cast<Qt::Alignment>(Qt::AlignCenter | Qt::TextWordWrap));
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table.horizontalHeader()->setMinimumHeight(2 * table.fontMetrics().height() + 12);
+    table.horizontalHeader()->setMinimumHeight(3 * table.fontMetrics().height() + 8);
 }
 
 QString SpansHtml(const std::vector<Apparition>& apparitions) {
