@@ -79,6 +79,10 @@ std::string_view EventKindName(SkyEventKind kind) {
         case SkyEventKind::Conjunction: return "conjonction";
         case SkyEventKind::StationRetrograde: return "station-retrograde";
         case SkyEventKind::StationDirect: return "station-directe";
+        case SkyEventKind::InferiorConjunction: return "conjonction-inferieure";
+        case SkyEventKind::SuperiorConjunction: return "conjonction-superieure";
+        case SkyEventKind::GreatestElongationEast: return "elongation-maximale-est";
+        case SkyEventKind::GreatestElongationWest: return "elongation-maximale-ouest";
     }
     return "";
 }

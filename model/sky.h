@@ -34,14 +34,28 @@ double UnwrappedLongitudeDeg(long double day);
 // back, comes round to that direction again.
 double UnwrappedLongitudeDeg(double earthAngle, double marsAngle);
 
-enum class SkyEventKind { Opposition, Conjunction, StationRetrograde, StationDirect };
+// Mars' model and an outer planet have oppositions and conjunctions; an
+// inner planet (Mercury, Venus) has inferior and superior conjunctions and
+// greatest elongations east (evening) and west (morning) of the Sun.
+enum class SkyEventKind {
+    Opposition,
+    Conjunction,
+    StationRetrograde,
+    StationDirect,
+    InferiorConjunction,
+    SuperiorConjunction,
+    GreatestElongationEast,
+    GreatestElongationWest,
+};
 
 struct SkyEvent {
     long double day;  // fractional days from day 0
     SkyEventKind kind;
 };
 
-// "opposition", "conjonction", "station-retrograde", "station-directe".
+// "opposition", "conjonction", "station-retrograde", "station-directe",
+// "conjonction-inferieure", "conjonction-superieure",
+// "elongation-maximale-est", "elongation-maximale-ouest".
 std::string_view EventKindName(SkyEventKind kind);
 
 // The cycle's constants, derived from the angular speeds and radii.

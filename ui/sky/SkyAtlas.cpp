@@ -35,9 +35,7 @@ SkyAtlas LoadSkyAtlas() {
 }
 
 const Constellation* ConstellationOfMars(const SkyAtlas& atlas, const DaySample& at) {
-    if (atlas.boundaries.Strips().empty()) return nullptr;
-    const Equatorial e = B1875FromEclipticOfDate(at.mars.longitude, at.mars.latitude, at.jdTt);
-    return ConstellationAt(atlas.boundaries, e.ra, e.dec);
+    return atlas.boundaries.Strips().empty() ? nullptr : orvendel::real::ConstellationOfMars(atlas.boundaries, at.jdTt);
 }
 
 QString ConstellationName(const Constellation& c, bool english) {
