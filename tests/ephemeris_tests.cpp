@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ephemeris.h"
+#include "sky.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST_F(RealSky, EventsAreWhatTheirNamesSay) {
                 EXPECT_LT(Mars(e.jdTt - 1).speed, 0);
                 EXPECT_GT(Mars(e.jdTt + 1).speed, 0);
                 break;
+            default: ADD_FAILURE() << "Mars, an outer planet, has no " << orvendel::EventKindName(e.kind); break;
         }
     }
     // Ten oppositions from 2016 to 2035, one every 2 years and 50 days or so:
