@@ -83,6 +83,16 @@ double PlanetModel::ApparentLongitudeDeg(long double day) const {
     return wrapped >= 360.0 ? 0.0 : wrapped;
 }
 
+OrbitPoint PlanetModel::EarthAt(long double day) const {
+    const long double e = earthSpeed_ * day;
+    return {static_cast<double>(pair_.earth.distance * std::cos(e)), static_cast<double>(pair_.earth.distance * std::sin(e))};
+}
+
+OrbitPoint PlanetModel::PlanetAt(long double day) const {
+    const long double p = planetSpeed_ * day;
+    return {static_cast<double>(pair_.planet.distance * std::cos(p)), static_cast<double>(pair_.planet.distance * std::sin(p))};
+}
+
 double PlanetModel::LongitudeRateDegPerDay(long double day) const {
     const long double a = pair_.earth.distance, b = pair_.planet.distance;
     const long double cosPhi = std::cos((earthSpeed_ - planetSpeed_) * day);

@@ -28,6 +28,12 @@ struct PlanetPair {
     PlanetOrbit planet;
 };
 
+// A place in the plane of the orbits, from the Sun, in the pair's unit of
+// distance; x along the line of day 0, angles growing towards y.
+struct OrbitPoint {
+    double x, y;
+};
+
 struct NakedEyePlanet {
     std::string_view french, english;
     PlanetOrbit orbit;  // mean distance (AU) and sidereal period
@@ -74,6 +80,9 @@ public:
     double ApparentLongitudeDeg(long double day) const;
     double LongitudeRateDegPerDay(long double day) const;
     double ElongationDeg(long double day) const;
+    // Where Earth and the planet are on a (fractional) day.
+    OrbitPoint EarthAt(long double day) const;
+    OrbitPoint PlanetAt(long double day) const;
 
     // The synodic period, days from one opposition (or inferior
     // conjunction) to the next, and the days from each station to it.

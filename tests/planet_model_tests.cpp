@@ -361,3 +361,23 @@ TEST(PlanetModel, RejectsPairsWithoutACycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The places the window draws agree with the longitudes: the planet seen
+// from Earth lies along the apparent longitude, each at its distance.
+TEST(PlanetModel, PlacesAgreeWithTheLongitude) {
+    for (const orvendel::NakedEyePlanet& planet : orvendel::kNakedEyePlanets) {
+        SCOPED_TRACE(planet.english);
+        const orvendel::PlanetModel m(orvendel::MeanPair(planet));
+        for (long double day : {0.0L, 13.7L, 400.0L, 12345.6L}) {
+            const orvendel::OrbitPoint e = m.EarthAt(day), p = m.PlanetAt(day);
+            const double seen = std::atan2(p.y - e.y, p.x - e.x) * 180 / std::numbers::pi;
+            EXPECT_NEAR(std::remainder(seen - m.ApparentLongitudeDeg(day), 360.0), 0, 1e-9);
+            EXPECT_NEAR(std::hypot(p.x, p.y), planet.orbit.distance, 1e-12);
+            EXPECT_NEAR(std::hypot(e.x, e.y), orvendel::kEarthMeanOrbit.distance, 1e-12);
+        }
+    }
+}
+
+}  // namespace

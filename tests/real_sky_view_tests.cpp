@@ -354,7 +354,9 @@ TEST_F(RealSkyTest, EachViewIsSavedOnItsOwn) {
                             [w, pane](QPainter& p, const QRectF& area) { w->paintPane(p, pane, area); }};
             ASSERT_TRUE(form->Outputs().saveDrawing(d, path, w, w->messages()));
             EXPECT_GT(QFileInfo(path).size(), 1000);
-            if (QString(suffix) == "png") EXPECT_EQ(QImage(path).size(), w->paneSize(pane));
+            if (QString(suffix) == "png") {
+                EXPECT_EQ(QImage(path).size(), w->paneSize(pane));
+            }
         }
     EXPECT_TRUE(w->messages()->currentMessage().contains("ciel-reel-longitude.svg"));
 }

@@ -489,6 +489,11 @@ année connue des secondes intercalaires ; avant 1960, le temps universel (TU) ;
 « TU (prévision) », car l&apos;écart entre le temps des éphémérides et le TU n&apos;y est qu&apos;une
 prévision : quelques secondes d&apos;incertitude vers 2030, une minute ou plus vers 2100, qui
 décalent d&apos;autant les heures des événements.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Autres planètes&lt;/b&gt; (O) : le même modèle circulaire pour Mercure, Vénus, Mars, Jupiter
+et Saturne, à partir de leurs distances moyennes et de leurs périodes : les deux référentiels,
+le tracé, la ligne de visée et la longitude apparente, et un tableau des cycles de chaque planète.
+Mercure et Vénus, plus proches du Soleil que la Terre, reculent quand elles la dépassent, près du
+Soleil : on ne les voit pas alors.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Projection&lt;/b&gt; (F11) : les deux référentiels en grand, en plein écran sur le second
 écran s&apos;il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui
 attend d&apos;être placée y est entourée au lieu de clignoter ; un clic sur Mars place le point.
@@ -537,6 +542,7 @@ le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;les autres planètes dans le modèle circulaire&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;un bouton à l&apos;autre ; Espace ou Entrée l&apos;active&lt;/td&gt;&lt;/tr&gt;
@@ -606,6 +612,11 @@ known year of leap seconds; before 1960, Universal Time (UT); after it,
 &quot;UT (forecast)&quot;, because the difference between ephemeris time and UT is then only a
 forecast: a few seconds uncertain around 2030, a minute or more around 2100, which
 shift the events&apos; times as much.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Other planets&lt;/b&gt; (O): the same circular model for Mercury, Venus, Mars, Jupiter
+and Saturn, from their mean distances and periods: both frames,
+the trace, the line of sight and the apparent longitude, and a table of each planet&apos;s cycles.
+Mercury and Venus, closer to the Sun than Earth, go back when they overtake it, near the
+Sun: they cannot be seen then.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Projector window&lt;/b&gt; (F11): both frames enlarged, full screen on the second
 screen if there is one, for the projector; every key works there. Mars waiting to be
 placed is circled there instead of blinking; a click on Mars places the point.
@@ -654,6 +665,7 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the real sky: Mars&apos; retrogrades on real dates&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the other planets in the circular model&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrows, Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;set the step when the slider has the focus&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one button to the next; Space or Enter presses it&lt;/td&gt;&lt;/tr&gt;
@@ -1041,6 +1053,14 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>Refaire ce qui vient d&apos;être annulé</source>
         <translation>Do again what was just undone</translation>
     </message>
+    <message>
+        <source>Autres planè&amp;tes</source>
+        <translation>Other plane&amp;ts</translation>
+    </message>
+    <message>
+        <source>Mercure, Vénus, Jupiter et Saturne reculent aussi : le modèle de chacune, dans une fenêtre</source>
+        <translation>Mercury, Venus, Jupiter and Saturn go back too: the model of each, in a window</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -1197,6 +1217,178 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>Orvendel : la rétrogradation de Mars, corrigé</source>
         <translation>Orvendel: the retrograde motion of Mars, answer key</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetCycles</name>
+    <message>
+        <source>Planète</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Période synodique (jours)</source>
+        <translation>Synodic period (days)</translation>
+    </message>
+    <message>
+        <source>Durée du recul (jours)</source>
+        <translation>Length of the retrograde (days)</translation>
+    </message>
+    <message>
+        <source>Recul (°)</source>
+        <translation>Backward (°)</translation>
+    </message>
+    <message>
+        <source>Reculs par an</source>
+        <translation>Retrogrades a year</translation>
+    </message>
+    <message>
+        <source>Chaque planète recule quand la Terre la dépasse (planètes plus lointaines) ou quand elle dépasse la Terre (Mercure et Vénus, plus proches du Soleil). Jupiter et Saturne, lentes, sont dépassées un peu plus d&apos;une fois par an : elles reculent chaque année pendant environ quatre mois, sur un petit arc. Vénus et Mars, dont les périodes sont les plus proches de celle de la Terre, se laissent rattraper le plus lentement : elles ne reculent que tous les 19 ou 26 mois. Mercure, rapide, double la Terre plus de trois fois par an.</source>
+        <translation>Each planet goes back when Earth overtakes it (planets farther out) or when it overtakes Earth (Mercury and Venus, closer to the Sun). Jupiter and Saturn, slow, are overtaken a little more than once a year: they go back every year for about four months, over a small arc. Venus and Mars, whose periods are nearest to Earth&apos;s, are caught up the most slowly: they go back only every 19 or 26 months. Mercury, fast, overtakes Earth more than three times a year.</translation>
+    </message>
+</context>
+<context>
+    <name>Planets</name>
+    <message>
+        <source>Terre</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Référentiel héliocentrique</source>
+        <translation>Heliocentric frame</translation>
+    </message>
+    <message>
+        <source>Référentiel géocentrique</source>
+        <translation>Geocentric frame</translation>
+    </message>
+    <message>
+        <source>%1 jours</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>jour %1</source>
+        <translation>day %1</translation>
+    </message>
+    <message>
+        <source>Direction de %1 vue de la Terre, angle tourné depuis celle du jour 0, sur une période synodique</source>
+        <translation>Direction of %1 seen from Earth, angle turned since day 0&apos;s, over a synodic period</translation>
+    </message>
+    <message>
+        <source>trop près du Soleil pour être vue pendant sa rétrogradation (élongation %1°)</source>
+        <translation>too near the Sun to be seen during its retrograde (elongation %1°)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetsView</name>
+    <message>
+        <source>Autres planètes</source>
+        <translation>Other planets</translation>
+    </message>
+    <message>
+        <source>Les référentiels héliocentrique et géocentrique de la planète choisie, et sa longitude apparente</source>
+        <translation>The heliocentric and geocentric frames of the planet chosen, and its apparent longitude</translation>
+    </message>
+</context>
+<context>
+    <name>PlanetsWindow</name>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Tracé en continu</source>
+        <translation>Continuous trace</translation>
+    </message>
+    <message>
+        <source>Ligne de visée</source>
+        <translation>Line of sight</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Autres planètes</source>
+        <translation>Other planets</translation>
+    </message>
+    <message>
+        <source>Planète</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Vitesse</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Les cycles des planètes</source>
+        <translation>The planets&apos; cycles</translation>
+    </message>
+    <message>
+        <source>&amp;Planète :</source>
+        <translation>&amp;Planet:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Les rétrogradations de chaque planète&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Each planet&apos;s retrogrades&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 : mouvement direct</source>
+        <translation>%1: direct motion</translation>
+    </message>
+    <message>
+        <source>%1 : mouvement rétrograde (jour %2 sur %3)</source>
+        <translation>%1: retrograde motion (day %2 of %3)</translation>
+    </message>
+    <message>
+        <source>prochaine opposition dans 1 jour</source>
+        <translation>next opposition in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine opposition dans %1 jours</source>
+        <translation>next opposition in %1 days</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction dans 1 jour</source>
+        <translation>next conjunction in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction dans %1 jours</source>
+        <translation>next conjunction in %1 days</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction inférieure dans 1 jour</source>
+        <translation>next inferior conjunction in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction inférieure dans %1 jours</source>
+        <translation>next inferior conjunction in %1 days</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction supérieure dans 1 jour</source>
+        <translation>next superior conjunction in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine conjonction supérieure dans %1 jours</source>
+        <translation>next superior conjunction in %1 days</translation>
+    </message>
+    <message>
+        <source>prochaine élongation maximale dans 1 jour</source>
+        <translation>next greatest elongation in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine élongation maximale dans %1 jours</source>
+        <translation>next greatest elongation in %1 days</translation>
+    </message>
+    <message>
+        <source>prochaine station dans 1 jour</source>
+        <translation>next station in 1 day</translation>
+    </message>
+    <message>
+        <source>prochaine station dans %1 jours</source>
+        <translation>next station in %1 days</translation>
+    </message>
+    <message>
+        <source>Jour %1   —   %2   —   %3</source>
+        <translation>Day %1   —   %2   —   %3</translation>
     </message>
 </context>
 <context>

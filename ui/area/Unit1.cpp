@@ -35,6 +35,7 @@
 #include "PixelFont.h"
 #include "ReadoutLabel.h"
 #include "ProjectionWindow.h"
+#include "PlanetsWindow.h"
 #include "RealSkyWindow.h"
 #include "SessionCommands.h"
 #include "StatusField.h"
@@ -168,6 +169,7 @@ TForm1::TForm1(QWidget* parent)
                                 [this](QWidget* owner) { return new LongitudePlotWindow(*Lesson_, owner); });
     RealSky_ = new CompanionWindow(Actions_->RealSky, this, [this](QWidget* owner) { return MakeRealSky(owner); },
                                    {{}, {Actions_->SavePicture}});
+    Planets_ = new CompanionWindow(Actions_->OtherPlanets, this, [](QWidget* owner) { return new PlanetsWindow(owner); });
     // Full screen, on the second screen if there is one; Ctrl+0 there gives
     // back the whole geocentric view, not the normal speed.
     Projection_ = new CompanionWindow(
@@ -201,6 +203,7 @@ Scene TForm1::OutputScene() const { return {*Lesson_, ClientArea_}; }
 
 LongitudePlotWindow* TForm1::PlotWindow() const { return static_cast<LongitudePlotWindow*>(Plot_->window()); }
 RealSkyWindow* TForm1::RealSky() const { return static_cast<RealSkyWindow*>(RealSky_->window()); }
+PlanetsWindow* TForm1::Planets() const { return static_cast<PlanetsWindow*>(Planets_->window()); }
 ProjectionWindow* TForm1::Projection() const { return static_cast<ProjectionWindow*>(Projection_->window()); }
 
 bool TForm1::NumbersShown() const { return Lesson_->shows(Lesson::View::NumberedPoints); }

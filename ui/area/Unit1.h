@@ -47,6 +47,7 @@ class CompanionWindow;
 class LongitudePlotWindow;
 class OutputCommands;
 class ProjectionWindow;
+class PlanetsWindow;
 class RealSkyWindow;
 class UnseenHold;
 class SessionCommands;
@@ -99,6 +100,7 @@ public:
     // The windows beside this one, once first shown; null before.
     LongitudePlotWindow* PlotWindow() const;
     RealSkyWindow* RealSky() const;
+    PlanetsWindow* Planets() const;
     // The projection window, once it has been opened.
     ProjectionWindow* Projection() const;
     // Whether the animation runs: its timer ticks, or is held while the
@@ -242,6 +244,7 @@ private:
     AreaOverlays* Overlays_;
     CompanionWindow* Plot_;
     CompanionWindow* RealSky_;
+    CompanionWindow* Planets_;
     CompanionWindow* Projection_;
     OutputCommands* Outputs_;
     UnseenHold* Unseen_;

@@ -144,6 +144,8 @@ MainActions BuildMainActions(QMainWindow* w) {
                             MainActionsText::tr("Ce que sont les axes géocentriques, et une longueur en millions de km"));
     a.RealSky = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ciel réel"), QKeySequence(Qt::Key_C),
                        MainActionsText::tr("Les rétrogradations de Mars aux vraies dates, dans une fenêtre"));
+    a.OtherPlanets = Toggle(w, a.ViewMenu, MainActionsText::tr("Autres planè&tes"), QKeySequence(Qt::Key_O),
+                            MainActionsText::tr("Mercure, Vénus, Jupiter et Saturne reculent aussi : le modèle de chacune, dans une fenêtre"));
     a.ViewMenu->addSeparator();
     a.Projection = Toggle(w, a.ViewMenu, MainActionsText::tr("&Projection"), QKeySequence(Qt::Key_F11),
                           MainActionsText::tr("Les deux référentiels en grand, en plein écran, pour le vidéoprojecteur"));

@@ -54,6 +54,7 @@ struct MainActions {
     QAction* MarsNow;
     QAction* GeoAxesNames;
     QAction* RealSky;
+    QAction* OtherPlanets;
     QAction* Projection;
     // Aide
     QAction* Guide;

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The other planets' window: each planet's model animated at the main
+// window's speeds, the trace, the status line's words, the inner planets'
+// retrograde by the Sun, the views scaled to fit, the table of cycles.
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTableWidget>
+
+#include "MainActions.h"
+#include "PlanetCycles.h"
+#include "PlanetsWindow.h"
+#include "window_fixture.h"
+
+namespace {
+
+enum { kMercury, kVenus, kMars, kJupiter, kSaturn };
+
+class PlanetsTest : public WindowTest {
+protected:
+    PlanetsWindow* Open() {
+        form->Actions().OtherPlanets->trigger();
+        return form->Planets();
+    }
+};
+
+// The window opens from Affichage on Venus at day 0, an inferior
+// conjunction, the middle of its 42-day retrograde (span 42.1 days in the
+// model: day 0 is its 22nd day); it closes with the action unchecked.
+TEST_F(PlanetsTest, OpensOnVenusInTheMiddleOfItsRetrograde) {
+    PlanetsWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->planet(), kVenus);
+    EXPECT_EQ(w->motionText(), "Vénus : mouvement rétrograde (jour 22 sur 42)");
+    EXPECT_TRUE(w->nextEventText().startsWith("prochaine station dans 2")) << w->nextEventText().toStdString();
+    w->close();
+    EXPECT_FALSE(form->Actions().OtherPlanets->isChecked());
+}
+
+// Ticks of 20 ms move the days on by the speed, ×1 a day a tick as the
+// main window; the trace takes a cross a day, and is cleared.
+TEST_F(PlanetsTest, TicksMoveTheDaysByTheSpeed) {
+    PlanetsWindow* w = Open();
+    const struct {
+        const char* name;
+        int speed, ticks;
+        double days;
+    } cases[] = {
+        {"×1: a day a tick", 2, 10, 10},
+        {"×¼: a day every four ticks", 0, 8, 2},
+        {"×4: four days a tick", 4, 5, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->setPlanet(kJupiter);
+        w->setSpeed(c.speed);
+        w->setTrace(true);
+        for (int i = 0; i < c.ticks; ++i) w->tick();
+        EXPECT_DOUBLE_EQ(w->day(), c.days);
+        EXPECT_EQ(w->trace().size(), static_cast<std::size_t>(c.days));
+    }
+    w->clearTrace();
+    EXPECT_TRUE(w->trace().empty());
+}
+
+// An inner planet goes back by the Sun, where it cannot be seen: the views
+// say so while it is retrograde, and only an inner planet's.
+TEST_F(PlanetsTest, InnerPlanetsRetrogradeIsSaidTooNearTheSun) {
+    PlanetsWindow* w = Open();
+    const struct {
+        const char* name;
+        int planet, day;
+        bool hidden;
+    } cases[] = {
+        {"Venus at inferior conjunction", kVenus, 0, true},
+        {"Venus 100 days on, direct", kVenus, 100, false},
+        {"Mercury at inferior conjunction", kMercury, 0, true},
+        {"Jupiter at opposition: seen all night", kJupiter, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->setPlanet(c.planet);
+        w->advanceDays(c.day);
+        EXPECT_EQ(HiddenBySunText(w->picture()).contains("trop près du Soleil"), c.hidden);
+    }
+}
+
+// Every planet fits its views: the wider orbit in the heliocentric one,
+// the farthest the planet gets from Earth in the geocentric one.
+TEST_F(PlanetsTest, EveryPlanetFitsItsViews) {
+    PlanetsWindow* w = Open();
+    const QRectF pane(0, 0, 400, 320);
+    for (int planet = kMercury; planet <= kSaturn; ++planet) {
+        SCOPED_TRACE(planet);
+        w->setPlanet(planet);
+        const auto& pair = w->model().Pair();
+        const double helio = HelioScale(pane, w->model()) * std::max(pair.earth.distance, pair.planet.distance);
+        const double geo = GeoScale(pane, w->model()) * (pair.earth.distance + pair.planet.distance);
+        for (double r : {helio, geo}) {
+            EXPECT_LT(r, 150);  // inside the band of stars, which sits within half the pane's height less the title
+            EXPECT_GT(r, 100);  // and not lost in the middle
+        }
+    }
+}
+
+// The table: a row a planet, the model's spans from the mean elements
+// (Mercury 22.9 days, Venus 42.2, Mars 72.7, Jupiter 120.6, Saturn 137.6:
+// S θs / π worked out by hand from the mean distances and periods).
+TEST_F(PlanetsTest, TableGivesEveryPlanetsCycle) {
+    const auto rows = PlanetCyclesRows();
+    ASSERT_EQ(rows.size(), 5u);
+    const char* spans[] = {"22,9", "42,2", "72,7", "120,6", "137,6"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)][2], spans[i]) << i;
+    PlanetsWindow* w = Open();
+    EXPECT_EQ(w->table()->rowCount(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "PlanetsWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "PlanetCycles.h"
+#include "Translations.h"
+
+namespace {
+
+using orvendel::kNakedEyePlanets;
+using orvendel::PlanetModel;
+using orvendel::SkyEventKind;
+
+constexpr double kSpeeds[] = {0.25, 0.5, 1, 2, 4};
+constexpr int kNormalSpeed = 2;
+
+QString PlanetName(int index) {
+    const auto& p = kNakedEyePlanets[static_cast<std::size_t>(index)];
+    return UiLocale().language() == QLocale::English ? QString::fromUtf8(p.english.data(), static_cast<qsizetype>(p.english.size()))
+                                                    : QString::fromUtf8(p.french.data(), static_cast<qsizetype>(p.french.size()));
+}
+
+}  // namespace
+
+PlanetsView::PlanetsView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(640, 470);
+    setAccessibleName(tr("Autres planètes"));
+    setAccessibleDescription(tr("Les référentiels héliocentrique et géocentrique de la planète choisie, et sa longitude apparente"));
+}
+
+PlanetsView::Panes PlanetsView::PanesOf(const QRectF& a) {
+    const double top = std::round(a.height() * 0.68), half = std::round(a.width() / 2);
+    return {QRectF(a.left(), a.top(), half - 2, top - 4), QRectF(a.left() + half + 2, a.top(), a.width() - half - 2, top - 4),
+            QRectF(a.left(), a.top() + top, a.width(), a.height() - top)};
+}
+
+void PlanetsView::setPicture(const PlanetsPicture& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PlanetsView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (!picture_.model) return;
+    const Panes panes = PanesOf(rect());
+    PaintPlanetsHelio(p, panes.helio, picture_);
+    PaintPlanetsGeo(p, panes.geo, picture_);
+    PaintPlanetsLongitude(p, panes.longitude, picture_);
+}
+
+PlanetsWindow::PlanetsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), choice_(new QComboBox), play_(new QPushButton(tr("Animation"))), speedChoice_(new QComboBox),
+      traceBox_(new QCheckBox(tr("Tracé en continu"))), sightBox_(new QCheckBox(tr("Ligne de visée"))),
+      clear_(new QPushButton(tr("Effacer"))), view_(new PlanetsView(nullptr)), status_(new QLabel), table_(new QTableWidget) {
+    setObjectName(QStringLiteral("PlanetsWindow"));
+    setWindowTitle(tr("Autres planètes"));
+    for (int i = 0; i < static_cast<int>(kNakedEyePlanets.size()); ++i) choice_->addItem(PlanetName(i));
+    choice_->setAccessibleName(tr("Planète"));
+    for (const char* s : {"×¼", "×½", "×1", "×2", "×4"}) speedChoice_->addItem(QString::fromUtf8(s));
+    speedChoice_->setAccessibleName(tr("Vitesse"));
+    play_->setCheckable(true);
+    status_->setObjectName(QStringLiteral("PlanetsStatus"));
+    table_->setObjectName(QStringLiteral("PlanetsTable"));
+    table_->setAccessibleName(tr("Les cycles des planètes"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+
+    auto* top = new QHBoxLayout;
+    auto* planetLabel = new QLabel(tr("&Planète :"));
+    planetLabel->setBuddy(choice_);
+    top->addWidget(planetLabel);
+    top->addWidget(choice_);
+    top->addSpacing(12);
+    top->addWidget(play_);
+    top->addWidget(speedChoice_);
+    top->addWidget(traceBox_);
+    top->addWidget(sightBox_);
+    top->addWidget(clear_);
+    top->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addWidget(view_, 1);
+    left->addWidget(status_);
+    auto* right = new QVBoxLayout;
+    auto* tableTitle = new QLabel(tr("<b>Les rétrogradations de chaque planète</b>"));
+    right->addWidget(tableTitle);
+    right->addWidget(table_, 1);
+    auto* why = new QLabel(PlanetCyclesExplanation());
+    why->setWordWrap(true);
+    right->addWidget(why);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 3);
+    layout->addLayout(right, 2);
+
+    timer_.setInterval(kTickMs);
+    connect(&timer_, &QTimer::timeout, this, &PlanetsWindow::tick);
+    connect(choice_, &QComboBox::activated, this, &PlanetsWindow::setPlanet);
+    connect(play_, &QPushButton::toggled, this, [this](bool on) { on ? timer_.start() : timer_.stop(); });
+    connect(speedChoice_, &QComboBox::activated, this, &PlanetsWindow::setSpeed);
+    connect(traceBox_, &QCheckBox::toggled, this, &PlanetsWindow::setTrace);
+    connect(sightBox_, &QCheckBox::toggled, this, &PlanetsWindow::setSight);
+    connect(clear_, &QPushButton::clicked, this, &PlanetsWindow::clearTrace);
+
+    setSpeed(kNormalSpeed);
+    setPlanet(1);  // Venus: the one a class asks about first after Mars
+    fillTable();
+    resize(1000, 680);
+}
+
+PlanetsWindow::~PlanetsWindow() = default;
+
+void PlanetsWindow::setPlanet(int index) {
+    if (index < 0 || index >= static_cast<int>(kNakedEyePlanets.size())) return;
+    planet_ = index;
+    choice_->setCurrentIndex(index);
+    model_ = std::make_unique<PlanetModel>(MeanPair(kNakedEyePlanets[static_cast<std::size_t>(index)]));
+    day_ = 0;
+    pending_ = 0;
+    trace_.clear();
+    if (tracing_) advanceDays(0);
+    refresh();
+}
+
+void PlanetsWindow::setSpeed(int index) {
+    index = std::clamp(index, 0, static_cast<int>(std::size(kSpeeds)) - 1);
+    speed_ = kSpeeds[index];
+    speedChoice_->setCurrentIndex(index);
+}
+
+void PlanetsWindow::setTrace(bool on) {
+    tracing_ = on;
+    traceBox_->setChecked(on);
+    refresh();
+}
+
+void PlanetsWindow::setSight(bool on) {
+    sightBox_->setChecked(on);
+    picture_.sight = on;
+    refresh();
+}
+
+void PlanetsWindow::clearTrace() {
+    trace_.clear();
+    refresh();
+}
+
+void PlanetsWindow::advanceOneDay() {
+    day_ += 1;
+    if (!tracing_) return;
+    const orvendel::OrbitPoint e = model_->EarthAt(day_), p = model_->PlanetAt(day_);
+    trace_.emplace_back(p.x - e.x, p.y - e.y);
+}
+
+void PlanetsWindow::advanceDays(int days) {
+    for (int i = 0; i < days; ++i) advanceOneDay();
+    refresh();
+}
+
+void PlanetsWindow::tick() {
+    pending_ += speed_;
+    const int days = static_cast<int>(std::floor(pending_));
+    pending_ -= days;
+    if (days > 0) advanceDays(days);
+}
+
+QString PlanetsWindow::motionText() const {
+    const QString name = PlanetName(planet_);
+    const orvendel::MotionState m = model_->MotionOn(day_);
+    if (!m.retrograde) return tr("%1 : mouvement direct").arg(name);
+    return tr("%1 : mouvement rétrograde (jour %2 sur %3)")
+        .arg(name)
+        .arg(m.retrogradeDay)
+        .arg(std::llround(model_->Cycle().retrogradeSpan()));
+}
+
+QString PlanetsWindow::nextEventText() const {
+    const auto events = model_->EventsBetween(day_ + 1e-9, day_ + model_->Cycle().period + 1);
+    if (events.empty()) return {};
+    const orvendel::SkyEvent& e = events.front();
+    const auto days = static_cast<qint64>(std::ceil(e.day - static_cast<long double>(day_)));
+    const bool one = days <= 1;
+    switch (e.kind) {
+        case SkyEventKind::Opposition:
+            return one ? tr("prochaine opposition dans 1 jour") : tr("prochaine opposition dans %1 jours").arg(days);
+        case SkyEventKind::Conjunction:
+            return one ? tr("prochaine conjonction dans 1 jour") : tr("prochaine conjonction dans %1 jours").arg(days);
+        case SkyEventKind::InferiorConjunction:
+            return one ? tr("prochaine conjonction inférieure dans 1 jour") : tr("prochaine conjonction inférieure dans %1 jours").arg(days);
+        case SkyEventKind::SuperiorConjunction:
+            return one ? tr("prochaine conjonction supérieure dans 1 jour") : tr("prochaine conjonction supérieure dans %1 jours").arg(days);
+        case SkyEventKind::GreatestElongationEast:
+        case SkyEventKind::GreatestElongationWest:
+            return one ? tr("prochaine élongation maximale dans 1 jour") : tr("prochaine élongation maximale dans %1 jours").arg(days);
+        default: return one ? tr("prochaine station dans 1 jour") : tr("prochaine station dans %1 jours").arg(days);
+    }
+}
+
+void PlanetsWindow::refresh() {
+    picture_.model = model_.get();
+    picture_.name = PlanetName(planet_);
+    picture_.day = day_;
+    picture_.trace = &trace_;
+    status_->setText(tr("Jour %1   —   %2   —   %3").arg(std::llround(day_)).arg(motionText(), nextEventText()));
+    view_->setPicture(picture_);
+}
+
+void PlanetsWindow::fillTable() { FillPlanetCycles(*table_); }
+
+void PlanetsWindow::closeEvent(QCloseEvent* event) {
+    play_->setChecked(false);
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The other planets' window: the circular model for Earth and the planet
+// chosen (Mercure, Vénus, Mars, Jupiter, Saturne), its two views and the
+// apparent longitude, animated at the main window's speeds, with the
+// continuous trace and the line of sight; the status line's words; and a
+// table of every planet's cycle beside the real sky's.
+#pragma once
+
+#include <QPointF>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "PlanetsPaint.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class PlanetsView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlanetsView(QWidget* parent);
+    void setPicture(const PlanetsPicture& picture);
+    struct Panes {
+        QRectF helio, geo, longitude;
+    };
+    static Panes PanesOf(const QRectF& area);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PlanetsPicture picture_;
+};
+
+class PlanetsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlanetsWindow(QWidget* parent);
+    ~PlanetsWindow() override;
+
+    // index in orvendel::kNakedEyePlanets; back to day 0, the trace cleared.
+    void setPlanet(int index);
+    int planet() const { return planet_; }
+    // A tick of the animation (every 20 ms): a quarter of a day to four
+    // days on, by the speed chosen; the trace takes a cross a day.
+    void tick();
+    void advanceDays(int days);
+    void setSpeed(int index);  // 0..4: ×¼, ×½, ×1, ×2, ×4
+    void setTrace(bool on);
+    void setSight(bool on);
+    void clearTrace();
+    double day() const { return day_; }
+    const std::vector<QPointF>& trace() const { return trace_; }
+    const orvendel::PlanetModel& model() const { return *model_; }
+    const PlanetsPicture& picture() const { return picture_; }
+    QString motionText() const;
+    QString nextEventText() const;
+    QTableWidget* table() const { return table_; }
+
+    static constexpr int kTickMs = 20;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void advanceOneDay();
+    void refresh();
+    void fillTable();
+
+    std::unique_ptr<orvendel::PlanetModel> model_;
+    int planet_ = 2;
+    double day_ = 0, pending_ = 0, speed_ = 1;
+    bool tracing_ = false;
+    std::vector<QPointF> trace_;
+    PlanetsPicture picture_;
+    QComboBox* choice_;
+    QPushButton* play_;
+    QComboBox* speedChoice_;
+    QCheckBox* traceBox_;
+    QCheckBox* sightBox_;
+    QPushButton* clear_;
+    PlanetsView* view_;
+    QLabel* status_;
+    QTableWidget* table_;
+    QTimer timer_;
+};
