@@ -430,6 +430,22 @@ TEST_F(Program, RealSkyWindowOpens) {
     }, 5s)) << "the path view was not painted";
 }
 
+// O opens the other planets' window on Venus, its views painted: the
+// yellow Sun of the heliocentric one among them.
+TEST_F(Program, OtherPlanetsWindowOpens) {
+    win->Key(XK_o);
+    e2e::Window planets = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (planets = e2e::FindWindow(server->Connection(), "Autres planètes")) != 0; }, 5s));
+    const e2e::ProgramWindow view(server->Connection(), planets);
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        const QImage img = view.GrabWindow();
+        int sun = 0;
+        for (int y = 0; y < img.height(); y += 3)
+            for (int x = 0; x < img.width() / 3; x += 3) sun += img.pixelColor(x, y) == QColor(255, 255, 0);
+        return sun > 5;
+    }, 5s)) << "the heliocentric view was not painted";
+}
+
 // Used through its whole range of features, the program writes no file and
 // opens no socket but its display connection (strace follows every thread).
 TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
