@@ -9,6 +9,8 @@
 // Orvendel's window (two markers, a reading, a mark) and nothing more, once
 // with widgets as Orvendel has them and once drawn by one widget: the ratio
 // to it tells what Orvendel costs beyond what its window must show.
+// The other planets' window animating, the main window stopped, is set
+// against the main window animating.
 //   process_bench [seconds a round] [rounds] [other build of orvendel ...]
 // Other builds, when given, are measured in the same rounds with the trace
 // on and the views off, to tell a change's effect from the machine's noise:
@@ -103,6 +105,9 @@ struct Animation {
     bool orvendel, views = false;
     std::string option = {};  // the program's one option, if any
     bool projection = false;  // the projection window open, full screen on the second screen
+    // The main window stopped, the other planets' window animating Venus
+    // with its own trace instead.
+    bool planets = false;
 };
 
 // Starts the animation (through a tracer in front of it, if given) and lets
@@ -118,7 +123,21 @@ pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::strin
         e2e::Stop(pid);
         return -1;
     }
-    if (a.orvendel) {
+    if (a.orvendel && a.planets) {
+        e2e::ProgramWindow win(x.Connection(), w);
+        win.Focus();
+        win.Key(XK_F5);  // the main window stopped
+        win.Key(XK_o);
+        e2e::Window p = 0;
+        if (!e2e::WaitFor([&] { return (p = e2e::FindWindow(x.Connection(), "Autres planètes")) != 0; }, 10s)) {
+            e2e::Stop(pid);
+            return -1;
+        }
+        e2e::ProgramWindow planets(x.Connection(), p);
+        planets.Focus();
+        planets.Key(XK_t);
+        planets.Key(XK_F5);
+    } else if (a.orvendel) {
         e2e::ProgramWindow win(x.Connection(), w);
         win.Focus();
         win.Key(XK_t);  // the continuous trace
@@ -257,8 +276,9 @@ int main(int argc, char** argv) {
         {{"moving set", MOVING_SET_EXE, "Moving set", false}, {}, {}, {}, {}},
         {{"moving set, drawn", MOVING_SET_EXE, "Moving set, drawn", false, false, "--drawn"}, {}, {}, {}, {}},
         {{"orvendel, projection 1920 x 1080", ORVENDEL_EXE, "Orvendel", true, false, {}, true}, {}, {}, {}, {}},
+        {{"orvendel, other planets animating", ORVENDEL_EXE, "Orvendel", true, false, {}, false, true}, {}, {}, {}, {}},
     };
-    constexpr std::size_t kMovingSet = 3, kDrawnSet = 4, kProjection = 5, kOtherBuilds = 6;
+    constexpr std::size_t kMovingSet = 3, kDrawnSet = 4, kProjection = 5, kPlanets = 6, kOtherBuilds = 7;
     for (int i = 3; i < argc; ++i) subjects.push_back({{argv[i], argv[i], "Orvendel", true}, {}, {}, {}, {}});
     for (int r = 0; r < rounds; ++r)
         for (Subject& s : subjects) {
@@ -293,6 +313,10 @@ int main(int argc, char** argv) {
     const std::vector<double> projection = ratios(subjects[kProjection], 1);
     std::printf("process: orvendel with the projection at 1920 x 1080 / closed: %s (target <= 2) %s\n",
                 Spread(projection).c_str(), Median(projection) <= 2 ? "ok" : "MISSED");
+    // The other planets' window animating in place of the main one.
+    const std::vector<double> planets = ratios(subjects[kPlanets], 1);
+    std::printf("process: orvendel animating the other planets' window / the main window: %s (target <= 1) %s\n",
+                Spread(planets).c_str(), Median(planets) <= 1 ? "ok" : "MISSED");
     for (std::size_t i = kOtherBuilds; i < subjects.size(); ++i)
         std::printf("process: %s / moving widget: %s; / %s: %s\n", subjects[i].a.name, Spread(ratios(subjects[i])).c_str(),
                     subjects[kOtherBuilds].a.name, Spread(ratios(subjects[i], kOtherBuilds)).c_str());

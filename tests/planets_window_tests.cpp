@@ -66,6 +66,32 @@ TEST_F(PlanetsTest, TicksMoveTheDaysByTheSpeed) {
     EXPECT_TRUE(w->trace().empty());
 }
 
+// In this window the animation keys are its own: F5, T, L, Suppr, Ctrl++.
+TEST_F(PlanetsTest, AnimationKeysAreTheWindowsOwn) {
+    PlanetsWindow* w = Open();
+    for (QAction* main : {form->Actions().StartStop, form->Actions().Trace, form->Actions().LineOfSight})
+        EXPECT_FALSE(w->actions().contains(main));
+    const auto press = [w](QKeySequence k) {
+        for (QAction* a : w->actions())
+            if (a->shortcut() == k) return a->trigger();
+        ADD_FAILURE() << k.toString().toStdString();
+    };
+    press(QKeySequence(Qt::Key_T));
+    press(QKeySequence(Qt::Key_L));
+    w->advanceDays(3);
+    EXPECT_EQ(w->trace().size(), 3u);
+    EXPECT_TRUE(w->picture().sight);
+    press(QKeySequence(QKeySequence::Delete));
+    EXPECT_TRUE(w->trace().empty());
+    press(QKeySequence(QKeySequence::ZoomIn));  // ×2
+    w->tick();
+    EXPECT_DOUBLE_EQ(w->day(), 5);
+    press(QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(w->playing());
+    press(QKeySequence(Qt::Key_F5));
+    EXPECT_FALSE(w->playing());
+}
+
 // An inner planet goes back by the Sun, where it cannot be seen: the views
 // say so while it is retrograde, and only an inner planet's.
 TEST_F(PlanetsTest, InnerPlanetsRetrogradeIsSaidTooNearTheSun) {

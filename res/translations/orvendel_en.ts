@@ -1390,6 +1390,22 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>Jour %1   —   %2   —   %3</source>
         <translation>Day %1   —   %2   —   %3</translation>
     </message>
+    <message>
+        <source>Lancer ou arrêter l&apos;animation (F5)</source>
+        <translation>Start or stop the animation (F5)</translation>
+    </message>
+    <message>
+        <source>Une croix par jour dans le référentiel géocentrique (T)</source>
+        <translation>A cross a day in the geocentric frame (T)</translation>
+    </message>
+    <message>
+        <source>De la Terre vers la planète et l&apos;étoile lointaine sur laquelle on la voit (L)</source>
+        <translation>From Earth towards the planet and the far star it is seen on (L)</translation>
+    </message>
+    <message>
+        <source>Effacer le tracé (Suppr)</source>
+        <translation>Clear the trace (Del)</translation>
+    </message>
 </context>
 <context>
     <name>Projection</name>

@@ -169,7 +169,11 @@ TForm1::TForm1(QWidget* parent)
                                 [this](QWidget* owner) { return new LongitudePlotWindow(*Lesson_, owner); });
     RealSky_ = new CompanionWindow(Actions_->RealSky, this, [this](QWidget* owner) { return MakeRealSky(owner); },
                                    {{}, {Actions_->SavePicture}});
-    Planets_ = new CompanionWindow(Actions_->OtherPlanets, this, [](QWidget* owner) { return new PlanetsWindow(owner); });
+    // Its own animation takes the main window's animation keys there.
+    Planets_ = new CompanionWindow(Actions_->OtherPlanets, this, [](QWidget* owner) { return new PlanetsWindow(owner); },
+                                   {{},
+                                    {Actions_->StartStop, Actions_->Trace, Actions_->LineOfSight, Actions_->ClearTrace,
+                                     Actions_->Faster, Actions_->Slower}});
     // Full screen, on the second screen if there is one; Ctrl+0 there gives
     // back the whole geocentric view, not the normal speed.
     Projection_ = new CompanionWindow(

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "PlanetsWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -115,6 +116,27 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     connect(traceBox_, &QCheckBox::toggled, this, &PlanetsWindow::setTrace);
     connect(sightBox_, &QCheckBox::toggled, this, &PlanetsWindow::setSight);
     connect(clear_, &QPushButton::clicked, this, &PlanetsWindow::clearTrace);
+
+    // The main window's keys, for this window's own animation: F5 starts and
+    // stops it, T the trace, L the line of sight, Suppr clears, Ctrl++ and
+    // Ctrl+- change the speed.
+    const auto key = [this](const QKeySequence& k, auto run) {
+        auto* a = new QAction(this);
+        a->setShortcut(k);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, run);
+        addAction(a);
+    };
+    key(QKeySequence(Qt::Key_F5), [this] { play_->toggle(); });
+    key(QKeySequence(Qt::Key_T), [this] { traceBox_->toggle(); });
+    key(QKeySequence(Qt::Key_L), [this] { sightBox_->toggle(); });
+    key(QKeySequence(QKeySequence::Delete), [this] { clearTrace(); });
+    key(QKeySequence(QKeySequence::ZoomIn), [this] { setSpeed(speedChoice_->currentIndex() + 1); });
+    key(QKeySequence(QKeySequence::ZoomOut), [this] { setSpeed(speedChoice_->currentIndex() - 1); });
+    play_->setToolTip(tr("Lancer ou arrêter l'animation (F5)"));
+    traceBox_->setToolTip(tr("Une croix par jour dans le référentiel géocentrique (T)"));
+    sightBox_->setToolTip(tr("De la Terre vers la planète et l'étoile lointaine sur laquelle on la voit (L)"));
+    clear_->setToolTip(tr("Effacer le tracé (Suppr)"));
 
     setSpeed(kNormalSpeed);
     setPlanet(1);  // Venus: the one a class asks about first after Mars

@@ -58,6 +58,7 @@ public:
     void setSight(bool on);
     void clearTrace();
     double day() const { return day_; }
+    bool playing() const { return timer_.isActive(); }
     const std::vector<QPointF>& trace() const { return trace_; }
     const orvendel::PlanetModel& model() const { return *model_; }
     const PlanetsPicture& picture() const { return picture_; }
