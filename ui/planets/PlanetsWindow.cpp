@@ -154,7 +154,6 @@ void PlanetsWindow::setPlanet(int index) {
     day_ = 0;
     pending_ = 0;
     trace_.clear();
-    if (tracing_) advanceDays(0);
     refresh();
 }
 
