@@ -32,16 +32,27 @@ bool Compute(double jdTt, int body, int flags, double out[6]) {
     return got >= 0 && (got & SEFLG_SWIEPH);
 }
 
-Apparent Geocentric(double jdTt, int body) {
+Apparent ApparentOf(double jdTt, int body) {
     double x[6] = {};
     Compute(jdTt, body, SEFLG_SPEED, x);
     return {x[0], x[1], x[3]};
 }
 
-Heliocentric FromSun(double jdTt, int body) {
+Heliocentric HeliocentricOf(double jdTt, int body) {
     double x[6] = {};
     Compute(jdTt, body, SEFLG_HELCTR | SEFLG_XYZ, x);
     return {x[0], x[1], x[2]};
+}
+
+int Body(Planet planet) {
+    switch (planet) {
+        case Planet::Mercury: return SE_MERCURY;
+        case Planet::Venus: return SE_VENUS;
+        case Planet::Mars: return SE_MARS;
+        case Planet::Jupiter: return SE_JUPITER;
+        case Planet::Saturn: return SE_SATURN;
+    }
+    return SE_MARS;
 }
 
 }  // namespace
@@ -152,10 +163,14 @@ double TtMinusCivilSeconds(double jdTt) {
     return ((kMjdZero - c1) + (jdTt - kMjdZero - c2)) * 86400.0;
 }
 
-Apparent Mars(double jdTt) { return Geocentric(jdTt, SE_MARS); }
-Apparent Sun(double jdTt) { return Geocentric(jdTt, SE_SUN); }
-Heliocentric EarthFromSun(double jdTt) { return FromSun(jdTt, SE_EARTH); }
-Heliocentric MarsFromSun(double jdTt) { return FromSun(jdTt, SE_MARS); }
+bool IsInner(Planet planet) { return planet == Planet::Mercury || planet == Planet::Venus; }
+
+Apparent Geocentric(Planet planet, double jdTt) { return ApparentOf(jdTt, Body(planet)); }
+Apparent Mars(double jdTt) { return Geocentric(Planet::Mars, jdTt); }
+Apparent Sun(double jdTt) { return ApparentOf(jdTt, SE_SUN); }
+Heliocentric FromSun(Planet planet, double jdTt) { return HeliocentricOf(jdTt, Body(planet)); }
+Heliocentric EarthFromSun(double jdTt) { return HeliocentricOf(jdTt, SE_EARTH); }
+Heliocentric MarsFromSun(double jdTt) { return FromSun(Planet::Mars, jdTt); }
 
 namespace {
 

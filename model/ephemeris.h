@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The real sky: where the Sun and Mars are seen from Earth on a real date,
-// as almanacs give them (apparent geocentric ecliptic longitude and latitude
-// of date: precession, nutation, aberration and light time applied), and the
-// events of Mars' real cycle. This is the only code that calls the
-// ephemeris and time-scale libraries. Times come in and go out as civil
-// time of the zero meridian; the computations run in TT. Where UTC's table
-// of leap seconds holds, civil time is UTC; before it (1960) it is
-// universal time, TT - UT being the ephemeris library's Delta T, and after
-// it the same Delta T, a prediction.
+// The real sky: where the Sun and the naked-eye planets are seen from Earth
+// on a real date, as almanacs give them (apparent geocentric ecliptic
+// longitude and latitude of date: precession, nutation, aberration and light
+// time applied), and the events of Mars' real cycle. This is the only code
+// that calls the ephemeris and time-scale libraries. Times come in and go out
+// as civil time of the zero meridian; the computations run in TT. Where UTC's
+// table of leap seconds holds, civil time is UTC; before it (1960) it is
+// universal time, TT - UT being the ephemeris library's Delta T, and after it
+// the same Delta T, a prediction.
 #pragma once
 
 #include <optional>
@@ -57,12 +57,20 @@ double TtMinusCivilSeconds(double jdTt);
 int FirstUtcYear();
 int LastUtcYear();
 
+// The planets seen with the naked eye. Mercury and Venus go round the Sun
+// inside Earth's orbit: they never stray far from it in the sky and pass
+// between it and Earth. Mars, Jupiter and Saturn go round outside: they come
+// opposite the Sun in the sky.
+enum class Planet { Mercury, Venus, Mars, Jupiter, Saturn };
+bool IsInner(Planet planet);
+
 struct Apparent {
     double longitude;  // degrees, [0, 360)
     double latitude;   // degrees
     double speed;      // longitude, degrees a day
 };
-Apparent Mars(double jdTt);
+Apparent Geocentric(Planet planet, double jdTt);
+Apparent Mars(double jdTt);  // Geocentric(Planet::Mars, jdTt)
 Apparent Sun(double jdTt);
 
 // Heliocentric ecliptic positions of date, in astronomical units, for
@@ -70,8 +78,9 @@ Apparent Sun(double jdTt);
 struct Heliocentric {
     double x, y, z;
 };
+Heliocentric FromSun(Planet planet, double jdTt);
 Heliocentric EarthFromSun(double jdTt);
-Heliocentric MarsFromSun(double jdTt);
+Heliocentric MarsFromSun(double jdTt);  // FromSun(Planet::Mars, jdTt)
 
 // Why the ephemeris cannot be used here (its data files missing), or none.
 std::optional<std::string> Unavailable();
