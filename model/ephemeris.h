@@ -3,12 +3,12 @@
 // The real sky: where the Sun and the naked-eye planets are seen from Earth
 // on a real date, as almanacs give them (apparent geocentric ecliptic
 // longitude and latitude of date: precession, nutation, aberration and light
-// time applied), and the events of Mars' real cycle. This is the only code
-// that calls the ephemeris and time-scale libraries. Times come in and go out
-// as civil time of the zero meridian; the computations run in TT. Where UTC's
-// table of leap seconds holds, civil time is UTC; before it (1960) it is
-// universal time, TT - UT being the ephemeris library's Delta T, and after it
-// the same Delta T, a prediction.
+// time applied), and the events of each planet's real cycle. This is the only
+// code that calls the ephemeris and time-scale libraries. Times come in and
+// go out as civil time of the zero meridian; the computations run in TT.
+// Where UTC's table of leap seconds holds, civil time is UTC; before it
+// (1960) it is universal time, TT - UT being the ephemeris library's Delta T,
+// and after it the same Delta T, a prediction.
 #pragma once
 
 #include <optional>
@@ -85,12 +85,23 @@ Heliocentric MarsFromSun(double jdTt);  // FromSun(Planet::Mars, jdTt)
 // Why the ephemeris cannot be used here (its data files missing), or none.
 std::optional<std::string> Unavailable();
 
+// The angle between the planet and the Sun along the great circle through
+// them, in degrees: its elongation.
+double AngleFromSun(Planet planet, double jdTt);
+
 struct RealEvent {
     double jdTt;
     SkyEventKind kind;
 };
-// Every station, opposition and conjunction of Mars with jdFrom <= t < jdTo,
-// sorted; found by stepping a day at a time and bisecting to a second.
+// Every event of planet with jdFrom <= t < jdTo, sorted: its stations, where
+// its motion in longitude turns round; for an outer planet its oppositions
+// and conjunctions, for an inner one its inferior and superior conjunctions
+// (both in apparent longitude of date) and its greatest elongations east and
+// west, where its angle from the Sun, along the great circle, is largest.
+// Found by stepping a day at a time and bisecting to a tenth of a second;
+// the code is in real_events.cpp.
+std::vector<RealEvent> EventsBetween(Planet planet, double jdFrom, double jdTo);
+// Mars' events.
 std::vector<RealEvent> EventsBetween(double jdFrom, double jdTo);
 
 // "YYYY-MM-DDTHH:MMZ": the UTC minute nearest to jdTt.
