@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "ephemeris.h"
 #include "sky.h"
@@ -33,12 +35,18 @@ QString Help() {
         "  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),\n"
         "                    un par ligne : jour, tabulation, nature (opposition,\n"
         "                    conjonction, station-retrograde, station-directe)\n"
-        "  --evenements --ciel-reel DEBUT FIN\n"
-        "                    affiche les événements réels de Mars entre ces deux dates\n"
-        "                    (AAAA-MM-JJ, de 1900 à 2100), un par ligne : date et\n"
-        "                    heure du méridien zéro (UTC ; TU avant 1960, TU prévu\n"
-        "                    après la dernière année connue des secondes\n"
-        "                    intercalaires), tabulation, nature\n"
+        "  --evenements --ciel-reel DEBUT FIN [--planete NOM]\n"
+        "                    affiche les événements réels de Mars, ou de la planète\n"
+        "                    NOM, entre ces deux dates (AAAA-MM-JJ, de 1900 à 2100),\n"
+        "                    un par ligne : date et heure du méridien zéro (UTC ; TU\n"
+        "                    avant 1960, TU prévu après la dernière année connue des\n"
+        "                    secondes intercalaires), tabulation, nature ; pour\n"
+        "                    mercure et venus, conjonction-inferieure,\n"
+        "                    conjonction-superieure, elongation-maximale-est et\n"
+        "                    elongation-maximale-ouest au lieu d'opposition et\n"
+        "                    conjonction\n"
+        "  --planete NOM     mercure, venus, mars (par défaut), jupiter ou saturne ;\n"
+        "                    ces noms restent en français quelle que soit la langue\n"
         "  -platform NOM     module d'affichage de Qt (xcb, wayland, offscreen…)\n"
         "  -display AFFICH.  affichage X11 à utiliser, par exemple :0\n"
         "\n"
@@ -57,9 +65,21 @@ std::string EventLines(std::int64_t n) {
     return out;
 }
 
-// The real events between two days (both whole, in UTC or UT), a line each, or
-// the French reason why not; exit code in code.
-std::string RealEventLines(const QStringList& days, std::string& error, int& code) {
+// The planets' names on the command line: French, in any language, so that
+// a script reads the same everywhere.
+struct PlanetName {
+    const char* name;
+    orvendel::real::Planet planet;
+};
+constexpr PlanetName kPlanetNames[] = {
+    {"mercure", orvendel::real::Planet::Mercury}, {"venus", orvendel::real::Planet::Venus},
+    {"mars", orvendel::real::Planet::Mars},       {"jupiter", orvendel::real::Planet::Jupiter},
+    {"saturne", orvendel::real::Planet::Saturn},
+};
+
+// The real events of planet between two days (both whole, in UTC or UT), a
+// line each, or the French reason why not; exit code in code.
+std::string RealEventLines(orvendel::real::Planet planet, const QStringList& days, std::string& error, int& code) {
     if (days.size() != 2) {
         error = CliText::tr("--ciel-reel attend deux dates, DEBUT et FIN (AAAA-MM-JJ)").toStdString();
         code = 2;
@@ -83,7 +103,7 @@ std::string RealEventLines(const QStringList& days, std::string& error, int& cod
         return {};
     }
     std::string out;
-    for (const auto& e : orvendel::real::EventsBetween(from.jd, to.jd + 1.0))  // FIN's whole day
+    for (const auto& e : orvendel::real::EventsBetween(planet, from.jd, to.jd + 1.0))  // FIN's whole day
         out.append(orvendel::real::UtcMinuteText(e.jdTt)).append("\t").append(orvendel::EventKindName(e.kind)).append("\n");
     return out;
 }
@@ -97,10 +117,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption events(QStringLiteral("evenements"));
     const QCommandLineOption realSky(QStringLiteral("ciel-reel"));
+    const QCommandLineOption planet(QStringLiteral("planete"), {}, QStringLiteral("NOM"));
     p.addOption(help);
     p.addOption(version);
     p.addOption(events);
     p.addOption(realSky);
+    p.addOption(planet);
     for (const char* name : kQtOptionsWithValue) p.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("x")));
 
     CommandLine c;
@@ -125,9 +147,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         c.out = QStringLiteral("Orvendel %1\n").arg(QStringLiteral(ORVENDEL_VERSION)).toStdString();
     } else if (p.isSet(events) && p.isSet(realSky)) {
         c.openWindow = false;
+        const QString name = p.isSet(planet) ? p.value(planet) : QStringLiteral("mars");
+        const auto known = std::find_if(std::begin(kPlanetNames), std::end(kPlanetNames),
+                                        [&](const PlanetName& n) { return name == QLatin1String(n.name); });
+        if (known == std::end(kPlanetNames)) {
+            QStringList names;
+            for (const PlanetName& n : kPlanetNames) names << QLatin1String(n.name);
+            c.exitCode = 2;
+            c.err = CliText::tr("%1 : planète inconnue « %2 » ; --planete attend l'un de ces noms : %3\n")
+                        .arg(program, name, names.join(QStringLiteral(", ")))
+                        .toStdString();
+            return c;
+        }
         std::string why;
-        c.out = RealEventLines(p.positionalArguments(), why, c.exitCode);
+        c.out = RealEventLines(known->planet, p.positionalArguments(), why, c.exitCode);
         if (!why.empty()) c.err = program.toStdString() + " : " + why + "\n";
+    } else if (p.isSet(planet)) {
+        c.openWindow = false;
+        c.exitCode = 2;
+        c.err = CliText::tr("%1 : --planete va avec --evenements --ciel-reel ; voir %1 --help\n").arg(program).toStdString();
     } else if (p.isSet(events)) {
         c.openWindow = false;
         const QStringList rest = p.positionalArguments();

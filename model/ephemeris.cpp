@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <mutex>
 
 namespace orvendel::real {
@@ -32,16 +31,27 @@ bool Compute(double jdTt, int body, int flags, double out[6]) {
     return got >= 0 && (got & SEFLG_SWIEPH);
 }
 
-Apparent Geocentric(double jdTt, int body) {
+Apparent ApparentOf(double jdTt, int body) {
     double x[6] = {};
     Compute(jdTt, body, SEFLG_SPEED, x);
     return {x[0], x[1], x[3]};
 }
 
-Heliocentric FromSun(double jdTt, int body) {
+Heliocentric HeliocentricOf(double jdTt, int body) {
     double x[6] = {};
     Compute(jdTt, body, SEFLG_HELCTR | SEFLG_XYZ, x);
     return {x[0], x[1], x[2]};
+}
+
+int Body(Planet planet) {
+    switch (planet) {
+        case Planet::Mercury: return SE_MERCURY;
+        case Planet::Venus: return SE_VENUS;
+        case Planet::Mars: return SE_MARS;
+        case Planet::Jupiter: return SE_JUPITER;
+        case Planet::Saturn: return SE_SATURN;
+    }
+    return SE_MARS;
 }
 
 }  // namespace
@@ -152,57 +162,14 @@ double TtMinusCivilSeconds(double jdTt) {
     return ((kMjdZero - c1) + (jdTt - kMjdZero - c2)) * 86400.0;
 }
 
-Apparent Mars(double jdTt) { return Geocentric(jdTt, SE_MARS); }
-Apparent Sun(double jdTt) { return Geocentric(jdTt, SE_SUN); }
-Heliocentric EarthFromSun(double jdTt) { return FromSun(jdTt, SE_EARTH); }
-Heliocentric MarsFromSun(double jdTt) { return FromSun(jdTt, SE_MARS); }
+bool IsInner(Planet planet) { return planet == Planet::Mercury || planet == Planet::Venus; }
 
-namespace {
-
-// Where f changes sign between a and b, to about a tenth of a second.
-double Bisect(const std::function<double(double)>& f, double a, double b) {
-    double fa = f(a);
-    for (int i = 0; i < 40 && b - a > 1e-6; ++i) {
-        const double m = (a + b) / 2, fm = f(m);
-        if ((fa < 0) == (fm < 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return (a + b) / 2;
-}
-
-// Mars' longitude from the Sun's, in (-180, 180]: 0 at conjunction, 180 at opposition.
-double Elongation(double t) { return std::remainder(Mars(t).longitude - Sun(t).longitude, 360.0); }
-
-}  // namespace
-
-std::vector<RealEvent> EventsBetween(double jdFrom, double jdTo) {
-    std::vector<RealEvent> events;
-    const auto speed = [](double t) { return Mars(t).speed; };
-    const auto opposition = [](double t) { return std::remainder(Elongation(t) - 180.0, 360.0); };
-    double t0 = jdFrom, s0 = speed(t0), e0 = Elongation(t0), o0 = opposition(t0);
-    while (t0 < jdTo) {
-        const double t1 = std::min(t0 + 1.0, jdTo);
-        const double s1 = speed(t1), e1 = Elongation(t1), o1 = opposition(t1);
-        // A change of sign across a small value, not the jump at +-180.
-        if ((s0 < 0) != (s1 < 0))
-            events.push_back({Bisect(speed, t0, t1), s0 > 0 ? SkyEventKind::StationRetrograde : SkyEventKind::StationDirect});
-        if ((e0 < 0) != (e1 < 0) && std::abs(e0) < 90)
-            events.push_back({Bisect(Elongation, t0, t1), SkyEventKind::Conjunction});
-        if ((o0 < 0) != (o1 < 0) && std::abs(o0) < 90)
-            events.push_back({Bisect(opposition, t0, t1), SkyEventKind::Opposition});
-        t0 = t1;
-        s0 = s1;
-        e0 = e1;
-        o0 = o1;
-    }
-    std::erase_if(events, [&](const RealEvent& e) { return e.jdTt < jdFrom || e.jdTt >= jdTo; });
-    std::sort(events.begin(), events.end(), [](const RealEvent& a, const RealEvent& b) { return a.jdTt < b.jdTt; });
-    return events;
-}
+Apparent Geocentric(Planet planet, double jdTt) { return ApparentOf(jdTt, Body(planet)); }
+Apparent Mars(double jdTt) { return Geocentric(Planet::Mars, jdTt); }
+Apparent Sun(double jdTt) { return ApparentOf(jdTt, SE_SUN); }
+Heliocentric FromSun(Planet planet, double jdTt) { return HeliocentricOf(jdTt, Body(planet)); }
+Heliocentric EarthFromSun(double jdTt) { return HeliocentricOf(jdTt, SE_EARTH); }
+Heliocentric MarsFromSun(double jdTt) { return FromSun(Planet::Mars, jdTt); }
 
 std::string UtcMinuteText(double jdTt) {
     const UtcTime u = UtcFromTt(jdTt + 30.0 / 86400.0);  // to the nearest minute

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The real sky: where the Sun and Mars are seen from Earth on a real date,
-// as almanacs give them (apparent geocentric ecliptic longitude and latitude
-// of date: precession, nutation, aberration and light time applied), and the
-// events of Mars' real cycle. This is the only code that calls the
-// ephemeris and time-scale libraries. Times come in and go out as civil
-// time of the zero meridian; the computations run in TT. Where UTC's table
-// of leap seconds holds, civil time is UTC; before it (1960) it is
-// universal time, TT - UT being the ephemeris library's Delta T, and after
-// it the same Delta T, a prediction.
+// The real sky: where the Sun and the naked-eye planets are seen from Earth
+// on a real date, as almanacs give them (apparent geocentric ecliptic
+// longitude and latitude of date: precession, nutation, aberration and light
+// time applied), and the events of each planet's real cycle. This is the only
+// code that calls the ephemeris and time-scale libraries. Times come in and
+// go out as civil time of the zero meridian; the computations run in TT.
+// Where UTC's table of leap seconds holds, civil time is UTC; before it
+// (1960) it is universal time, TT - UT being the ephemeris library's Delta T,
+// and after it the same Delta T, a prediction.
 #pragma once
 
 #include <optional>
@@ -57,12 +57,20 @@ double TtMinusCivilSeconds(double jdTt);
 int FirstUtcYear();
 int LastUtcYear();
 
+// The planets seen with the naked eye. Mercury and Venus go round the Sun
+// inside Earth's orbit: they never stray far from it in the sky and pass
+// between it and Earth. Mars, Jupiter and Saturn go round outside: they come
+// opposite the Sun in the sky.
+enum class Planet { Mercury, Venus, Mars, Jupiter, Saturn };
+bool IsInner(Planet planet);
+
 struct Apparent {
     double longitude;  // degrees, [0, 360)
     double latitude;   // degrees
     double speed;      // longitude, degrees a day
 };
-Apparent Mars(double jdTt);
+Apparent Geocentric(Planet planet, double jdTt);
+Apparent Mars(double jdTt);  // Geocentric(Planet::Mars, jdTt)
 Apparent Sun(double jdTt);
 
 // Heliocentric ecliptic positions of date, in astronomical units, for
@@ -70,18 +78,30 @@ Apparent Sun(double jdTt);
 struct Heliocentric {
     double x, y, z;
 };
+Heliocentric FromSun(Planet planet, double jdTt);
 Heliocentric EarthFromSun(double jdTt);
-Heliocentric MarsFromSun(double jdTt);
+Heliocentric MarsFromSun(double jdTt);  // FromSun(Planet::Mars, jdTt)
 
 // Why the ephemeris cannot be used here (its data files missing), or none.
 std::optional<std::string> Unavailable();
+
+// The angle between the planet and the Sun along the great circle through
+// them, in degrees: its elongation.
+double AngleFromSun(Planet planet, double jdTt);
 
 struct RealEvent {
     double jdTt;
     SkyEventKind kind;
 };
-// Every station, opposition and conjunction of Mars with jdFrom <= t < jdTo,
-// sorted; found by stepping a day at a time and bisecting to a second.
+// Every event of planet with jdFrom <= t < jdTo, sorted: its stations, where
+// its motion in longitude turns round; for an outer planet its oppositions
+// and conjunctions, for an inner one its inferior and superior conjunctions
+// (both in apparent longitude of date) and its greatest elongations east and
+// west, where its angle from the Sun, along the great circle, is largest.
+// Found by stepping a day at a time and bisecting to a tenth of a second;
+// the code is in real_events.cpp.
+std::vector<RealEvent> EventsBetween(Planet planet, double jdFrom, double jdTo);
+// Mars' events.
 std::vector<RealEvent> EventsBetween(double jdFrom, double jdTo);
 
 // "YYYY-MM-DDTHH:MMZ": the UTC minute nearest to jdTt.

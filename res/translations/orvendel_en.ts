@@ -241,12 +241,18 @@ Options :
   --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),
                     un par ligne : jour, tabulation, nature (opposition,
                     conjonction, station-retrograde, station-directe)
-  --evenements --ciel-reel DEBUT FIN
-                    affiche les événements réels de Mars entre ces deux dates
-                    (AAAA-MM-JJ, de 1900 à 2100), un par ligne : date et
-                    heure du méridien zéro (UTC ; TU avant 1960, TU prévu
-                    après la dernière année connue des secondes
-                    intercalaires), tabulation, nature
+  --evenements --ciel-reel DEBUT FIN [--planete NOM]
+                    affiche les événements réels de Mars, ou de la planète
+                    NOM, entre ces deux dates (AAAA-MM-JJ, de 1900 à 2100),
+                    un par ligne : date et heure du méridien zéro (UTC ; TU
+                    avant 1960, TU prévu après la dernière année connue des
+                    secondes intercalaires), tabulation, nature ; pour
+                    mercure et venus, conjonction-inferieure,
+                    conjonction-superieure, elongation-maximale-est et
+                    elongation-maximale-ouest au lieu d&apos;opposition et
+                    conjonction
+  --planete NOM     mercure, venus, mars (par défaut), jupiter ou saturne ;
+                    ces noms restent en français quelle que soit la langue
   -platform NOM     module d&apos;affichage de Qt (xcb, wayland, offscreen…)
   -display AFFICH.  affichage X11 à utiliser, par exemple :0
 
@@ -265,15 +271,33 @@ Options:
   --evenements [N]  print the model&apos;s first N events (6 by default), one a
                     line: day, tab, kind (opposition, conjonction,
                     station-retrograde, station-directe)
-  --evenements --ciel-reel START END
-                    print Mars&apos; real events between these two dates
-                    (YYYY-MM-DD, 1900 to 2100), one a line: date and
-                    time of the zero meridian (UTC; UT before 1960, predicted UT
-                    after the last known year of leap seconds), tab, kind
+  --evenements --ciel-reel START END [--planete NAME]
+                    print the real events of Mars, or of the planet NAME,
+                    between these two dates (YYYY-MM-DD, 1900 to 2100), one a
+                    line: date and time of the zero meridian (UTC; UT before
+                    1960, predicted UT after the last known year of leap
+                    seconds), tab, kind; for mercure and venus,
+                    conjonction-inferieure, conjonction-superieure,
+                    elongation-maximale-est and elongation-maximale-ouest
+                    in place of opposition and conjonction
+  --planete NAME    mercure, venus, mars (the default), jupiter or saturne;
+                    these names stay French whatever the language
   -platform NAME    Qt&apos;s display plugin (xcb, wayland, offscreen…)
   -display DISPLAY  the X11 display to use, for example :0
 
 In the window, F1 opens the user guide.
+</translation>
+    </message>
+    <message>
+        <source>%1 : planète inconnue « %2 » ; --planete attend l&apos;un de ces noms : %3
+</source>
+        <translation>%1: unknown planet &quot;%2&quot;; --planete takes one of these names: %3
+</translation>
+    </message>
+    <message>
+        <source>%1 : --planete va avec --evenements --ciel-reel ; voir %1 --help
+</source>
+        <translation>%1: --planete goes with --evenements --ciel-reel; see %1 --help
 </translation>
     </message>
 </context>

@@ -196,3 +196,72 @@ TEST(CommandLine, RealEventsOnRealDates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real sky of each naked-eye planet from the command line. The
+// oppositions of Saturn on 8 September 2024 at 04:35 UTC and of Jupiter on
+// 10 January 2026 at 08:42 UTC are the almanac's (the US Naval Observatory's
+// MICA, as J. L. Hunt's "When the Curves Line Up" gives them in Central
+// time: 11:35 p.m. CDT on the 7th, 2:42 a.m. CST); the other lines are what
+// the program computes, checked against PyEphem in the model suite and
+// pinned here so that a change shows.
+TEST(CommandLine, RealEventsOfEachPlanet) {
+    const char* const french = "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8";
+    const char* const english = "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8";
+    const struct {
+        const char* name;
+        const char* env;
+        const char* args;
+        int exitCode;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {"MercuryInMarch2025", french, "--evenements --ciel-reel 2025-03-01 2025-04-30 --planete mercure", 0,
+         "2025-03-08T06:09Z\telongation-maximale-est\n2025-03-15T06:46Z\tstation-retrograde\n"
+         "2025-03-24T19:48Z\tconjonction-inferieure\n2025-04-07T11:08Z\tstation-directe\n"
+         "2025-04-21T18:49Z\telongation-maximale-ouest\n",
+         ""},
+        {"VenusIn2025", french, "--evenements --ciel-reel 2025-01-01 2025-06-30 --planete venus", 0,
+         "2025-01-10T05:02Z\telongation-maximale-est\n2025-03-02T00:36Z\tstation-retrograde\n"
+         "2025-03-23T01:07Z\tconjonction-inferieure\n2025-04-13T01:02Z\tstation-directe\n"
+         "2025-06-01T03:29Z\telongation-maximale-ouest\n",
+         ""},
+        {"MarsNamed", french, "--evenements --ciel-reel 2024-10-01 2025-04-30 --planete mars", 0,
+         "2024-12-06T23:33Z\tstation-retrograde\n2025-01-16T02:39Z\topposition\n2025-02-24T02:00Z\tstation-directe\n", ""},
+        {"JupiterIn2026", french, "--evenements --ciel-reel 2025-12-01 2026-03-31 --planete jupiter", 0,
+         "2026-01-10T08:42Z\topposition\n2026-03-11T03:30Z\tstation-directe\n", ""},
+        {"SaturnIn2024", french, "--evenements --ciel-reel 2024-06-01 2024-11-30 --planete saturne", 0,
+         "2024-06-29T19:06Z\tstation-retrograde\n2024-09-08T04:35Z\topposition\n2024-11-15T14:21Z\tstation-directe\n", ""},
+        {"OptionFirstWithEquals", french, "--planete=saturne --evenements --ciel-reel 2024-09-08 2024-09-08", 0,
+         "2024-09-08T04:35Z\topposition\n", ""},
+        // In English the names of the planets and of the events stay French.
+        {"EnglishKeepsTheNames", english, "--evenements --ciel-reel 2025-03-23 2025-03-23 --planete venus", 0,
+         "2025-03-23T01:07Z\tconjonction-inferieure\n", ""},
+        {"UnknownName", french, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete pluton", 2, "",
+         "orvendel : planète inconnue « pluton » ; --planete attend l'un de ces noms : "
+         "mercure, venus, mars, jupiter, saturne\n"},
+        {"NamesAreLowerCase", french, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete Jupiter", 2, "",
+         "orvendel : planète inconnue « Jupiter » ; --planete attend l'un de ces noms : "
+         "mercure, venus, mars, jupiter, saturne\n"},
+        {"UnknownNameInEnglish", english, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete pluto", 2, "",
+         "orvendel: unknown planet \"pluto\"; --planete takes one of these names: "
+         "mercure, venus, mars, jupiter, saturne\n"},
+        {"NoName", french, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete", 2, "",
+         "orvendel : option incomplète ; voir orvendel --help\n"},
+        {"WithoutTheRealSky", french, "--planete jupiter", 2, "",
+         "orvendel : --planete va avec --evenements --ciel-reel ; voir orvendel --help\n"},
+        {"WithTheModel", french, "--evenements 3 --planete jupiter", 2, "",
+         "orvendel : --planete va avec --evenements --ciel-reel ; voir orvendel --help\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Orvendel(c.args, c.env);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+    EXPECT_NE(Orvendel("--help").out.find("--planete NOM"), std::string::npos);
+}
+
+}  // namespace
