@@ -17,7 +17,7 @@ double Period::RetrogradeDays() const {
     return 0;
 }
 
-DaySample SampleAt(double t) { return {t, Mars(t), Sun(t), EarthFromSun(t), MarsFromSun(t)}; }
+DaySample SampleAt(double t, Planet planet) { return {t, Geocentric(planet, t), Sun(t), EarthFromSun(t), FromSun(planet, t)}; }
 
 Period ComputePeriod(double jdFrom, int days) {
     std::vector<double> instants;
@@ -25,15 +25,19 @@ Period ComputePeriod(double jdFrom, int days) {
     return ComputePeriod(instants);
 }
 
-Period ComputePeriod(const std::vector<double>& instants) {
+Period ComputePeriod(const std::vector<double>& instants, Planet planet) {
     Period p;
+    p.planet = planet;
     if (instants.empty()) return p;
     p.days.reserve(instants.size());
-    for (double t : instants) p.days.push_back(SampleAt(t));
+    for (double t : instants) p.days.push_back(SampleAt(t, planet));
     const double first = instants.front();
-    p.events = EventsBetween(first, instants.back());
+    p.events = EventsBetween(planet, first, instants.back());
     for (int d = 0; d <= 366; ++d) p.earthOrbit.push_back(EarthFromSun(first + d));
-    for (int d = 0; d <= 687; ++d) p.marsOrbit.push_back(MarsFromSun(first + d));
+    // The planet's whole orbit, in 400 points whatever its period.
+    constexpr double kPeriods[] = {87.97, 224.70, 686.98, 4332.59, 10759.22};
+    const double period = kPeriods[static_cast<int>(planet)];
+    for (int i = 0; i <= 400; ++i) p.planetOrbit.push_back(FromSun(planet, first + period * i / 400));
     return p;
 }
 
@@ -80,6 +84,17 @@ std::vector<double> Oppositions(int fromYear, int toYear) {
         t0 = t1;
         o0 = o1;
     }
+    return found;
+}
+
+std::vector<double> RetrogradeCentres(Planet planet, int fromYear, int toYear) {
+    if (planet == Planet::Mars) return Oppositions(fromYear, toYear);
+    std::vector<double> found;
+    double from, to;
+    if (!YearSpan(fromYear, toYear, from, to)) return found;
+    const SkyEventKind centre = IsInner(planet) ? SkyEventKind::InferiorConjunction : SkyEventKind::Opposition;
+    for (const RealEvent& e : EventsBetween(planet, from, to))
+        if (e.kind == centre) found.push_back(e.jdTt);
     return found;
 }
 

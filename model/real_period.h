@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// One period of the real sky, day by day: where Mars and the Sun are seen
-// from Earth, where Earth and Mars are round the Sun, and the events of the
-// period; and the catalogue of stars and constellations drawn behind Mars.
+// One period of the real sky, day by day: where a planet and the Sun are
+// seen from Earth, where Earth and the planet are round the Sun, and the
+// events of the period; and the catalogue of stars drawn behind it.
 #pragma once
 
 #include <string>
@@ -15,15 +15,16 @@ namespace orvendel::real {
 
 struct DaySample {
     double jdTt;
-    Apparent mars, sun;
-    Heliocentric earthFromSun, marsFromSun;
+    Apparent planet, sun;
+    Heliocentric earthFromSun, planetFromSun;
 };
 
 struct Period {
+    Planet planet = Planet::Mars;
     std::vector<DaySample> days;  // one a day from the first
     std::vector<RealEvent> events;
     // Both orbits whole, a point a day from the first day, to draw them to scale.
-    std::vector<Heliocentric> earthOrbit, marsOrbit;
+    std::vector<Heliocentric> earthOrbit, planetOrbit;
     // Days from the station where Mars turns back to the one where it goes
     // on, when the period holds both; 0 otherwise.
     double RetrogradeDays() const;
@@ -32,10 +33,15 @@ struct Period {
 // days days from jdFrom (TT), noon to noon.
 Period ComputePeriod(double jdFrom, int days);
 // A sample at each instant (TT, increasing: one a day), the events from the
-// first to the last.
-Period ComputePeriod(const std::vector<double>& instants);
+// first to the last; Mars unless another planet is given.
+Period ComputePeriod(const std::vector<double>& instants, Planet planet = Planet::Mars);
 // One day's sample, at any instant.
-DaySample SampleAt(double jdTt);
+DaySample SampleAt(double jdTt, Planet planet = Planet::Mars);
+
+// The instants a planet's retrograde is centred on: its oppositions, or an
+// inner planet's inferior conjunctions, from the start of fromYear to the
+// end of toYear.
+std::vector<double> RetrogradeCentres(Planet planet, int fromYear, int toYear);
 
 // The oppositions of Mars from the start of fromYear to the end of toYear.
 std::vector<double> Oppositions(int fromYear, int toYear);

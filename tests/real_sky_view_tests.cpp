@@ -71,20 +71,20 @@ TEST_F(RealSkyTest, PathViewDrawsTheStationsWhereTheEventsSay) {
         PaintSkyPath(p, img.rect(), picture);
     }
     const SkyPathLayout l = LayoutSkyPath(img.rect(), picture);
-    const std::vector<double> lon = UnwrappedMarsLongitudes(period);
+    const std::vector<double> lon = UnwrappedLongitudes(period);
     int stations = 0;
     for (const RealEvent& e : period.events) {
         if (e.kind == orvendel::SkyEventKind::Opposition) continue;
         ++stations;
-        const QPoint at(static_cast<int>(std::lround(l.xOf(UnwrappedMarsLongitudeAt(period, lon, e.jdTt)))),
+        const QPoint at(static_cast<int>(std::lround(l.xOf(UnwrappedLongitudeAt(period, lon, e.jdTt)))),
                         static_cast<int>(std::lround(l.yOf(Mars(e.jdTt).latitude))));
         EXPECT_EQ(img.pixelColor(at), real_colours::kStation) << at.x() << "," << at.y();
     }
     EXPECT_EQ(stations, 2);
     // Longitude grows to the left: the station where Mars turns back lies
     // left of the one where it goes on (it has gone further east first).
-    EXPECT_LT(l.xOf(UnwrappedMarsLongitudeAt(period, lon, period.events[0].jdTt)),
-              l.xOf(UnwrappedMarsLongitudeAt(period, lon, period.events[2].jdTt)));
+    EXPECT_LT(l.xOf(UnwrappedLongitudeAt(period, lon, period.events[0].jdTt)),
+              l.xOf(UnwrappedLongitudeAt(period, lon, period.events[2].jdTt)));
 }
 
 // Every opposition of 2016-2035 on one scale: the same degrees a pixel in
@@ -104,9 +104,9 @@ TEST_F(RealSkyTest, EveryChartHasOneScaleAndLabelsThatNeverTouch) {
         if (scale == 0) scale = l.pixelsPerDegreeLon();
         EXPECT_DOUBLE_EQ(l.pixelsPerDegreeLon(), scale);
         EXPECT_NEAR(l.pixelsPerDegreeLat(), scale, 1e-9);
-        const auto lon = UnwrappedMarsLongitudes(w->period());
+        const auto lon = UnwrappedLongitudes(w->period());
         for (std::size_t i = 0; i < lon.size(); ++i)
-            ASSERT_TRUE(l.plot.contains(QPointF(l.xOf(lon[i]), l.yOf(w->period().days[i].mars.latitude)))) << i;
+            ASSERT_TRUE(l.plot.contains(QPointF(l.xOf(lon[i]), l.yOf(w->period().days[i].planet.latitude)))) << i;
         QImage img(area.size().toSize(), QImage::Format_RGB32);
         QPainter p(&img);
         const std::vector<PlacedLabel> labels = PaintSkyPath(p, area, pic);
@@ -131,8 +131,8 @@ TEST_F(RealSkyTest, EveryChartHasOneScaleAndLabelsThatNeverTouch) {
         PaintSkyPath(p, area, w->picture());
     }
     const DaySample& at = w->picture().at;
-    const QPointF mars(l.xOf(UnwrappedNear(w->period(), UnwrappedMarsLongitudes(w->period()), at.jdTt, at.mars.longitude)),
-                       l.yOf(at.mars.latitude));
+    const QPointF mars(l.xOf(UnwrappedNear(w->period(), UnwrappedLongitudes(w->period()), at.jdTt, at.planet.longitude)),
+                       l.yOf(at.planet.latitude));
     EXPECT_EQ(img.pixelColor(mars.toPoint()), real_colours::kOpposition);
     EXPECT_EQ(img.pixelColor((mars + QPointF(9, 0)).toPoint()).red(), 255);  // the ring
     EXPECT_GT(img.pixelColor((mars + QPointF(9, 0)).toPoint()).green(), 200);
@@ -160,6 +160,49 @@ TEST(ClipLineTest, KeepsThePartInsideTheRectangle) {
         if (!kept) continue;
         EXPECT_NEAR(QLineF(kept->p1(), c.kept->p1()).length(), 0, 1e-9);
         EXPECT_NEAR(QLineF(kept->p2(), c.kept->p2()).length(), 0, 1e-9);
+    }
+}
+
+// Every naked-eye planet's sky: its retrogrades' middles of 2016-2035 as
+// presets (oppositions, or an inner planet's inferior conjunctions: one a
+// synodic period, 115.9, 583.9, 779.9, 398.9 and 378.1 days), each shown
+// whole on the planet's one scale with its labels clear of each other,
+// and the circular model's span of that planet beside the real one.
+TEST_F(RealSkyTest, EveryPlanetHasItsSky) {
+    RealSkyWindow* w = OpenSky();
+    const struct {
+        const char* name;
+        Planet planet;
+        std::size_t presets;
+        const char* title;
+        const char* model;
+    } cases[] = {
+        {"Mercury", Planet::Mercury, 63, "Ciel réel : Mercure", "23 jours dans le modèle circulaire"},
+        {"Venus", Planet::Venus, 12, "Ciel réel : Vénus", "42 jours dans le modèle circulaire"},
+        {"Jupiter", Planet::Jupiter, 19, "Ciel réel : Jupiter", "121 jours dans le modèle circulaire"},
+        {"Saturn", Planet::Saturn, 19, "Ciel réel : Saturne", "138 jours dans le modèle circulaire"},
+        {"Mars, back again", Planet::Mars, 10, "Ciel réel : Mars", "74 jours dans le modèle circulaire"},
+    };
+    const QRectF area(0, 0, 980, 330);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->setPlanet(c.planet);
+        w->showGroup(6);  // 2016-2035
+        EXPECT_EQ(w->windowTitle(), c.title);
+        ASSERT_EQ(w->presets().size(), c.presets);
+        for (int i = 0; i < static_cast<int>(w->presets().size()); i += 3) {
+            w->showOpposition(i);
+            EXPECT_TRUE(w->comparisonText().contains(c.model)) << w->comparisonText().toStdString();
+            const SkyPathLayout l = LayoutSkyPath(area, w->picture());
+            const auto lon = UnwrappedLongitudes(w->period());
+            for (std::size_t d = 0; d < lon.size(); ++d)
+                ASSERT_TRUE(l.plot.contains(QPointF(l.xOf(lon[d]), l.yOf(w->period().days[d].planet.latitude)))) << i << " " << d;
+            QImage img(area.size().toSize(), QImage::Format_RGB32);
+            QPainter p(&img);
+            const auto labels = PaintSkyPath(p, area, w->picture());
+            for (std::size_t a = 0; a < labels.size(); ++a)
+                for (std::size_t b = 0; b < a; ++b) EXPECT_FALSE(labels[a].rect.intersects(labels[b].rect));
+        }
     }
 }
 
@@ -242,7 +285,10 @@ TEST_F(RealSkyTest, WindowOffersEveryOppositionAndComparesTheSpans) {
     w->showGroup(6);
     w->showFrom(QDate(2026, 3, 1));  // conjunction in January 2026: no opposition in 260 days
     EXPECT_EQ(w->shownOpposition(), -1);
-    EXPECT_EQ(w->findChildren<QComboBox*>()[1]->currentIndex(), -1);
+    const auto combos = w->findChildren<QComboBox*>();
+    const auto list = std::find_if(combos.begin(), combos.end(), [](QComboBox* c) { return c->accessibleName() == "Opposition"; });
+    ASSERT_NE(list, combos.end());
+    EXPECT_EQ((*list)->currentIndex(), -1);
     w->showFrom(QDate(2027, 1, 1));  // 19 February 2027
     EXPECT_EQ(w->shownOpposition(), 5);
     w->setCursor(10'000);  // held to the period

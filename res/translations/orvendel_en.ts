@@ -1297,8 +1297,8 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>Direction of %1 seen from Earth, angle turned since day 0&apos;s, over a synodic period</translation>
     </message>
     <message>
-        <source>trop près du Soleil pour être vue pendant sa rétrogradation (élongation %1°)</source>
-        <translation>too near the Sun to be seen during its retrograde (elongation %1°)</translation>
+        <source>invisible pendant sa rétrogradation : trop près du Soleil (élongation %1°)</source>
+        <translation>unseen during its retrograde: too near the Sun (elongation %1°)</translation>
     </message>
 </context>
 <context>
@@ -1580,8 +1580,12 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>latitude (°), stretched ×%1</translation>
     </message>
     <message>
-        <source>Mars parmi les étoiles, vue de la Terre</source>
-        <translation>Mars among the stars, seen from Earth</translation>
+        <source>conjonction inférieure</source>
+        <translation>inferior conjunction</translation>
+    </message>
+    <message>
+        <source>%1 parmi les étoiles, depuis la Terre</source>
+        <translation>%1 among the stars, seen from Earth</translation>
     </message>
 </context>
 <context>
@@ -1597,10 +1601,6 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 </context>
 <context>
     <name>RealSkyWindow</name>
-    <message>
-        <source>Ciel réel : Mars</source>
-        <translation>Real sky: Mars</translation>
-    </message>
     <message>
         <source>Opposition</source>
         <translation>Opposition</translation>
@@ -1666,10 +1666,6 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>Retrogrades 2016-2035</translation>
     </message>
     <message>
-        <source> ; constellation de Mars : %1</source>
-        <translation>; Mars in constellation: %1</translation>
-    </message>
-    <message>
         <source>Chemin de Mars parmi les étoiles</source>
         <translation>Path of Mars among the stars</translation>
     </message>
@@ -1712,6 +1708,26 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>ou 260 &amp;jours à partir du</source>
         <translation>or 260 &amp;days from</translation>
+    </message>
+    <message>
+        <source>Ciel réel : %1</source>
+        <translation>Real sky: %1</translation>
+    </message>
+    <message>
+        <source>Planète</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>P&amp;lanète :</source>
+        <translation>P&amp;lanet:</translation>
+    </message>
+    <message>
+        <source>C&amp;onjonctions inférieures de</source>
+        <translation>Inferior c&amp;onjunctions of</translation>
+    </message>
+    <message>
+        <source> ; constellation de %1 : %2</source>
+        <translation>; %1 in constellation: %2</translation>
     </message>
 </context>
 <context>

@@ -132,7 +132,7 @@ void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& pic)
 
 QString HiddenBySunText(const PlanetsPicture& pic) {
     if (!pic.model || !pic.model->IsInner() || !pic.model->MotionOn(pic.day).retrograde) return {};
-    return PlanetsText::tr("trop près du Soleil pour être vue pendant sa rétrogradation (élongation %1°)")
+    return PlanetsText::tr("invisible pendant sa rétrogradation : trop près du Soleil (élongation %1°)")
         .arg(UiLocale().toString(std::abs(pic.model->ElongationDeg(pic.day)), 'f', 0));
 }
 

@@ -69,10 +69,32 @@ void EachMark(double low, double high, double step, Mark mark) {
 
 }  // namespace
 
-std::vector<double> UnwrappedMarsLongitudes(const Period& period) {
+double ChartLongitudeSpan(Planet planet) {
+    switch (planet) {
+        case Planet::Mercury: return 60;  // 80 days: up to 52.7 degrees
+        case Planet::Venus: return 100;   // 180 days: up to 89.8 degrees
+        case Planet::Mars: return kChartLongitudeSpan;
+        case Planet::Jupiter: return 20;  // 300 days: up to 13.0 degrees
+        case Planet::Saturn: return 12;   // 300 days: up to 7.0 degrees
+    }
+    return kChartLongitudeSpan;
+}
+
+int DaysAround(Planet planet) {
+    switch (planet) {
+        case Planet::Mercury: return 40;
+        case Planet::Venus: return 90;
+        case Planet::Mars: return 130;
+        case Planet::Jupiter:
+        case Planet::Saturn: return 150;
+    }
+    return 130;
+}
+
+std::vector<double> UnwrappedLongitudes(const Period& period) {
     std::vector<double> lon;
     for (const DaySample& d : period.days)
-        lon.push_back(lon.empty() ? d.mars.longitude : lon.back() + std::remainder(d.mars.longitude - lon.back(), 360.0));
+        lon.push_back(lon.empty() ? d.planet.longitude : lon.back() + std::remainder(d.planet.longitude - lon.back(), 360.0));
     return lon;
 }
 
@@ -83,8 +105,8 @@ double UnwrappedNear(const Period& period, const std::vector<double>& days, doub
     return near + std::remainder(longitude - near, 360.0);
 }
 
-double UnwrappedMarsLongitudeAt(const Period& period, const std::vector<double>& days, double jdTt) {
-    return UnwrappedNear(period, days, jdTt, Mars(jdTt).longitude);
+double UnwrappedLongitudeAt(const Period& period, const std::vector<double>& days, double jdTt) {
+    return UnwrappedNear(period, days, jdTt, Geocentric(period.planet, jdTt).longitude);
 }
 
 SkyPathLayout LayoutSkyPath(const QRectF& area, const RealSkyPicture& pic) {
@@ -93,28 +115,31 @@ SkyPathLayout LayoutSkyPath(const QRectF& area, const RealSkyPicture& pic) {
     // axis' name, above for the title.
     l.plot = area.adjusted(44, 24, -10, -38);
     const Period& period = *pic.period;
-    const auto lon = UnwrappedMarsLongitudes(period);
+    const auto lon = UnwrappedLongitudes(period);
     double lo = 1e9, hi = -1e9, blo = 1e9, bhi = -1e9;
     for (std::size_t i = 0; i < lon.size(); ++i) {
         lo = std::min(lo, lon[i]);
         hi = std::max(hi, lon[i]);
-        blo = std::min(blo, period.days[i].mars.latitude);
-        bhi = std::max(bhi, period.days[i].mars.latitude);
+        blo = std::min(blo, period.days[i].planet.latitude);
+        bhi = std::max(bhi, period.days[i].planet.latitude);
     }
     double middle = (lo + hi) / 2;
     // A path wider than the chart (a period away from opposition, when Mars
     // moves fast): the chart follows the instant shown, within the path.
     constexpr double kMargin = 2;
-    if (hi - lo > kChartLongitudeSpan - 2 * kMargin) {
-        const double at = UnwrappedNear(period, lon, pic.at.jdTt, pic.at.mars.longitude);
-        middle = std::clamp(at, lo + kChartLongitudeSpan / 2 - kMargin, hi - kChartLongitudeSpan / 2 + kMargin);
+    const double span = ChartLongitudeSpan(period.planet);
+    if (hi - lo > span - 2 * kMargin) {
+        const double at = UnwrappedNear(period, lon, pic.at.jdTt, pic.at.planet.longitude);
+        middle = std::clamp(at, lo + span / 2 - kMargin, hi - span / 2 + kMargin);
     }
-    l.lowLon = middle - kChartLongitudeSpan / 2;
-    l.highLon = middle + kChartLongitudeSpan / 2;
+    l.lowLon = middle - span / 2;
+    l.highLon = middle + span / 2;
     const double stretch = std::max(1.0, pic.latitudeStretch);
-    const double latSpan = kChartLongitudeSpan * l.plot.height() / l.plot.width() / stretch;
-    // One scale: the ecliptic across the middle. Stretched: the path's middle.
-    const double latMiddle = stretch == 1.0 ? 0.0 : (blo + bhi) / 2;
+    const double latSpan = span * l.plot.height() / l.plot.width() / stretch;
+    // One scale: the ecliptic across the middle, unless the path would leave
+    // the chart (Saturn's narrow chart); stretched: the path's middle.
+    const bool eclipticFits = std::max(std::abs(blo), std::abs(bhi)) < latSpan / 2 - 0.5;
+    const double latMiddle = stretch == 1.0 && eclipticFits ? 0.0 : (blo + bhi) / 2;
     l.lowLat = latMiddle - latSpan / 2;
     l.highLat = latMiddle + latSpan / 2;
     return l;
@@ -172,7 +197,7 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     p.restore();
     p.setFont(PixelFont(11));
     p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-               RealSkyText::tr("Mars parmi les étoiles, vue de la Terre"));
+               RealSkyText::tr("%1 parmi les étoiles, depuis la Terre").arg(pic.planetName));
 
     p.setClipRect(l.plot);
     LabelPlacer labels(l.plot);
@@ -183,8 +208,8 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     if (pic.atlas) PaintAtlasLines(p, l, *pic.atlas, midJd);
 
     // Mars' path, a dot every 10 days.
-    const auto lon = UnwrappedMarsLongitudes(period);
-    const auto pathAt = [&](std::size_t i) { return QPointF(l.xOf(lon[i]), l.yOf(period.days[i].mars.latitude)); };
+    const auto lon = UnwrappedLongitudes(period);
+    const auto pathAt = [&](std::size_t i) { return QPointF(l.xOf(lon[i]), l.yOf(period.days[i].planet.latitude)); };
     QPainterPath path;
     for (std::size_t i = 0; i < lon.size(); ++i) i == 0 ? path.moveTo(pathAt(i)) : path.lineTo(pathAt(i));
     p.setPen(QPen(kPath, 2));
@@ -224,22 +249,26 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     };
     std::vector<Mark> events;
     for (const RealEvent& e : period.events) {
-        const bool opposition = e.kind == orvendel::SkyEventKind::Opposition;
+        // The retrograde's middle: an opposition, or an inner planet's inferior conjunction.
+        const bool opposition = e.kind == orvendel::SkyEventKind::Opposition || e.kind == orvendel::SkyEventKind::InferiorConjunction;
         if (!opposition && e.kind != orvendel::SkyEventKind::StationRetrograde && e.kind != orvendel::SkyEventKind::StationDirect)
             continue;
-        const Apparent m = Mars(e.jdTt);
+        const Apparent m = Geocentric(period.planet, e.jdTt);
         const QPointF at(l.xOf(UnwrappedNear(period, lon, e.jdTt, m.longitude)), l.yOf(m.latitude));
         const QColor c = opposition ? kOpposition : kStation;
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(c);
         p.drawEllipse(at, 5, 5);
         labels.take(QRectF(at.x() - 6, at.y() - 6, 12, 12));
-        events.push_back({at, (opposition ? RealSkyText::tr("opposition") : RealSkyText::tr("station")) + QStringLiteral(" ") +
+        const QString what = e.kind == orvendel::SkyEventKind::InferiorConjunction ? RealSkyText::tr("conjonction inférieure")
+                             : opposition                                              ? RealSkyText::tr("opposition")
+                                                                                       : RealSkyText::tr("station");
+        events.push_back({at, what + QStringLiteral(" ") +
                                   ShortDate(e.jdTt),
                           c});
     }
     // Mars at the instant shown: a ring, unlike the events' discs.
-    const QPointF now(l.xOf(UnwrappedNear(period, lon, pic.at.jdTt, pic.at.mars.longitude)), l.yOf(pic.at.mars.latitude));
+    const QPointF now(l.xOf(UnwrappedNear(period, lon, pic.at.jdTt, pic.at.planet.longitude)), l.yOf(pic.at.planet.latitude));
     p.setPen(QPen(kCursor, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(now, 9, 9);
@@ -297,7 +326,10 @@ void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& pic)
     p.setRenderHint(QPainter::Antialiasing);
     const double side = std::min(area.width(), area.height() - 20) - 16;
     const QPointF sun = area.center() + QPointF(0, 10);
-    const double scale = side / 2 / 1.7;  // pixels an astronomical unit: Mars reaches 1.67
+    // Pixels an astronomical unit: the wider of the two orbits fits.
+    double reach = 1.02;
+    for (const Heliocentric& h : period.planetOrbit) reach = std::max(reach, std::hypot(h.x, h.y));
+    const double scale = side / 2 / (reach * 1.02);
     // x towards the equinox to the right, seen from the ecliptic's north: y up.
     const auto at = [&](const Heliocentric& h) { return sun + QPointF(h.x * scale, -h.y * scale); };
     const auto orbit = [&](const std::vector<Heliocentric>& points) {
@@ -309,10 +341,10 @@ void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& pic)
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(orbit(period.earthOrbit));
-    p.drawPath(orbit(period.marsOrbit));
+    p.drawPath(orbit(period.planetOrbit));
     p.setBrush(QColor(255, 255, 0));
     p.drawEllipse(sun, 7, 7);
-    const QPointF earth = at(pic.at.earthFromSun), mars = at(pic.at.marsFromSun);
+    const QPointF earth = at(pic.at.earthFromSun), mars = at(pic.at.planetFromSun);
     // The line of sight, from Earth through Mars on out.
     const QPointF d = mars - earth;
     const double len = std::hypot(d.x(), d.y());
@@ -340,7 +372,7 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     p.save();
     p.fillRect(area, Qt::white);
     const QRectF r = area.adjusted(44, 24, -10, -26);
-    const auto lon = UnwrappedMarsLongitudes(period);
+    const auto lon = UnwrappedLongitudes(period);
     const auto [lo, hi] = std::minmax_element(lon.begin(), lon.end());
     const double low = *lo - 2, high = *hi + 2;
     const double first = period.days.front().jdTt, last = period.days.back().jdTt;

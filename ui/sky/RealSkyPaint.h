@@ -30,13 +30,18 @@ struct RealSkyPicture {
     double latitudeStretch = 1;
     // The constellations' names in English rather than French.
     bool englishNames = false;
+    QString planetName = QStringLiteral("Mars");  // in the user's language
 };
 
-// Degrees of longitude across the path chart, the same for every period:
-// the widest 260 days around an opposition of 2016-2035 cover 71.9 degrees
-// (2035), so that any of them fits with room to spare and two loops can
-// be compared by eye.
+// Degrees of longitude across the path chart, the same for every period of
+// a planet: each fits the widest period shown around the retrograde's
+// middle in 2016-2035 with room to spare (for Mars, 260 days that cover
+// 71.9 degrees in 2035), so that two loops can be compared by eye.
 inline constexpr double kChartLongitudeSpan = 80;
+double ChartLongitudeSpan(orvendel::real::Planet planet);
+// Days shown each side of the retrograde's middle: the span and room for
+// the motion before and after it.
+int DaysAround(orvendel::real::Planet planet);
 
 // Where the path view puts a longitude (unwrapped, degrees) and a latitude.
 struct SkyPathLayout {
@@ -51,12 +56,12 @@ struct SkyPathLayout {
 };
 
 // Mars' longitude day by day, unwrapped from the first day's.
-std::vector<double> UnwrappedMarsLongitudes(const orvendel::real::Period& period);
+std::vector<double> UnwrappedLongitudes(const orvendel::real::Period& period);
 // A longitude unwrapped as the period's days are, at jdTt (unwrapped: what
-// UnwrappedMarsLongitudes gave).
+// UnwrappedLongitudes gave).
 double UnwrappedNear(const orvendel::real::Period& period, const std::vector<double>& unwrapped, double jdTt,
                      double longitude);
-double UnwrappedMarsLongitudeAt(const orvendel::real::Period& period, const std::vector<double>& unwrapped, double jdTt);
+double UnwrappedLongitudeAt(const orvendel::real::Period& period, const std::vector<double>& unwrapped, double jdTt);
 
 // The chart's rectangle in degrees: kChartLongitudeSpan across, centred on
 // the period's path (on the instant shown when the path is wider), and in

@@ -28,13 +28,13 @@
 #include "SkyClock.h"
 #include "SpansTable.h"
 #include "Translations.h"
+#include "planet_model.h"
 #include "sky.h"
 
 namespace {
 
 using namespace orvendel::real;
 
-constexpr int kDaysAround = 130;     // days shown each side of an opposition
 constexpr int kDaysFromStart = 260;  // days shown from a chosen date
 constexpr int kPlayMs = 60;          // a day of the cursor when played
 constexpr double kStretch = 2;       // latitude's scale when stretched
@@ -92,13 +92,14 @@ const std::vector<RealSkyWindow::Years>& RealSkyWindow::Groups() {
 }
 
 RealSkyWindow::RealSkyWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), catalogues_(std::make_unique<Catalogues>()), groupChoice_(new QComboBox),
+    : QWidget(parent, Qt::Window), catalogues_(std::make_unique<Catalogues>()), planetChoice_(new QComboBox),
+      centresLabel_(new QLabel), groupChoice_(new QComboBox),
       choice_(new QComboBox), start_(new DateField), stretch_(new QCheckBox(tr("Latitude agrandie ×2"))),
       universal_(new QCheckBox(tr("Heure TU/UTC"))), comparison_(new QLabel), tabs_(new QTabWidget), view_(new RealSkyView(nullptr)),
       table_(new QTableWidget), when_(new QLabel), slider_(new QSlider(Qt::Horizontal)), play_(new QPushButton),
       messages_(new QStatusBar), save_(new QAction(tr("&Enregistrer l'image…"), this)) {
     setObjectName(QStringLiteral("RealSkyWindow"));
-    setWindowTitle(tr("Ciel réel : Mars"));
+    setWindowTitle(tr("Ciel réel : %1").arg(picture_.planetName));
     save_->setShortcut(QKeySequence::Save);
     save_->setShortcutContext(Qt::WindowShortcut);
     addAction(save_);
@@ -106,6 +107,13 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     picture_.atlas = &catalogues_->atlas;
     picture_.englishNames = UiLocale().language() == QLocale::English;
 
+    for (const orvendel::NakedEyePlanet& p : orvendel::kNakedEyePlanets) {
+        const std::string_view name = picture_.englishNames ? p.english : p.french;
+        planetChoice_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    planetChoice_->setCurrentIndex(static_cast<int>(Planet::Mars));
+    planetChoice_->setAccessibleName(tr("Planète"));
+    centresLabel_->setText(tr("&Oppositions de"));
     for (const Years& y : Groups()) groupChoice_->addItem(tr("%1 à %2").arg(y.from).arg(y.to));
     groupChoice_->setAccessibleName(tr("Années des oppositions"));
     choice_->setAccessibleName(tr("Opposition"));
@@ -136,7 +144,12 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
 
     auto* top = new QHBoxLayout;
     // Alt and the underlined letter reach the list and the date field.
-    auto* oppositions = new QLabel(tr("&Oppositions de"));
+    auto* planetLabel = new QLabel(tr("P&lanète :"));
+    planetLabel->setBuddy(planetChoice_);
+    top->addWidget(planetLabel);
+    top->addWidget(planetChoice_);
+    top->addSpacing(8);
+    auto* oppositions = centresLabel_;
     oppositions->setBuddy(groupChoice_);
     top->addWidget(oppositions);
     top->addWidget(groupChoice_);
@@ -178,6 +191,7 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     messages_->setSizeGripEnabled(false);
 
     player_.setInterval(kPlayMs);
+    connect(planetChoice_, &QComboBox::activated, this, [this](int p) { setPlanet(static_cast<Planet>(p)); });
     connect(groupChoice_, &QComboBox::activated, this, [this](int g) {
         showGroup(g);
         if (!presets_.empty()) showOpposition(0);
@@ -216,18 +230,9 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     // theory or nothing: say so rather than draw a wrong sky.
     if (const auto unavailable = Unavailable()) {
         comparison_->setText(tr("Le ciel réel n'est pas disponible : %1.").arg(QString::fromStdString(*unavailable)));
-        for (QWidget* w : std::initializer_list<QWidget*>{groupChoice_, choice_, start_, from, slider_, play_, tabs_}) w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{planetChoice_, groupChoice_, choice_, start_, from, slider_, play_, tabs_}) w->setEnabled(false);
     } else {
-        // The opposition nearest to today.
-        const int year = std::clamp(QDate::currentDate().year(), kFirstYear, kLastYear);
-        int g = 0;
-        while (g + 1 < static_cast<int>(Groups().size()) && Groups()[static_cast<std::size_t>(g) + 1].from <= year) ++g;
-        showGroup(g);
-        const double now = LocalNoonTt(std::clamp(QDate::currentDate(), kFirstDate, kLastDate));
-        int nearest = 0;
-        for (std::size_t i = 0; i < presets_.size(); ++i)
-            if (std::abs(presets_[i] - now) < std::abs(presets_[static_cast<std::size_t>(nearest)] - now)) nearest = static_cast<int>(i);
-        if (!presets_.empty()) showOpposition(nearest);
+        setPlanet(Planet::Mars);
     }
     // Fits a screen of 1024 x 768 with the desktop's panel and the title bar.
     resize(1000, 690);
@@ -237,12 +242,32 @@ RealSkyWindow::~RealSkyWindow() = default;
 
 QString RealSkyWindow::LocalDateTime(double jdTt) { return LocalDateTimeText(jdTt); }
 
+void RealSkyWindow::setPlanet(Planet planet) {
+    planet_ = planet;
+    planetChoice_->setCurrentIndex(static_cast<int>(planet));
+    picture_.planetName = planetChoice_->currentText();
+    setWindowTitle(tr("Ciel réel : %1").arg(picture_.planetName));
+    centresLabel_->setText(IsInner(planet) ? tr("C&onjonctions inférieures de") : tr("&Oppositions de"));
+    // The group of today's year for Mars; 2016-2035 for the others.
+    const int year = planet == Planet::Mars ? std::clamp(QDate::currentDate().year(), kFirstYear, kLastYear) : 2016;
+    int g = 0;
+    while (g + 1 < static_cast<int>(Groups().size()) && Groups()[static_cast<std::size_t>(g) + 1].from <= year) ++g;
+    groupChoice_->setEnabled(planet == Planet::Mars);
+    showGroup(g);
+    // The centre nearest to today.
+    const double now = LocalNoonTt(std::clamp(QDate::currentDate(), kFirstDate, kLastDate));
+    int nearest = 0;
+    for (std::size_t i = 0; i < presets_.size(); ++i)
+        if (std::abs(presets_[i] - now) < std::abs(presets_[static_cast<std::size_t>(nearest)] - now)) nearest = static_cast<int>(i);
+    if (!presets_.empty()) showOpposition(nearest);
+}
+
 void RealSkyWindow::showGroup(int g) {
     if (g < 0 || g >= static_cast<int>(Groups().size())) return;
     group_ = g;
     groupChoice_->setCurrentIndex(g);
     const Years y = Groups()[static_cast<std::size_t>(g)];
-    presets_ = Oppositions(y.from, y.to);
+    presets_ = RetrogradeCentres(planet_, y.from, y.to);
     choice_->clear();
     for (double jd : presets_) choice_->addItem(UiLocale().toString(RealLocalDate(jd), QStringLiteral("d MMMM yyyy")));
     choice_->setCurrentIndex(shownOpposition());
@@ -253,8 +278,9 @@ void RealSkyWindow::showOpposition(int index) {
     const double jd = presets_[static_cast<std::size_t>(index)];
     const QDate day = RealLocalDate(jd);
     // Held to 1900-2100 at the ends of the range.
-    const QDate first = std::clamp(day.addDays(-kDaysAround), kFirstDate, kLastDate.addDays(-2 * kDaysAround));
-    showDays(first, 2 * kDaysAround, jd);
+    const int around = DaysAround(planet_);
+    const QDate first = std::clamp(day.addDays(-around), kFirstDate, kLastDate.addDays(-2 * around));
+    showDays(first, 2 * around, jd);
 }
 
 void RealSkyWindow::showFrom(const QDate& date) {
@@ -266,9 +292,9 @@ void RealSkyWindow::showDays(const QDate& first, int days, double cursorJd) {
     first_ = first;
     std::vector<double> noons;
     for (int d = 0; d <= days; ++d) noons.push_back(LocalNoonTt(first.addDays(d)));
-    period_ = ComputePeriod(noons);
+    period_ = ComputePeriod(noons, planet_);
     picture_.period = &period_;
-    at_ = SampleAt(cursorJd);
+    at_ = SampleAt(cursorJd, planet_);
     cursor_ = std::clamp(static_cast<int>(first.daysTo(RealLocalDate(cursorJd))), 0, days);
     slider_->blockSignals(true);
     slider_->setRange(0, days);
@@ -299,13 +325,19 @@ void RealSkyWindow::setCursor(int day) {
 QString RealSkyWindow::cursorText() const {
     if (period_.days.empty()) return {};
     QString text = ZonedDateTimeText(at_.jdTt, universal_->isChecked());
-    if (const Constellation* c = ConstellationOfMars(catalogues_->atlas, at_))
-        text += tr(" ; constellation de Mars : %1").arg(ConstellationName(*c, picture_.englishNames));
+    if (const Constellation* c = ConstellationOf(catalogues_->atlas, at_))
+        text += tr(" ; constellation de %1 : %2").arg(picture_.planetName, ConstellationName(*c, picture_.englishNames));
     return text;
 }
 
 QString RealSkyWindow::comparisonText() const {
-    const long model = std::lround(orvendel::Cycle().retrogradeSpan());
+    // The main window's Mars for Mars; the mean orbits for the others.
+    const long model = planet_ == Planet::Mars
+                           ? std::lround(orvendel::Cycle().retrogradeSpan())
+                           : std::lround(static_cast<double>(
+                                 orvendel::PlanetModel(orvendel::MeanPair(orvendel::kNakedEyePlanets[static_cast<std::size_t>(planet_)]))
+                                     .Cycle()
+                                     .retrogradeSpan()));
     const double real = period_.RetrogradeDays();
     if (real <= 0) return tr("Rétrogradation : %1 jours dans le modèle circulaire ; pas de rétrogradation entière dans cette période").arg(model);
     double from = 0, to = 0;

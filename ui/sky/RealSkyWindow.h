@@ -56,6 +56,10 @@ public:
         int from, to;
     };
     static const std::vector<Years>& Groups();
+    // The planet whose sky is shown: Mars' oppositions come twenty years at
+    // a time from 1900 to 2100, another planet's of 2016-2035 only.
+    void setPlanet(orvendel::real::Planet planet);
+    orvendel::real::Planet planet() const { return planet_; }
     void showGroup(int group);
     int group() const { return group_; }
     // Shows the months around opposition index (in presets(), the current
@@ -98,6 +102,7 @@ private:
 
     struct Catalogues;
     std::unique_ptr<Catalogues> catalogues_;
+    orvendel::real::Planet planet_ = orvendel::real::Planet::Mars;
     int group_ = -1;
     std::vector<double> presets_;
     orvendel::real::Period period_;
@@ -105,6 +110,8 @@ private:
     int cursor_ = 0;
     orvendel::real::DaySample at_{};
     RealSkyPicture picture_;
+    QComboBox* planetChoice_;
+    QLabel* centresLabel_;
     QComboBox* groupChoice_;
     QComboBox* choice_;
     DateField* start_;

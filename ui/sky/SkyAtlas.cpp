@@ -34,8 +34,10 @@ SkyAtlas LoadSkyAtlas() {
                             ParseConstellations(Resource(QStringLiteral(":/sky/constellation_names.csv"))))};
 }
 
-const Constellation* ConstellationOfMars(const SkyAtlas& atlas, const DaySample& at) {
-    return atlas.boundaries.Strips().empty() ? nullptr : orvendel::real::ConstellationOfMars(atlas.boundaries, at.jdTt);
+const Constellation* ConstellationOf(const SkyAtlas& atlas, const DaySample& at) {
+    if (atlas.boundaries.Strips().empty()) return nullptr;
+    const Equatorial e = B1875FromEclipticOfDate(at.planet.longitude, at.planet.latitude, at.jdTt);
+    return ConstellationAt(atlas.boundaries, e.ra, e.dec);
 }
 
 QString ConstellationName(const Constellation& c, bool english) {

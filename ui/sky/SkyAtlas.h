@@ -19,8 +19,8 @@ struct SkyAtlas {
 
 SkyAtlas LoadSkyAtlas();
 
-// Where Mars is at the sample's instant; nullptr without boundaries.
-const orvendel::real::Constellation* ConstellationOfMars(const SkyAtlas& atlas, const orvendel::real::DaySample& at);
+// Where the sample's planet is at its instant; nullptr without boundaries.
+const orvendel::real::Constellation* ConstellationOf(const SkyAtlas& atlas, const orvendel::real::DaySample& at);
 QString ConstellationName(const orvendel::real::Constellation& c, bool english);
 
 // The boundary lines inside the chart, as the sky stood at jdTt.
