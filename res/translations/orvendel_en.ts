@@ -1532,10 +1532,6 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>%1 days</translation>
     </message>
     <message>
-        <source>Longitude écliptique de Mars au fil des jours</source>
-        <translation>Mars&apos; ecliptic longitude day by day</translation>
-    </message>
-    <message>
         <source>Aldébaran</source>
         <translation>Aldebaran</translation>
     </message>
@@ -1586,6 +1582,10 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>%1 parmi les étoiles, depuis la Terre</source>
         <translation>%1 among the stars, seen from Earth</translation>
+    </message>
+    <message>
+        <source>Longitude écliptique de %1 au fil des jours</source>
+        <translation>Ecliptic longitude of %1 day by day</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ DateField::DateField(QWidget* parent)
     edit_->setAccessibleName(tr("Date de début"));
     edit_->setToolTip(tr("Une date jj/mm/aaaa ; un clic sur le jour, le mois ou l'année le sélectionne"));
     // Wide enough for the longest date and a little room.
-    edit_->setMinimumWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
+    edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 12);
     edit_->installEventFilter(this);
     button_->setArrowType(Qt::DownArrow);
     button_->setToolTip(tr("Calendrier"));
@@ -59,6 +59,7 @@ DateField::DateField(QWidget* parent)
     row->addWidget(edit_);
     row->addWidget(button_);
     setFocusProxy(edit_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void DateField::setDateRange(const QDate& first, const QDate& last) {

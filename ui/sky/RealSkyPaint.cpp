@@ -163,9 +163,13 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.plot);
     p.setFont(PixelFont(10));
-    EachMark(l.lowLon, l.highLon, 5, [&](double lon) {
+    // Labels 10 degrees apart on a wide chart, 5 or 2 on a narrow one; a
+    // mark between two labels.
+    const double span = l.highLon - l.lowLon;
+    const double lonStep = span >= 60 ? 10 : span >= 25 ? 5 : 2;
+    EachMark(l.lowLon, l.highLon, lonStep / 2, [&](double lon) {
         const double x = l.xOf(lon);
-        const bool labelled = std::lround(lon) % 10 == 0;
+        const bool labelled = std::abs(std::remainder(lon, lonStep)) < 1e-6;
         p.setPen(QPen(axis, 1));
         p.drawLine(QPointF(x, l.plot.bottom()), QPointF(x, l.plot.bottom() + (labelled ? 5 : 3)));
         if (labelled) {
@@ -173,7 +177,8 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
             p.drawText(QRectF(x - 20, l.plot.bottom() + 5, 40, 13), Qt::AlignCenter, DegreesText(lon));
         }
     });
-    const double latStep = stretch >= 2 ? 2 : 5;
+    const double latRange = l.highLat - l.lowLat;
+    const double latStep = latRange >= 12 ? 5 : latRange >= 5 ? 2 : 1;
     EachMark(l.lowLat, l.highLat, latStep / 5, [&](double lat) {
         const double y = l.yOf(lat);
         const bool labelled = std::abs(std::remainder(lat, latStep)) < 1e-6;
@@ -394,7 +399,7 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     p.drawRect(r);
     // Marks 10 degrees apart, or more where they would crowd.
     double step = 10;
-    for (double s : {10.0, 20.0, 30.0, 45.0, 90.0})
+    for (double s : {1.0, 2.0, 5.0, 10.0, 20.0, 30.0, 45.0, 90.0})
         if ((step = s) * r.height() / (high - low) >= 16) break;
     for (double l = std::ceil(low / step) * step; l <= high; l += step)
         p.drawText(QRectF(area.left(), y(l) - 7, 40, 14), Qt::AlignRight | Qt::AlignVCenter, DegreesText(l));
@@ -417,6 +422,6 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     p.setPen(QPen(QColor(0, 80, 220), 1.5));
     p.drawLine(QPointF(cx, r.top()), QPointF(cx, r.bottom()));
     p.setPen(Qt::black);
-    p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop, RealSkyText::tr("Longitude écliptique de Mars au fil des jours"));
+    p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop, RealSkyText::tr("Longitude écliptique de %1 au fil des jours").arg(pic.planetName));
     p.restore();
 }

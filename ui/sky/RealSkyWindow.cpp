@@ -156,14 +156,15 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     top->addWidget(choice_);
     // The presets' dates are local: the zone said beside them.
     top->addWidget(new QLabel(tr("(dates en %1)").arg(ZoneName())));
-    top->addSpacing(12);
+    top->addStretch();
+    // A free date, and the options, on the second row.
+    auto* options = new QHBoxLayout;
     auto* fromLabel = new QLabel(tr("ou 260 &jours à partir du"));
     fromLabel->setBuddy(start_);
-    top->addWidget(fromLabel);
-    top->addWidget(start_);
-    top->addWidget(from);
-    top->addStretch();
-    auto* options = new QHBoxLayout;
+    options->addWidget(fromLabel);
+    options->addWidget(start_);
+    options->addWidget(from);
+    options->addSpacing(16);
     options->addWidget(stretch_);
     options->addWidget(universal_);
     options->addStretch();
