@@ -98,6 +98,49 @@ std::vector<double> RetrogradeCentres(Planet planet, int fromYear, int toYear) {
     return found;
 }
 
+RetrogradeStats RetrogradesOf(Planet planet, int fromYear, int toYear) {
+    RetrogradeStats s;
+    double from, to;
+    if (!YearSpan(fromYear, toYear, from, to)) return s;
+    const auto rate = [planet](double t) { return Geocentric(planet, t).speed; };
+    const auto station = [&](double a, double b) {
+        double fa = rate(a);
+        for (int i = 0; i < 30 && b - a > 1e-4; ++i) {
+            const double m = (a + b) / 2, fm = rate(m);
+            if ((fa < 0) == (fm < 0)) {
+                a = m;
+                fa = fm;
+            } else {
+                b = m;
+            }
+        }
+        return (a + b) / 2;
+    };
+    double t0 = from, r0 = rate(t0), turnedBack = NAN, total = 0, arcs = 0;
+    // Past the end of the years for the last span's second station.
+    const double end = to + 200;
+    while (t0 < end) {
+        const double t1 = t0 + 5, r1 = rate(t1);
+        if (r0 >= 0 && r1 < 0 && t0 < to) turnedBack = station(t0, t1);
+        if (r0 < 0 && r1 >= 0 && !std::isnan(turnedBack)) {
+            const double goesOn = station(t0, t1), days = goesOn - turnedBack;
+            s.shortestDays = s.count == 0 ? days : std::min(s.shortestDays, days);
+            s.longestDays = std::max(s.longestDays, days);
+            total += days;
+            arcs += std::abs(std::remainder(Geocentric(planet, turnedBack).longitude - Geocentric(planet, goesOn).longitude, 360.0));
+            ++s.count;
+            turnedBack = NAN;
+        }
+        t0 = t1;
+        r0 = r1;
+    }
+    if (s.count > 0) {
+        s.meanDays = total / s.count;
+        s.meanArc = arcs / s.count;
+    }
+    return s;
+}
+
 std::vector<Apparition> Apparitions(int fromYear, int toYear) {
     std::vector<Apparition> found;
     for (double opposition : Oppositions(fromYear, toYear)) {

@@ -46,6 +46,19 @@ std::vector<double> RetrogradeCentres(Planet planet, int fromYear, int toYear);
 // The oppositions of Mars from the start of fromYear to the end of toYear.
 std::vector<double> Oppositions(int fromYear, int toYear);
 
+// A planet's retrogrades over some years: how many, and their lengths and
+// arcs, mean, shortest and longest.
+struct RetrogradeStats {
+    int count = 0;
+    double meanDays = 0, shortestDays = 0, longestDays = 0;
+    double meanArc = 0;  // degrees of longitude gone back
+};
+// Those whose first station falls from the start of fromYear to the end of
+// toYear. Only the longitude's rate is followed, five days a step (the
+// shortest retrograde, Mercury's, lasts three weeks), and each station
+// found to a few seconds: a fortieth of the events' whole search.
+RetrogradeStats RetrogradesOf(Planet planet, int fromYear, int toYear);
+
 // An opposition and the retrograde loop around it.
 struct Apparition {
     double opposition, stationRetrograde, stationDirect;  // TT

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ephemeris.h"
+#include "real_period.h"
 #include "sky.h"
 
 namespace {
@@ -299,6 +300,38 @@ TEST_F(PlanetSky, DistancesFromTheSun) {
         }
         EXPECT_NEAR(nearest, c.perihelion, c.perihelion * 0.01);
         EXPECT_NEAR(farthest, c.aphelion, c.aphelion * 0.01);
+    }
+}
+
+// The retrogrades' figures from the rate alone agree with the whole search
+// of events: Mars' spans of 2016-2035 run from 61 to 81 days (the
+// apparitions' table, from the stations found a day at a time); and each
+// planet goes back once a synodic period, 51 years / S times from 2000 to
+// 2050 (S from the mean orbits: 115.9, 583.9, 779.9, 398.9, 378.1 days).
+TEST_F(PlanetSky, RetrogradesFromTheRateAlone) {
+    const RetrogradeStats mars = RetrogradesOf(Planet::Mars, 2016, 2035);
+    double shortest = 1e9, longest = 0;
+    for (const Apparition& a : Apparitions(2016, 2035)) {
+        shortest = std::min(shortest, a.spanDays());
+        longest = std::max(longest, a.spanDays());
+    }
+    EXPECT_EQ(mars.count, 10);
+    EXPECT_NEAR(mars.shortestDays, shortest, 1e-3);
+    EXPECT_NEAR(mars.longestDays, longest, 1e-3);
+    const struct {
+        const char* name;
+        Planet planet;
+        double synodic;
+    } cases[] = {
+        {"Mercury", Planet::Mercury, 115.9}, {"Venus", Planet::Venus, 583.9}, {"Mars", Planet::Mars, 779.9},
+        {"Jupiter", Planet::Jupiter, 398.9}, {"Saturn", Planet::Saturn, 378.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RetrogradeStats s = RetrogradesOf(c.planet, 2000, 2050);
+        EXPECT_NEAR(s.count, 51 * 365.25 / c.synodic, 1.0);
+        EXPECT_LE(s.shortestDays, s.meanDays);
+        EXPECT_LE(s.meanDays, s.longestDays);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "MainActions.h"
+#include "ephemeris.h"
 #include "PlanetCycles.h"
 #include "PlanetsWindow.h"
 #include "window_fixture.h"
@@ -141,7 +142,13 @@ TEST_F(PlanetsTest, TableGivesEveryPlanetsCycle) {
     const char* spans[] = {"22,9", "42,2", "72,7", "120,6", "137,6"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)][2], spans[i]) << i;
     PlanetsWindow* w = Open();
-    EXPECT_EQ(w->table()->rowCount(), 5);
+    EXPECT_EQ(w->table()->columnCount(), 6);  // the figures' names, then a planet each
+    // The real sky's columns come once the window is up: Jupiter's and
+    // Saturn's four months or so a year, over a small arc.
+    QCoreApplication::processEvents();
+    if (orvendel::real::Unavailable()) return;
+    EXPECT_EQ(w->table()->item(4, kJupiter + 1)->text(), "120,6");
+    EXPECT_EQ(w->table()->item(5, kSaturn + 1)->text(), "134 à 141");
 }
 
 }  // namespace

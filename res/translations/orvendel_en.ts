@@ -1250,24 +1250,40 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>Planet</translation>
     </message>
     <message>
-        <source>Période synodique (jours)</source>
-        <translation>Synodic period (days)</translation>
-    </message>
-    <message>
-        <source>Durée du recul (jours)</source>
-        <translation>Length of the retrograde (days)</translation>
-    </message>
-    <message>
-        <source>Recul (°)</source>
-        <translation>Backward (°)</translation>
-    </message>
-    <message>
         <source>Reculs par an</source>
         <translation>Retrogrades a year</translation>
     </message>
     <message>
         <source>Chaque planète recule quand la Terre la dépasse (planètes plus lointaines) ou quand elle dépasse la Terre (Mercure et Vénus, plus proches du Soleil). Jupiter et Saturne, lentes, sont dépassées un peu plus d&apos;une fois par an : elles reculent chaque année pendant environ quatre mois, sur un petit arc. Vénus et Mars, dont les périodes sont les plus proches de celle de la Terre, se laissent rattraper le plus lentement : elles ne reculent que tous les 19 ou 26 mois. Mercure, rapide, double la Terre plus de trois fois par an.</source>
         <translation>Each planet goes back when Earth overtakes it (planets farther out) or when it overtakes Earth (Mercury and Venus, closer to the Sun). Jupiter and Saturn, slow, are overtaken a little more than once a year: they go back every year for about four months, over a small arc. Venus and Mars, whose periods are nearest to Earth&apos;s, are caught up the most slowly: they go back only every 19 or 26 months. Mercury, fast, overtakes Earth more than three times a year.</translation>
+    </message>
+    <message>
+        <source>Ciel réel : de … à … jours</source>
+        <translation>Real sky: from … to … days</translation>
+    </message>
+    <message>
+        <source>Ciel réel : recul moyen (°)</source>
+        <translation>Real sky: mean backward arc (°)</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Modèle : période synodique (jours)</source>
+        <translation>Model: synodic period (days)</translation>
+    </message>
+    <message>
+        <source>Modèle : durée du recul (jours)</source>
+        <translation>Model: length of the retrograde (days)</translation>
+    </message>
+    <message>
+        <source>Modèle : recul (°)</source>
+        <translation>Model: backward arc (°)</translation>
+    </message>
+    <message>
+        <source>Ciel réel : durée moyenne (jours)</source>
+        <translation>Real sky: mean length (days)</translation>
     </message>
 </context>
 <context>
@@ -1351,10 +1367,6 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>&amp;Planet:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Les rétrogradations de chaque planète&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Each planet&apos;s retrogrades&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>%1 : mouvement direct</source>
         <translation>%1: direct motion</translation>
     </message>
@@ -1429,6 +1441,10 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>Effacer le tracé (Suppr)</source>
         <translation>Clear the trace (Del)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Les rétrogradations de chaque planète&lt;/b&gt; (ciel réel : 2000 à 2050)</source>
+        <translation>&lt;b&gt;Each planet&apos;s retrogrades&lt;/b&gt; (real sky: 2000 to 2050)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "Translations.h"
+#include "ephemeris.h"
 #include "planet_model.h"
 
 namespace {
@@ -19,12 +20,25 @@ struct PlanetCyclesText {
 }  // namespace
 
 QStringList PlanetCyclesHeader() {
-    return {PlanetCyclesText::tr("Planète"), PlanetCyclesText::tr("Période synodique (jours)"),
-            PlanetCyclesText::tr("Durée du recul (jours)"), PlanetCyclesText::tr("Recul (°)"),
-            PlanetCyclesText::tr("Reculs par an")};
+    return {PlanetCyclesText::tr("Planète"),
+            PlanetCyclesText::tr("Modèle : période synodique (jours)"),
+            PlanetCyclesText::tr("Modèle : durée du recul (jours)"),
+            PlanetCyclesText::tr("Modèle : recul (°)"),
+            PlanetCyclesText::tr("Reculs par an"),
+            PlanetCyclesText::tr("Ciel réel : durée moyenne (jours)"),
+            PlanetCyclesText::tr("Ciel réel : de … à … jours"),
+            PlanetCyclesText::tr("Ciel réel : recul moyen (°)")};
 }
 
-std::vector<QStringList> PlanetCyclesRows() {
+std::vector<orvendel::real::RetrogradeStats> RealRetrogrades() {
+    std::vector<orvendel::real::RetrogradeStats> stats;
+    if (orvendel::real::Unavailable()) return stats;
+    for (std::size_t i = 0; i < orvendel::kNakedEyePlanets.size(); ++i)
+        stats.push_back(orvendel::real::RetrogradesOf(static_cast<orvendel::real::Planet>(i), 2000, 2050));
+    return stats;
+}
+
+std::vector<QStringList> PlanetCyclesRows(const std::vector<orvendel::real::RetrogradeStats>* real) {
     const QLocale l = UiLocale();
     const bool english = l.language() == QLocale::English;
     std::vector<QStringList> rows;
@@ -32,28 +46,49 @@ std::vector<QStringList> PlanetCyclesRows() {
         const orvendel::PlanetModel m(MeanPair(p));
         const double synodic = static_cast<double>(m.Cycle().period);
         const std::string_view name = english ? p.english : p.french;
-        rows.push_back({QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), l.toString(synodic, 'f', 1),
+        QStringList row{QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), l.toString(synodic, 'f', 1),
                         l.toString(static_cast<double>(m.Cycle().retrogradeSpan()), 'f', 1), l.toString(m.RetrogradeArcDeg(), 'f', 1),
-                        l.toString(365.25 / synodic, 'f', 2)});
+                        l.toString(365.25 / synodic, 'f', 2)};
+        const std::size_t i = rows.size();
+        if (real && i < real->size()) {
+            const orvendel::real::RetrogradeStats& s = (*real)[i];
+            row << l.toString(s.meanDays, 'f', 1)
+                << PlanetCyclesText::tr("%1 à %2").arg(l.toString(s.shortestDays, 'f', 0), l.toString(s.longestDays, 'f', 0))
+                << l.toString(s.meanArc, 'f', 1);
+        } else {
+            row << QStringLiteral("…") << QStringLiteral("…") << QStringLiteral("…");
+        }
+        rows.push_back(row);
     }
     return rows;
 }
 
-void FillPlanetCycles(QTableWidget& table) {
+void FillPlanetCycles(QTableWidget& table, const std::vector<orvendel::real::RetrogradeStats>* real) {
+    // A column a planet, a row a figure: five narrow columns of numbers
+    // read better beside the views than eight.
     const QStringList header = PlanetCyclesHeader();
-    const auto rows = PlanetCyclesRows();
-    table.setColumnCount(static_cast<int>(header.size()));
-    table.setRowCount(static_cast<int>(rows.size()));
-    table.setHorizontalHeaderLabels(header);
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < static_cast<int>(header.size()); ++c) {
-            auto* item = new QTableWidgetItem(rows[static_cast<std::size_t>(r)][c]);
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
-            table.setItem(r, c, item);
+    const auto rows = PlanetCyclesRows(real);
+    table.setColumnCount(static_cast<int>(rows.size()) + 1);
+    table.setRowCount(static_cast<int>(header.size()) - 1);
+    QStringList planets{QString()};
+    for (const QStringList& r : rows) planets << r[0];
+    table.setHorizontalHeaderLabels(planets);
+    table.setWordWrap(true);
+    for (int f = 1; f < static_cast<int>(header.size()); ++f) {
+        auto* name = new QTableWidgetItem(header[f]);
+        name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        table.setItem(f - 1, 0, name);
+        for (int p = 0; p < static_cast<int>(rows.size()); ++p) {
+            auto* item = new QTableWidgetItem(rows[static_cast<std::size_t>(p)][f]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table.setItem(f - 1, p + 1, item);
         }
-    table.horizontalHeader()->setDefaultAlignment(static_cast<Qt::Alignment>(Qt::AlignCenter | Qt::TextWordWrap));
+    }
+    // The figures' names on two or three lines, the numbers sharing the rest.
     table.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table.horizontalHeader()->setMinimumHeight(3 * table.fontMetrics().height() + 8);
+    table.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    table.horizontalHeader()->resizeSection(0, table.fontMetrics().horizontalAdvance(QStringLiteral("Ciel réel : durée moyenne")) * 3 / 4);
+    table.resizeRowsToContents();
 }
 
 QString PlanetCyclesExplanation() {

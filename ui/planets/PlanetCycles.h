@@ -9,10 +9,18 @@
 #include <QStringList>
 #include <vector>
 
+#include "real_period.h"
+
 class QTableWidget;
 
 QStringList PlanetCyclesHeader();
-// A row a planet, in the order of kNakedEyePlanets, as shown.
-std::vector<QStringList> PlanetCyclesRows();
-void FillPlanetCycles(QTableWidget& table);
+// A row a planet, in the order of kNakedEyePlanets, as shown: the model's
+// columns, then the real sky's over 2000-2050 when real is given (a row of
+// figures a planet), "…" while they are being found.
+std::vector<QStringList> PlanetCyclesRows(const std::vector<orvendel::real::RetrogradeStats>* real = nullptr);
+// The table shows a column a planet and a row a figure, its name first.
+void FillPlanetCycles(QTableWidget& table, const std::vector<orvendel::real::RetrogradeStats>* real = nullptr);
+// The real sky's figures of every planet, 2000-2050; empty without the
+// ephemeris. About 0.4 s.
+std::vector<orvendel::real::RetrogradeStats> RealRetrogrades();
 QString PlanetCyclesExplanation();

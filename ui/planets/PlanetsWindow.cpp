@@ -38,7 +38,7 @@ QString PlanetName(int index) {
 
 PlanetsView::PlanetsView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(640, 470);
+    setMinimumSize(480, 470);
     setAccessibleName(tr("Autres planètes"));
     setAccessibleDescription(tr("Les référentiels héliocentrique et géocentrique de la planète choisie, et sa longitude apparente"));
 }
@@ -89,24 +89,29 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     top->addSpacing(12);
     top->addWidget(play_);
     top->addWidget(speedChoice_);
-    top->addWidget(traceBox_);
-    top->addWidget(sightBox_);
-    top->addWidget(clear_);
     top->addStretch();
+    // The views' options on a row of their own: the table beside keeps its room.
+    auto* options = new QHBoxLayout;
+    options->addWidget(traceBox_);
+    options->addWidget(sightBox_);
+    options->addWidget(clear_);
+    options->addStretch();
     auto* left = new QVBoxLayout;
     left->addLayout(top);
+    left->addLayout(options);
     left->addWidget(view_, 1);
     left->addWidget(status_);
     auto* right = new QVBoxLayout;
-    auto* tableTitle = new QLabel(tr("<b>Les rétrogradations de chaque planète</b>"));
+    auto* tableTitle = new QLabel(tr("<b>Les rétrogradations de chaque planète</b> (ciel réel : 2000 à 2050)"));
+    tableTitle->setWordWrap(true);
     right->addWidget(tableTitle);
     right->addWidget(table_, 1);
     auto* why = new QLabel(PlanetCyclesExplanation());
     why->setWordWrap(true);
     right->addWidget(why);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
 
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &PlanetsWindow::tick);
@@ -240,7 +245,15 @@ void PlanetsWindow::refresh() {
     view_->setPicture(picture_);
 }
 
-void PlanetsWindow::fillTable() { FillPlanetCycles(*table_); }
+void PlanetsWindow::fillTable() {
+    FillPlanetCycles(*table_);
+    // The real sky's columns once the window is up: their search takes a
+    // few tenths of a second.
+    QTimer::singleShot(0, this, [this] {
+        const auto real = RealRetrogrades();
+        if (!real.empty()) FillPlanetCycles(*table_, &real);
+    });
+}
 
 void PlanetsWindow::closeEvent(QCloseEvent* event) {
     play_->setChecked(false);
