@@ -4,9 +4,11 @@
 // window's speeds, the trace, the status line's words, the inner planets'
 // retrograde by the Sun, the views scaled to fit, the table of cycles.
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "MainActions.h"
@@ -149,6 +151,98 @@ TEST_F(PlanetsTest, TableGivesEveryPlanetsCycle) {
     if (orvendel::real::Unavailable()) return;
     EXPECT_EQ(w->table()->item(4, kJupiter + 1)->text(), "120,6");
     EXPECT_EQ(w->table()->item(5, kSaturn + 1)->text(), "134 à 141");
+}
+
+// The window's pixels as shown, the view's part of them, once the repaints
+// asked for are done.
+QImage Shown(PlanetsWindow* w) {
+    QCoreApplication::processEvents();
+    const QImage window = w->screen()->grabWindow(w->winId()).toImage();
+    PlanetsView* v = w->view();
+    const qreal dpr = window.devicePixelRatio();
+    return window.copy(QRect(QPointF(QPointF(v->mapTo(w, QPoint(0, 0))) * dpr).toPoint(), (QSizeF(v->size()) * dpr).toSize()));
+}
+
+// The three panes painted afresh, whole, as a printer would have them.
+QImage FreshPaint(PlanetsWindow* w, QImage::Format format) {
+    PlanetsView* v = w->view();
+    QImage img((QSizeF(v->size()) * v->devicePixelRatioF()).toSize(), format);
+    img.setDevicePixelRatio(v->devicePixelRatioF());
+    QPainter p(&img);
+    p.fillRect(v->rect(), v->palette().color(QPalette::Window));
+    PaintPlanets(p, v->rect(), w->picture());
+    return img;
+}
+
+double Area(const QRegion& r) {
+    double a = 0;
+    for (const QRect& rect : r) a += double(rect.width()) * rect.height();
+    return a;
+}
+
+// A day on repaints the markers, their names, the new cross and the plot's
+// day only, with or without the line of sight; the plot whole only on the
+// tick its days move on by a quarter of the period.
+TEST_F(PlanetsTest, ATickRepaintsOnlyWhatMoved) {
+    PlanetsWindow* w = Open();
+    PlanetsView* v = w->view();
+    const double view = double(v->width()) * v->height();
+    for (bool sight : {false, true}) {
+        SCOPED_TRACE(sight ? "with the line of sight" : "without");
+        w->setPlanet(kJupiter);  // 399 days a period: the plot moves on by 100 days on day 499
+        w->setTrace(true);
+        w->setSight(sight);
+        w->advanceDays(480);
+        Shown(w);
+        for (int i = 0; i < 30; ++i) {
+            w->tick();
+            QCoreApplication::processEvents();
+            const double painted = Area(v->lastPainted());
+            if (PlanetsLongitudeFirstDay(w->model(), w->day()) != PlanetsLongitudeFirstDay(w->model(), w->day() - 1)) {
+                EXPECT_GE(painted, double(v->width()) * (v->height() * 0.3)) << "the plot moved on";
+            } else {
+                EXPECT_LT(painted, view * (sight ? 0.12 : 0.04)) << "day " << w->day();
+            }
+        }
+    }
+}
+
+// The view kept as a picture and repainted in parts shows what painting the
+// three panes afresh shows, pixel for pixel: markers left nowhere behind,
+// every cross of the trace, the plot's days moved on.
+TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
+    PlanetsWindow* w = Open();
+    const struct {
+        const char* name;
+        int planet;
+        bool sight;
+        int days, ticks;
+    } cases[] = {
+        {"Venus retrograde, too near the Sun", kVenus, false, 0, 30},
+        {"Mars past its period, the plot moved on", kMars, true, 760, 40},
+        {"Saturn, the trace cleared midway", kSaturn, true, 100, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->setPlanet(c.planet);
+        w->setTrace(true);
+        w->setSight(c.sight);
+        w->advanceDays(c.days);
+        Shown(w);
+        for (int i = 0; i < c.ticks; ++i) {
+            w->tick();
+            QCoreApplication::processEvents();
+            if (c.planet == kSaturn && i == c.ticks / 2) w->clearTrace();
+        }
+        const QImage shown = Shown(w);
+        const QImage fresh = FreshPaint(w, shown.format());
+        ASSERT_EQ(shown.size(), fresh.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != fresh.pixel(x, y);
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(w->view()->grab().toImage().convertToFormat(shown.format()), shown);
+    }
 }
 
 }  // namespace

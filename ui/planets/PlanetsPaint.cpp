@@ -40,17 +40,59 @@ void Title(QPainter& p, const QRectF& area, const QString& text) {
     p.drawText(QRectF(area.left(), area.bottom() - kTitle, area.width(), kTitle), Qt::AlignCenter, text);
 }
 
-// The band of the very far stars round centre, just inside the view, and
-// the line of sight from Earth to the planet and on to the star it is seen on.
-void Sight(QPainter& p, const QRectF& view, QPointF centre, QPointF earth, QPointF planet, QPointF dashFrom, bool fromEarth) {
+// The band of the very far stars round centre, just inside the view.
+SightLayer::Band BandOf(const QRectF& view, QPointF centre) {
     const double outer = std::min(view.width(), view.height()) / 2 - 2;
-    const SightLayer::Band band{centre, outer - 6, outer, QRectF(view.left(), view.bottom() + 2, view.width(), 14)};
-    SightLayer::PaintBand(p, band);
+    return {centre, outer - 6, outer, QRectF(view.left(), view.bottom() + 2, view.width(), 14)};
+}
+
+// The line of sight from Earth to the planet and on to the star it is seen on.
+SightLayer::Sight SightOf(QPointF earth, QPointF planet, QPointF dashFrom, bool fromEarth) {
     const double direction = area::ScreenAngleOf(earth, planet);
     const double distance = QLineF(earth, planet).length();
-    SightLayer::PaintSight(p, band, {earth, distance, direction,
-                                     fromEarth ? area::AtScreenAngle(earth, distance + SightLayer::kPastMars, direction) : dashFrom});
+    return {earth, distance, direction,
+            fromEarth ? area::AtScreenAngle(earth, distance + SightLayer::kPastMars, direction) : dashFrom};
 }
+
+QRect Around(QPointF at, double r) { return QRectF(at - QPointF(r, r), at + QPointF(r, r)).toAlignedRect(); }
+
+// What a name written from at (its baseline's start) may cover.
+QRect TextAt(QPointF at, const QFont& font, const QString& text) {
+    return QFontMetricsF(font).boundingRect(text).translated(at).adjusted(-3, -3, 3, 3).toAlignedRect();
+}
+
+// Where each view draws: the part above the band's name and the title.
+QRectF ViewOf(const QRectF& area) { return QRectF(area.left(), area.top(), area.width(), area.height() - kTitle - 14); }
+
+struct HelioPlaces {
+    QPointF sun, earth, planet;
+};
+HelioPlaces HelioAt(const QRectF& area, const PlanetsPicture& pic) {
+    const PlanetModel& m = *pic.model;
+    const QPointF sun = ViewOf(area).center();
+    const double scale = HelioScale(area, m);
+    return {sun, Screen(sun, scale, m.EarthAt(pic.day)), Screen(sun, scale, m.PlanetAt(pic.day))};
+}
+
+struct GeoPlaces {
+    QPointF earth, planet;
+    double scale;
+};
+GeoPlaces GeoAt(const QRectF& area, const PlanetsPicture& pic) {
+    const PlanetModel& m = *pic.model;
+    const QPointF earth = ViewOf(area).center();
+    const double scale = GeoScale(area, m);
+    const orvendel::OrbitPoint e = m.EarthAt(pic.day), pl = m.PlanetAt(pic.day);
+    return {earth, earth + QPointF(pl.x - e.x, pl.y - e.y) * scale, scale};
+}
+
+void TraceCross(QPainter& p, QPointF at) {
+    p.drawLine(at - QPointF(2, 0), at + QPointF(2, 0));
+    p.drawLine(at - QPointF(0, 2), at + QPointF(0, 2));
+}
+
+// The plot's frame inside its pane.
+QRectF PlotOf(const QRectF& area) { return area.adjusted(44, 22, -10, -22); }
 
 }  // namespace
 
@@ -64,70 +106,134 @@ double GeoScale(const QRectF& area, const PlanetModel& model) {
     return side / (model.Pair().earth.distance + model.Pair().planet.distance);
 }
 
-void PaintPlanetsHelio(QPainter& p, const QRectF& area, const PlanetsPicture& pic) {
+void PaintPlanetsHelio(QPainter& p, const QRectF& area, const PlanetsPicture& pic, PlanetsLayer layer) {
     const PlanetModel& m = *pic.model;
+    const QRectF view = ViewOf(area);
+    const HelioPlaces at = HelioAt(area, pic);
     p.save();
-    p.fillRect(area, Qt::white);
     p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF view(area.left(), area.top(), area.width(), area.height() - kTitle - 14);
-    const QPointF sun = view.center();
-    const double scale = HelioScale(area, m);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    for (double r : {m.Pair().earth.distance, m.Pair().planet.distance}) p.drawEllipse(sun, r * scale, r * scale);
-    const QPointF earth = Screen(sun, scale, m.EarthAt(pic.day)), planet = Screen(sun, scale, m.PlanetAt(pic.day));
-    if (pic.sight) Sight(p, view, sun, earth, planet, sun, false);
-    Disc(p, sun, 8, planets_colours::kSun);
-    Disc(p, earth, 5, planets_colours::kEarth);
-    Disc(p, planet, 5, planets_colours::kPlanet);
-    p.setFont(PixelFont(11));
-    p.setPen(Qt::black);
-    p.drawText(earth + QPointF(8, -6), PlanetsText::tr("Terre"));
-    p.drawText(planet + QPointF(8, -6), pic.name);
-    Title(p, area, PlanetsText::tr("Référentiel héliocentrique"));
+    if (layer != PlanetsLayer::Moving) {
+        p.fillRect(area, Qt::white);
+        const double scale = HelioScale(area, m);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        for (double r : {m.Pair().earth.distance, m.Pair().planet.distance}) p.drawEllipse(at.sun, r * scale, r * scale);
+        if (pic.sight) SightLayer::PaintBand(p, BandOf(view, at.sun));
+        Title(p, area, PlanetsText::tr("Référentiel héliocentrique"));
+    }
+    if (layer != PlanetsLayer::Still) {
+        if (pic.sight) SightLayer::PaintSight(p, BandOf(view, at.sun), SightOf(at.earth, at.planet, at.sun, false));
+        Disc(p, at.sun, 8, planets_colours::kSun);
+        Disc(p, at.earth, 5, planets_colours::kEarth);
+        Disc(p, at.planet, 5, planets_colours::kPlanet);
+        p.setFont(PixelFont(11));
+        p.setPen(Qt::black);
+        p.drawText(at.earth + QPointF(8, -6), PlanetsText::tr("Terre"));
+        p.drawText(at.planet + QPointF(8, -6), pic.name);
+    }
     p.restore();
 }
 
-void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& pic) {
-    const PlanetModel& m = *pic.model;
+void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& pic, PlanetsLayer layer) {
+    const QRectF view = ViewOf(area);
+    const GeoPlaces at = GeoAt(area, pic);
     p.save();
-    p.fillRect(area, Qt::white);
     p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF view(area.left(), area.top(), area.width(), area.height() - kTitle - 14);
-    const QPointF earth = view.center();
-    const double scale = GeoScale(area, m);
-    // The axes through Earth, parallel to the heliocentric view's.
-    p.setPen(QPen(QColor(150, 150, 150), 1));
-    const double half = std::min(view.width(), view.height()) / 2 - kBand - 4;
-    p.drawLine(earth - QPointF(half, 0), earth + QPointF(half, 0));
-    p.drawLine(earth - QPointF(0, half), earth + QPointF(0, half));
-    // The positions traced, a cross each, as the main window's.
-    if (pic.trace) {
-        p.setPen(QPen(planets_colours::kTrace, 1));
-        for (const QPointF& t : *pic.trace) {
-            const QPointF at = earth + t * scale;
-            p.drawLine(at - QPointF(2, 0), at + QPointF(2, 0));
-            p.drawLine(at - QPointF(0, 2), at + QPointF(0, 2));
+    if (layer != PlanetsLayer::Moving) {
+        p.fillRect(area, Qt::white);
+        // The axes through Earth, parallel to the heliocentric view's.
+        p.setPen(QPen(QColor(150, 150, 150), 1));
+        const double half = std::min(view.width(), view.height()) / 2 - kBand - 4;
+        p.drawLine(at.earth - QPointF(half, 0), at.earth + QPointF(half, 0));
+        p.drawLine(at.earth - QPointF(0, half), at.earth + QPointF(0, half));
+        if (pic.sight) SightLayer::PaintBand(p, BandOf(view, at.earth));
+        Title(p, area, PlanetsText::tr("Référentiel géocentrique"));
+    }
+    if (layer == PlanetsLayer::Whole) PaintPlanetsTrace(p, area, pic, 0);
+    if (layer != PlanetsLayer::Still) {
+        if (pic.sight) SightLayer::PaintSight(p, BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
+        Disc(p, at.earth, 5, planets_colours::kEarth);
+        Disc(p, at.planet, 5, planets_colours::kPlanet);
+        p.setFont(PixelFont(11));
+        p.setPen(Qt::black);
+        p.drawText(at.planet + QPointF(8, -6), pic.name);
+        const QString hidden = HiddenBySunText(pic);
+        if (!hidden.isEmpty()) {
+            p.setFont(PixelFont(12, true));
+            p.setPen(QColor(170, 60, 20));
+            p.drawText(QRectF(view.left(), view.top() + 4, view.width(), 16), Qt::AlignCenter, hidden);
         }
     }
-    const orvendel::OrbitPoint e = m.EarthAt(pic.day), pl = m.PlanetAt(pic.day);
-    const QPointF planet = earth + QPointF(pl.x - e.x, pl.y - e.y) * scale;
-    if (pic.sight) Sight(p, view, earth, earth, planet, earth, true);
-    Disc(p, earth, 5, planets_colours::kEarth);
-    Disc(p, planet, 5, planets_colours::kPlanet);
-    p.setFont(PixelFont(11));
-    p.setPen(Qt::black);
-    p.drawText(planet + QPointF(8, -6), pic.name);
-    const QString hidden = HiddenBySunText(pic);
-    if (!hidden.isEmpty()) {
-        p.setFont(PixelFont(12, true));
-        p.setPen(QColor(170, 60, 20));
-        p.drawText(QRectF(view.left(), view.top() + 4, view.width(), 16), Qt::AlignCenter, hidden);
-    }
-    Title(p, area, PlanetsText::tr("Référentiel géocentrique"));
     p.restore();
+}
+
+// The positions traced, a cross each, as the main window's.
+void PaintPlanetsTrace(QPainter& p, const QRectF& area, const PlanetsPicture& pic, std::size_t from) {
+    if (!pic.trace || from >= pic.trace->size()) return;
+    const GeoPlaces at = GeoAt(area, pic);
+    p.save();
+    p.setClipRect(area);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(planets_colours::kTrace, 1));
+    for (std::size_t i = from; i < pic.trace->size(); ++i) TraceCross(p, at.earth + (*pic.trace)[i] * at.scale);
+    p.restore();
+}
+
+QRect PlanetsTraceArea(const QRectF& area, const PlanetsPicture& pic, std::size_t i) {
+    const GeoPlaces at = GeoAt(area, pic);
+    return Around(at.earth + (*pic.trace)[i] * at.scale, 4);
+}
+
+QRegion PlanetsMovingArea(const PlanetsPanes& panes, const PlanetsPicture& pic) {
+    QRegion r;
+    if (!pic.model) return r;
+    const QFont label = PixelFont(11);
+    {
+        const HelioPlaces at = HelioAt(panes.helio, pic);
+        r += Around(at.sun, 10);
+        r += Around(at.earth, 7);
+        r += Around(at.planet, 7);
+        r += TextAt(at.earth + QPointF(8, -6), label, PlanetsText::tr("Terre"));
+        r += TextAt(at.planet + QPointF(8, -6), label, pic.name);
+        if (pic.sight) r += SightLayer::AreaOf(BandOf(ViewOf(panes.helio), at.sun), SightOf(at.earth, at.planet, at.sun, false));
+    }
+    {
+        const QRectF view = ViewOf(panes.geo);
+        const GeoPlaces at = GeoAt(panes.geo, pic);
+        r += Around(at.earth, 7);
+        r += Around(at.planet, 7);
+        r += TextAt(at.planet + QPointF(8, -6), label, pic.name);
+        if (pic.sight) r += SightLayer::AreaOf(BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
+        if (!HiddenBySunText(pic).isEmpty()) r += QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect();
+    }
+    {
+        const QRectF plot = PlotOf(panes.longitude);
+        const double first = PlanetsLongitudeFirstDay(*pic.model, pic.day), span = static_cast<double>(pic.model->Cycle().period);
+        const double x = plot.left() + (pic.day - first) / span * plot.width();
+        r += QRectF(x - 3, plot.top() - 3, 6, plot.height() + 6).toAlignedRect();
+    }
+    return r;
+}
+
+PlanetsPanes PlanetsPanesOf(const QRectF& a) {
+    const double top = std::round(a.height() * 0.68), half = std::round(a.width() / 2);
+    return {QRectF(a.left(), a.top(), half - 2, top - 4), QRectF(a.left() + half + 2, a.top(), a.width() - half - 2, top - 4),
+            QRectF(a.left(), a.top() + top, a.width(), a.height() - top)};
+}
+
+void PaintPlanets(QPainter& p, const QRectF& area, const PlanetsPicture& pic) {
+    const PlanetsPanes panes = PlanetsPanesOf(area);
+    PaintPlanetsHelio(p, panes.helio, pic);
+    PaintPlanetsGeo(p, panes.geo, pic);
+    PaintPlanetsLongitude(p, panes.longitude, pic);
+}
+
+double PlanetsLongitudeFirstDay(const PlanetModel& m, double day) {
+    const double span = static_cast<double>(m.Cycle().period), step = span / 4;
+    if (day <= span) return 0;
+    return std::ceil((day - span) / step) * step;
 }
 
 QString HiddenBySunText(const PlanetsPicture& pic) {
@@ -136,13 +242,15 @@ QString HiddenBySunText(const PlanetsPicture& pic) {
         .arg(UiLocale().toString(std::abs(pic.model->ElongationDeg(pic.day)), 'f', 0));
 }
 
-void PaintPlanetsLongitude(QPainter& p, const QRectF& area, const PlanetsPicture& pic) {
+namespace {
+
+// The plot but for the day's line: the curve, the retrograde spans, the
+// scale and the caption, unchanged while the days shown stay the same.
+void PlotStill(QPainter& p, const QRectF& area, const PlanetsPicture& pic, double first) {
     const PlanetModel& m = *pic.model;
-    p.save();
     p.fillRect(area, Qt::white);
-    p.setClipRect(area);
-    const QRectF r = area.adjusted(44, 22, -10, -22);
-    const double span = static_cast<double>(m.Cycle().period), last = std::max(pic.day, span), first = last - span;
+    const QRectF r = PlotOf(area);
+    const double span = static_cast<double>(m.Cycle().period), last = first + span;
     // The angle turned through since day 0's direction, a point a pixel: the
     // apparent longitude stays within 90 degrees of the planet's own angle
     // round the Sun (outer) or of the Sun's seen from Earth (inner), which
@@ -196,10 +304,27 @@ void PaintPlanetsLongitude(QPainter& p, const QRectF& area, const PlanetsPicture
     for (std::size_t i = 0; i < days.size(); ++i) i == 0 ? path.moveTo(x(days[i]), y(lons[i])) : path.lineTo(x(days[i]), y(lons[i]));
     p.setPen(QPen(Qt::black, 1.5));
     p.drawPath(path);
-    p.setPen(QPen(QColor(0, 80, 220), 1.5));
-    p.drawLine(QPointF(x(pic.day), r.top()), QPointF(x(pic.day), r.bottom()));
     p.setPen(Qt::black);
     p.drawText(area.adjusted(8, 3, -8, 0), Qt::AlignLeft | Qt::AlignTop,
                PlanetsText::tr("Direction de %1 vue de la Terre, angle tourné depuis celle du jour 0, sur une période synodique").arg(pic.name));
+}
+
+}  // namespace
+
+void PaintPlanetsLongitude(QPainter& p, const QRectF& area, const PlanetsPicture& pic, PlanetsLayer layer) {
+    const PlanetModel& m = *pic.model;
+    const QRectF r = PlotOf(area);
+    const double span = static_cast<double>(m.Cycle().period), first = PlanetsLongitudeFirstDay(m, pic.day);
+    const auto x = [&](double d) { return r.left() + (d - first) / span * r.width(); };
+    p.save();
+    p.setClipRect(area);
+    if (layer != PlanetsLayer::Moving) PlotStill(p, area, pic, first);
+    if (layer != PlanetsLayer::Still) {
+        // The day shown.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 80, 220), 1.5));
+        p.drawLine(QPointF(x(pic.day), r.top()), QPointF(x(pic.day), r.bottom()));
+    }
     p.restore();
 }
+

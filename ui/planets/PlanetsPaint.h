@@ -11,7 +11,9 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 #include "planet_model.h"
@@ -33,11 +35,36 @@ struct PlanetsPicture {
 double HelioScale(const QRectF& area, const orvendel::PlanetModel& model);
 double GeoScale(const QRectF& area, const orvendel::PlanetModel& model);
 
-void PaintPlanetsHelio(QPainter& p, const QRectF& area, const PlanetsPicture& picture);
-void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& picture);
-// The apparent longitude over the synodic period that ends on the day
-// shown, the retrograde spans shaded.
-void PaintPlanetsLongitude(QPainter& p, const QRectF& area, const PlanetsPicture& picture);
+// What a routine draws: the whole view, or only what stays the same from
+// day to day (the background, orbits, axes, band of stars, titles, the
+// plot's curve while its days stay the same), or only what moves on top of
+// that (the planets, their names, the line of sight, the plot's day). The
+// geocentric trace is in the whole view only: PaintPlanetsTrace draws it
+// between the two, so that a view kept as a picture adds the new crosses alone.
+enum class PlanetsLayer { Whole, Still, Moving };
+
+void PaintPlanetsHelio(QPainter& p, const QRectF& area, const PlanetsPicture& picture, PlanetsLayer layer = PlanetsLayer::Whole);
+void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& picture, PlanetsLayer layer = PlanetsLayer::Whole);
+// The trace's crosses from the one at index from on, in the geocentric view.
+void PaintPlanetsTrace(QPainter& p, const QRectF& area, const PlanetsPicture& picture, std::size_t from);
+// The apparent longitude over a synodic period, the retrograde spans
+// shaded, a line on the day shown. The period shown starts on day 0 and,
+// once the day passes its end, moves on a quarter of a period at a time,
+// so that the day stays within its last quarter.
+void PaintPlanetsLongitude(QPainter& p, const QRectF& area, const PlanetsPicture& picture, PlanetsLayer layer = PlanetsLayer::Whole);
+double PlanetsLongitudeFirstDay(const orvendel::PlanetModel& model, double day);
+
+// The two views side by side above the plot.
+struct PlanetsPanes {
+    QRectF helio, geo, longitude;
+};
+PlanetsPanes PlanetsPanesOf(const QRectF& area);
+// All three on one painter.
+void PaintPlanets(QPainter& p, const QRectF& area, const PlanetsPicture& picture);
+// Where the moving layer of the three panes may draw, and where the trace's
+// cross at index i is.
+QRegion PlanetsMovingArea(const PlanetsPanes& panes, const PlanetsPicture& picture);
+QRect PlanetsTraceArea(const QRectF& geoArea, const PlanetsPicture& picture, std::size_t i);
 
 // "trop près du Soleil pour être vue" while an inner planet goes back: its
 // retrograde happens by the Sun, lost in its light; empty otherwise.

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -43,25 +44,71 @@ PlanetsView::PlanetsView(QWidget* parent) : QWidget(parent) {
     setAccessibleDescription(tr("Les référentiels héliocentrique et géocentrique de la planète choisie, et sa longitude apparente"));
 }
 
-PlanetsView::Panes PlanetsView::PanesOf(const QRectF& a) {
-    const double top = std::round(a.height() * 0.68), half = std::round(a.width() / 2);
-    return {QRectF(a.left(), a.top(), half - 2, top - 4), QRectF(a.left() + half + 2, a.top(), a.width() - half - 2, top - 4),
-            QRectF(a.left(), a.top() + top, a.width(), a.height() - top)};
-}
-
 void PlanetsView::setPicture(const PlanetsPicture& picture) {
+    const PlanetsPanes panes = PlanetsPanesOf(rect());
+    const bool whole = !picture_.model || picture.model != stillModel_ || picture.name != stillName_ || picture.sight != stillSight_ ||
+                       !picture.trace || picture.trace->size() < stillCrosses_;
+    QRegion changed = PlanetsMovingArea(panes, picture_);
     picture_ = picture;
-    update();
+    if (whole) {
+        stillWhole_ = false;
+        update();
+        return;
+    }
+    if (PlanetsLongitudeFirstDay(*picture.model, picture.day) != stillFirst_) changed += panes.longitude.toAlignedRect();
+    changed += PlanetsMovingArea(panes, picture_);
+    for (std::size_t i = stillCrosses_; i < picture.trace->size(); ++i) changed += PlanetsTraceArea(panes.geo, picture_, i);
+    update(changed);
 }
 
-void PlanetsView::paintEvent(QPaintEvent*) {
+void PlanetsView::resizeEvent(QResizeEvent*) { stillWhole_ = false; }
+
+void PlanetsView::bringUp() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (still_.size() != pixels || still_.devicePixelRatio() != dpr) {
+        still_ = QImage(pixels, QImage::Format_RGB32);
+        still_.setDevicePixelRatio(dpr);
+        stillWhole_ = false;
+    }
+    const PlanetsPanes panes = PlanetsPanesOf(rect());
+    const double first = PlanetsLongitudeFirstDay(*picture_.model, picture_.day);
+    QPainter p(&still_);
+    if (!stillWhole_) {
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        PaintPlanetsHelio(p, panes.helio, picture_, PlanetsLayer::Still);
+        PaintPlanetsGeo(p, panes.geo, picture_, PlanetsLayer::Still);
+        PaintPlanetsLongitude(p, panes.longitude, picture_, PlanetsLayer::Still);
+        stillModel_ = picture_.model;
+        stillName_ = picture_.name;
+        stillSight_ = picture_.sight;
+        stillFirst_ = first;
+        stillCrosses_ = 0;
+        stillWhole_ = true;
+    } else if (first != stillFirst_) {
+        PaintPlanetsLongitude(p, panes.longitude, picture_, PlanetsLayer::Still);
+        stillFirst_ = first;
+    }
+    if (picture_.trace) {
+        PaintPlanetsTrace(p, panes.geo, picture_, stillCrosses_);
+        stillCrosses_ = picture_.trace->size();
+    }
+}
+
+void PlanetsView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
-    if (!picture_.model) return;
-    const Panes panes = PanesOf(rect());
-    PaintPlanetsHelio(p, panes.helio, picture_);
-    PaintPlanetsGeo(p, panes.geo, picture_);
-    PaintPlanetsLongitude(p, panes.longitude, picture_);
+    lastPainted_ = event->region();
+    if (!picture_.model) {
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        return;
+    }
+    bringUp();
+    const qreal dpr = still_.devicePixelRatio();
+    for (const QRect& r : event->region()) p.drawImage(r, still_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    const PlanetsPanes panes = PlanetsPanesOf(rect());
+    PaintPlanetsHelio(p, panes.helio, picture_, PlanetsLayer::Moving);
+    PaintPlanetsGeo(p, panes.geo, picture_, PlanetsLayer::Moving);
+    PaintPlanetsLongitude(p, panes.longitude, picture_, PlanetsLayer::Moving);
 }
 
 PlanetsWindow::PlanetsWindow(QWidget* parent)
@@ -241,7 +288,9 @@ void PlanetsWindow::refresh() {
     picture_.name = PlanetName(planet_);
     picture_.day = day_;
     picture_.trace = &trace_;
-    status_->setText(tr("Jour %1   —   %2   —   %3").arg(std::llround(day_)).arg(motionText(), nextEventText()));
+    // Set only when it changes: a new text lays the label out and repaints it.
+    const QString status = tr("Jour %1   —   %2   —   %3").arg(std::llround(day_)).arg(motionText(), nextEventText());
+    if (status != status_->text()) status_->setText(status);
     view_->setPicture(picture_);
 }
 

@@ -7,7 +7,9 @@
 // table of every planet's cycle beside the real sky's.
 #pragma once
 
+#include <QImage>
 #include <QPointF>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -21,22 +23,37 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+// The three panes, animated for little: what stays the same from day to
+// day is kept as a picture at the screen's pixel ratio, the trace's new
+// crosses added to it, and a new day repaints only where the planets, their
+// names, the line of sight and the plot's day were and are.
 class PlanetsView : public QWidget {
     Q_OBJECT
 
 public:
     explicit PlanetsView(QWidget* parent);
     void setPicture(const PlanetsPicture& picture);
-    struct Panes {
-        QRectF helio, geo, longitude;
-    };
-    static Panes PanesOf(const QRectF& area);
+    // What the last repaint covered, in this widget's coordinates.
+    const QRegion& lastPainted() const { return lastPainted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Brings the kept picture up to the picture shown.
+    void bringUp();
+
     PlanetsPicture picture_;
+    QImage still_;
+    // What the kept picture holds: it is remade whole when these change, but
+    // for the plot, remade alone when its first day does.
+    const orvendel::PlanetModel* stillModel_ = nullptr;
+    QString stillName_;
+    bool stillSight_ = false, stillWhole_ = false;
+    double stillFirst_ = 0;
+    std::size_t stillCrosses_ = 0;
+    QRegion lastPainted_;
 };
 
 class PlanetsWindow : public QWidget {
@@ -65,6 +82,7 @@ public:
     QString motionText() const;
     QString nextEventText() const;
     QTableWidget* table() const { return table_; }
+    PlanetsView* view() const { return view_; }
 
     static constexpr int kTickMs = 20;
 
