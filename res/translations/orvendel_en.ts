@@ -1309,12 +1309,12 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <translation>day %1</translation>
     </message>
     <message>
-        <source>Direction de %1 vue de la Terre, angle tourné depuis celle du jour 0, sur une période synodique</source>
-        <translation>Direction of %1 seen from Earth, angle turned since day 0&apos;s, over a synodic period</translation>
-    </message>
-    <message>
         <source>invisible pendant sa rétrogradation : trop près du Soleil (élongation %1°)</source>
         <translation>unseen during its retrograde: too near the Sun (elongation %1°)</translation>
+    </message>
+    <message>
+        <source>Direction de %1 vue de la Terre : angle tourné depuis le jour 0</source>
+        <translation>Direction of %1 seen from Earth: angle turned since day 0</translation>
     </message>
 </context>
 <context>

@@ -306,7 +306,7 @@ void PlotStill(QPainter& p, const QRectF& area, const PlanetsPicture& pic, doubl
     p.drawPath(path);
     p.setPen(Qt::black);
     p.drawText(area.adjusted(8, 3, -8, 0), Qt::AlignLeft | Qt::AlignTop,
-               PlanetsText::tr("Direction de %1 vue de la Terre, angle tourné depuis celle du jour 0, sur une période synodique").arg(pic.name));
+               PlanetsText::tr("Direction de %1 vue de la Terre : angle tourné depuis le jour 0").arg(pic.name));
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     speedChoice_->setAccessibleName(tr("Vitesse"));
     play_->setCheckable(true);
     status_->setObjectName(QStringLiteral("PlanetsStatus"));
+    // Two lines kept for it whatever its length: a longer text never lays
+    // the window out again, which would paint the views whole.
+    status_->setWordWrap(true);
+    status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing() + 4);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     table_->setObjectName(QStringLiteral("PlanetsTable"));
     table_->setAccessibleName(tr("Les cycles des planètes"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
