@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "ephemeris.h"
+#include "sign_change.h"
 
 namespace orvendel::real {
 
@@ -43,20 +44,6 @@ double Widening(Planet planet, double t) {
     return (AngleFromSun(planet, t + kHalfSpan) - AngleFromSun(planet, t - kHalfSpan)) / (2 * kHalfSpan);
 }
 
-// Where f changes sign between a and b, to about a tenth of a second.
-double Bisect(const std::function<double(double)>& f, double a, double b) {
-    double fa = f(a);
-    for (int i = 0; i < 40 && b - a > 1e-6; ++i) {
-        const double m = (a + b) / 2, fm = f(m);
-        if ((fa < 0) == (fm < 0)) {
-            a = m;
-            fa = fm;
-        } else {
-            b = m;
-        }
-    }
-    return (a + b) / 2;
-}
 
 bool SignChanges(double a, double b) { return (a < 0) != (b < 0); }
 
@@ -100,10 +87,10 @@ std::vector<RealEvent> EventsBetween(Planet planet, double jdFrom, double jdTo) 
         const double t1 = std::min(t0 + 1.0, jdTo);
         const Day d1 = day(t1);
         if (SignChanges(d0.rate, d1.rate))
-            events.push_back({Bisect(rate, t0, t1), d0.rate > 0 ? SkyEventKind::StationRetrograde : SkyEventKind::StationDirect});
+            events.push_back({SignChangeBetween(rate, t0, t1), d0.rate > 0 ? SkyEventKind::StationRetrograde : SkyEventKind::StationDirect});
         // A change of sign across a small value, not the jump at +-180.
         if (SignChanges(d0.conjunction, d1.conjunction) && std::abs(d0.conjunction) < 90) {
-            const double t = Bisect(conjunction, t0, t1);
+            const double t = SignChangeBetween(conjunction, t0, t1);
             // An inner planet passes between Earth and the Sun in the middle
             // of its retrograde arc, and behind the Sun in direct motion.
             const SkyEventKind kind = !inner          ? SkyEventKind::Conjunction
@@ -112,11 +99,11 @@ std::vector<RealEvent> EventsBetween(Planet planet, double jdFrom, double jdTo) 
             events.push_back({t, kind});
         }
         if (!inner && SignChanges(d0.opposition, d1.opposition) && std::abs(d0.opposition) < 90)
-            events.push_back({Bisect(opposition, t0, t1), SkyEventKind::Opposition});
+            events.push_back({SignChangeBetween(opposition, t0, t1), SkyEventKind::Opposition});
         // The angle stops widening at its greatest; it stops narrowing near a
         // conjunction, which is found above.
         if (inner && d0.widening >= 0 && d1.widening < 0) {
-            const double t = Bisect(widening, t0, t1);
+            const double t = SignChangeBetween(widening, t0, t1);
             events.push_back({t, conjunction(t) > 0 ? SkyEventKind::GreatestElongationEast : SkyEventKind::GreatestElongationWest});
         }
         t0 = t1;

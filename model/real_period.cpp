@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "catalogue_lines.h"
+#include "sign_change.h"
 
 namespace orvendel::real {
 
@@ -68,17 +69,7 @@ std::vector<double> Oppositions(int fromYear, int toYear) {
     while (t0 < to) {
         const double t1 = std::min(t0 + 10.0, to), o1 = opposition(t1);
         if ((o0 < 0) != (o1 < 0) && std::abs(o0) < 90) {
-            double a = t0, b = t1, fa = o0;
-            for (int i = 0; i < 50 && b - a > 1e-6; ++i) {
-                const double m = (a + b) / 2, fm = opposition(m);
-                if ((fa < 0) == (fm < 0)) {
-                    a = m;
-                    fa = fm;
-                } else {
-                    b = m;
-                }
-            }
-            const double t = (a + b) / 2;
+            const double t = SignChangeBetween(opposition, t0, t1);
             if (t >= from && t < to) found.push_back(t);
         }
         t0 = t1;
@@ -103,19 +94,7 @@ RetrogradeStats RetrogradesOf(Planet planet, int fromYear, int toYear) {
     double from, to;
     if (!YearSpan(fromYear, toYear, from, to)) return s;
     const auto rate = [planet](double t) { return Geocentric(planet, t).speed; };
-    const auto station = [&](double a, double b) {
-        double fa = rate(a);
-        for (int i = 0; i < 30 && b - a > 1e-4; ++i) {
-            const double m = (a + b) / 2, fm = rate(m);
-            if ((fa < 0) == (fm < 0)) {
-                a = m;
-                fa = fm;
-            } else {
-                b = m;
-            }
-        }
-        return (a + b) / 2;
-    };
+    const auto station = [&](double a, double b) { return SignChangeBetween(rate, a, b, 1e-4); };
     double t0 = from, r0 = rate(t0), turnedBack = NAN, total = 0, arcs = 0;
     // Past the end of the years for the last span's second station.
     const double end = to + 200;
