@@ -503,7 +503,9 @@ de dessus et la longitude au fil des jours. Le chemin a la même échelle pour t
 oppositions, et la latitude la même que la longitude, sauf « Latitude agrandie ×2 » : on
 compare les boucles d&apos;un coup d&apos;œil. Les pointillés sont les limites des constellations
 fixées par l&apos;Union astronomique internationale ; la constellation de Mars est écrite sous
-le curseur. Ctrl+S enregistre l&apos;une des trois vues. Les vraies orbites sont des ellipses : la durée de
+le curseur. Ctrl+S enregistre l&apos;une des trois vues. « Planète » montre aussi le ciel de Mercure,
+Vénus, Jupiter et Saturne, autour de leurs oppositions ou conjonctions inférieures de 2016 à 2035.
+Les vraies orbites sont des ellipses : la durée de
 la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
 dans le modèle circulaire (le tableau plus bas, et l&apos;onglet « Rétrogradations 2016-2035 »).&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Les heures du ciel réel&lt;/b&gt; sont celles du fuseau horaire de l&apos;ordinateur, nommé à côté
@@ -626,7 +628,9 @@ from above and the longitude over the days. The path has the same scale for ever
 opposition, and the latitude the same as the longitude, unless &quot;Latitude stretched ×2&quot;:
 loops can be compared at a glance. The dotted lines are the constellation boundaries
 set by the International Astronomical Union; the constellation Mars is in is written
-under the cursor. Ctrl+S saves one of the three views. Real orbits are ellipses: the length of the
+under the cursor. Ctrl+S saves one of the three views. &quot;Planet&quot; also shows the sky of Mercury,
+Venus, Jupiter and Saturn, around their oppositions or inferior conjunctions of 2016 to 2035.
+Real orbits are ellipses: the length of the
 retrograde motion changes from one opposition to the next, while it is always 74 days
 in the circular model (the table further down, and the &quot;Retrogrades 2016-2035&quot; tab).&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;The real sky&apos;s times&lt;/b&gt; are those of the computer&apos;s time zone, named beside them
