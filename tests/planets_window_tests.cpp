@@ -95,6 +95,31 @@ TEST_F(PlanetsTest, AnimationKeysAreTheWindowsOwn) {
     EXPECT_FALSE(w->playing());
 }
 
+// While the animation runs the status line follows the day ten times a
+// second, as the main window's status bar; stopped, it shows the day at
+// once, and the day the animation stops on.
+TEST_F(PlanetsTest, StatusFollowsTheDayTenTimesASecondWhileAnimating) {
+    PlanetsWindow* w = Open();
+    std::int64_t now = 0;
+    w->setClock([&now] { return now; });
+    QAction* play = nullptr;
+    for (QAction* a : w->actions())
+        if (a->shortcut() == QKeySequence(Qt::Key_F5)) play = a;
+    ASSERT_NE(play, nullptr);
+    const auto shownDay = [w] { return w->statusText().section(QStringLiteral("   "), 0, 0); };
+    w->advanceDays(3);
+    EXPECT_EQ(shownDay(), "Jour 3") << "stopped: at once";
+    play->trigger();
+    for (int i = 1; i <= 12; ++i) {
+        now += PlanetsWindow::kTickMs;
+        w->tick();  // a day a tick
+        const int shown = i < 5 ? 3 : i < 10 ? 8 : 13;  // the first change 100 ms after day 3's
+        EXPECT_EQ(shownDay(), QStringLiteral("Jour %1").arg(shown)) << "tick " << i;
+    }
+    play->trigger();
+    EXPECT_EQ(shownDay(), "Jour 15") << "the day stopped on";
+}
+
 // An inner planet goes back by the Sun, where it cannot be seen: the views
 // say so while it is retrograde, and only an inner planet's.
 TEST_F(PlanetsTest, InnerPlanetsRetrogradeIsSaidTooNearTheSun) {

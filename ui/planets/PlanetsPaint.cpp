@@ -186,33 +186,41 @@ QRect PlanetsTraceArea(const QRectF& area, const PlanetsPicture& pic, std::size_
     return Around(at.earth + (*pic.trace)[i] * at.scale, 4);
 }
 
-QRegion PlanetsMovingArea(const PlanetsPanes& panes, const PlanetsPicture& pic) {
-    QRegion r;
-    if (!pic.model) return r;
+PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture& pic) {
+    PlanetsMoving m;
+    if (!pic.model) return m;
     const QFont label = PixelFont(11);
     {
         const HelioPlaces at = HelioAt(panes.helio, pic);
-        r += Around(at.sun, 10);
-        r += Around(at.earth, 7);
-        r += Around(at.planet, 7);
-        r += TextAt(at.earth + QPointF(8, -6), label, PlanetsText::tr("Terre"));
-        r += TextAt(at.planet + QPointF(8, -6), label, pic.name);
-        if (pic.sight) r += SightLayer::AreaOf(BandOf(ViewOf(panes.helio), at.sun), SightOf(at.earth, at.planet, at.sun, false));
+        m.things.push_back(Around(at.sun, 10));
+        m.things.push_back(Around(at.earth, 7).united(TextAt(at.earth + QPointF(8, -6), label, PlanetsText::tr("Terre"))));
+        m.things.push_back(Around(at.planet, 7).united(TextAt(at.planet + QPointF(8, -6), label, pic.name)));
+        if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(ViewOf(panes.helio), at.sun), SightOf(at.earth, at.planet, at.sun, false));
     }
     {
         const QRectF view = ViewOf(panes.geo);
         const GeoPlaces at = GeoAt(panes.geo, pic);
-        r += Around(at.earth, 7);
-        r += Around(at.planet, 7);
-        r += TextAt(at.planet + QPointF(8, -6), label, pic.name);
-        if (pic.sight) r += SightLayer::AreaOf(BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
-        if (!HiddenBySunText(pic).isEmpty()) r += QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect();
+        m.things.push_back(Around(at.earth, 7));
+        m.things.push_back(Around(at.planet, 7).united(TextAt(at.planet + QPointF(8, -6), label, pic.name)));
+        if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
+        m.things.push_back(HiddenBySunText(pic).isEmpty() ? QRect() : QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect());
     }
     {
         const QRectF plot = PlotOf(panes.longitude);
         const double first = PlanetsLongitudeFirstDay(*pic.model, pic.day), span = static_cast<double>(pic.model->Cycle().period);
         const double x = plot.left() + (pic.day - first) / span * plot.width();
-        r += QRectF(x - 3, plot.top() - 3, 6, plot.height() + 6).toAlignedRect();
+        m.things.push_back(QRectF(x - 3, plot.top() - 3, 6, plot.height() + 6).toAlignedRect());
+    }
+    return m;
+}
+
+QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before, const PlanetsPicture& after) {
+    const PlanetsMoving a = PlanetsMovingParts(panes, before), b = PlanetsMovingParts(panes, after);
+    QRegion r = a.sight + b.sight;
+    const std::size_t n = std::max(a.things.size(), b.things.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const QRect one = i < a.things.size() ? a.things[i] : QRect(), two = i < b.things.size() ? b.things[i] : QRect();
+        r += one.united(two);
     }
     return r;
 }

@@ -61,9 +61,19 @@ struct PlanetsPanes {
 PlanetsPanes PlanetsPanesOf(const QRectF& area);
 // All three on one painter.
 void PaintPlanets(QPainter& p, const QRectF& area, const PlanetsPicture& picture);
-// Where the moving layer of the three panes may draw, and where the trace's
-// cross at index i is.
-QRegion PlanetsMovingArea(const PlanetsPanes& panes, const PlanetsPicture& picture);
+// Where the moving layer of the three panes may draw: a rectangle for each
+// thing that moves (a marker with its name, the warning, the plot's day),
+// always in the same order so that a day's may be set against the next's,
+// and the lines of sight.
+struct PlanetsMoving {
+    std::vector<QRect> things;
+    QRegion sight;
+};
+PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture& picture);
+// What a day on repaints: each thing's rectangles of both days in one, the
+// markers moving only a few pixels a day, and the lines of sight of both.
+QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before, const PlanetsPicture& after);
+// Where the trace's cross at index i is.
 QRect PlanetsTraceArea(const QRectF& geoArea, const PlanetsPicture& picture, std::size_t i);
 
 // "trop près du Soleil pour être vue" while an inner planet goes back: its

@@ -48,15 +48,16 @@ void PlanetsView::setPicture(const PlanetsPicture& picture) {
     const PlanetsPanes panes = PlanetsPanesOf(rect());
     const bool whole = !picture_.model || picture.model != stillModel_ || picture.name != stillName_ || picture.sight != stillSight_ ||
                        !picture.trace || picture.trace->size() < stillCrosses_;
-    QRegion changed = PlanetsMovingArea(panes, picture_);
+    const PlanetsPicture before = picture_;
     picture_ = picture;
     if (whole) {
         stillWhole_ = false;
         update();
         return;
     }
+    QRegion changed;
     if (PlanetsLongitudeFirstDay(*picture.model, picture.day) != stillFirst_) changed += panes.longitude.toAlignedRect();
-    changed += PlanetsMovingArea(panes, picture_);
+    changed += PlanetsMovedArea(panes, before, picture_);
     for (std::size_t i = stillCrosses_; i < picture.trace->size(); ++i) changed += PlanetsTraceArea(panes.geo, picture_, i);
     update(changed);
 }
@@ -104,7 +105,14 @@ void PlanetsView::paintEvent(QPaintEvent* event) {
     }
     bringUp();
     const qreal dpr = still_.devicePixelRatio();
-    for (const QRect& r : event->region()) p.drawImage(r, still_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    // A rectangle at a time, clipped to it: with the paint's region as the
+    // only clip, the picture would be blended line by line, and split
+    // between threads for a tall rectangle, where a rectangular clip copies it.
+    for (const QRect& r : event->region()) {
+        p.setClipRect(r);
+        p.drawImage(r, still_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    }
+    p.setClipping(false);
     const PlanetsPanes panes = PlanetsPanesOf(rect());
     PaintPlanetsHelio(p, panes.helio, picture_, PlanetsLayer::Moving);
     PaintPlanetsGeo(p, panes.geo, picture_, PlanetsLayer::Moving);
@@ -168,7 +176,10 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &PlanetsWindow::tick);
     connect(choice_, &QComboBox::activated, this, &PlanetsWindow::setPlanet);
-    connect(play_, &QPushButton::toggled, this, [this](bool on) { on ? timer_.start() : timer_.stop(); });
+    connect(play_, &QPushButton::toggled, this, [this](bool on) {
+        on ? timer_.start() : timer_.stop();
+        if (!on) refresh();  // the day stopped on, not one of a tenth of a second before
+    });
     connect(speedChoice_, &QComboBox::activated, this, &PlanetsWindow::setSpeed);
     connect(traceBox_, &QCheckBox::toggled, this, &PlanetsWindow::setTrace);
     connect(sightBox_, &QCheckBox::toggled, this, &PlanetsWindow::setSight);
@@ -246,7 +257,7 @@ void PlanetsWindow::advanceOneDay() {
 
 void PlanetsWindow::advanceDays(int days) {
     for (int i = 0; i < days; ++i) advanceOneDay();
-    refresh();
+    refresh(true);
 }
 
 void PlanetsWindow::tick() {
@@ -288,15 +299,20 @@ QString PlanetsWindow::nextEventText() const {
     }
 }
 
-void PlanetsWindow::refresh() {
+QString PlanetsWindow::statusText() const { return status_->text(); }
+
+void PlanetsWindow::refresh(bool paced) {
     picture_.model = model_.get();
     picture_.name = PlanetName(planet_);
     picture_.day = day_;
     picture_.trace = &trace_;
+    view_->setPicture(picture_);
+    const std::int64_t t = MonotonicNow(clock_);
+    if (paced && playing() && t - statusShownAt_ < kStatusIntervalMs) return;
+    statusShownAt_ = t;
     // Set only when it changes: a new text lays the label out and repaints it.
     const QString status = tr("Jour %1   —   %2   —   %3").arg(std::llround(day_)).arg(motionText(), nextEventText());
     if (status != status_->text()) status_->setText(status);
-    view_->setPicture(picture_);
 }
 
 void PlanetsWindow::fillTable() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "MonotonicClock.h"
 #include "PlanetsPaint.h"
 
 class QCheckBox;
@@ -85,13 +86,24 @@ public:
     PlanetsView* view() const { return view_; }
 
     static constexpr int kTickMs = 20;
+    // While the animation runs, the status line follows the day at most this
+    // often, as the main window's status bar: a text changed at every tick
+    // is not read, and lays the label out and repaints it for nothing.
+    static constexpr std::int64_t kStatusIntervalMs = 100;
+    QString statusText() const;
+    void setClock(MonotonicClock clock) {
+        clock_ = std::move(clock);
+        statusShownAt_ = INT64_MIN / 2;
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void advanceOneDay();
-    void refresh();
+    // paced: a day on by the animation, the status line at its pace; else
+    // at once.
+    void refresh(bool paced = false);
     void fillTable();
 
     std::unique_ptr<orvendel::PlanetModel> model_;
@@ -110,4 +122,6 @@ private:
     QLabel* status_;
     QTableWidget* table_;
     QTimer timer_;
+    MonotonicClock clock_;
+    std::int64_t statusShownAt_ = INT64_MIN / 2;
 };
