@@ -17,6 +17,7 @@
 
 #include "orbit_model.h"
 #include "planet_model.h"
+#include "same_events.h"
 #include "sky.h"
 
 namespace {
@@ -116,14 +117,6 @@ std::vector<SkyEvent> Search(const Geometry& g, double from, double to) {
     return found;
 }
 
-void ExpectSameEvents(const std::vector<SkyEvent>& got, const std::vector<SkyEvent>& want, double tolerance) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(got[i].kind, want[i].kind);
-        EXPECT_NEAR(static_cast<double>(got[i].day), static_cast<double>(want[i].day), tolerance);
-    }
-}
 
 double Ratio(long double got, long double want) { return static_cast<double>(got / want); }
 

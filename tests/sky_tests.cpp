@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "orbit_model.h"
+#include "same_events.h"
 #include "sky.h"
 
 namespace {
@@ -77,14 +78,6 @@ std::vector<SkyEvent> Search(double from, double to) {
     return found;
 }
 
-void ExpectSameEvents(const std::vector<SkyEvent>& got, const std::vector<SkyEvent>& want, double tolerance) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(got[i].kind, want[i].kind);
-        EXPECT_NEAR(static_cast<double>(got[i].day), static_cast<double>(want[i].day), tolerance);
-    }
-}
 
 // The cycle: 1 / (1 / 365.25 - 1 / 687) days between oppositions; the span
 // of about 74 days is the search's.
