@@ -127,7 +127,8 @@ TEST(LessonViews, TheLineOfSightNeedsNoWindow) {
     model.AdvanceDays(1);
     const std::int64_t day = 1;
     orvendel::TraceRecord trace;
-    Lesson lesson(model, day, trace, nullptr);
+    const std::vector<orvendel::Prediction> predictions;
+    Lesson lesson(model, day, trace, predictions, nullptr);
     QWidget area;
     area.resize(908, 622);
     auto* planets = new QWidget(&area);

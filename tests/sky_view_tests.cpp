@@ -71,7 +71,8 @@ TEST(SeenStar, StandsWhereTheDirectionPoints) {
                                    static_cast<double>(c.day * orvendel::MarsDayAngle)};
         const std::int64_t day = 0;
         orvendel::TraceRecord trace;
-        Lesson lesson(model, day, trace, nullptr);
+        const std::vector<orvendel::Prediction> predictions;
+        Lesson lesson(model, day, trace, predictions, nullptr);
         Lesson::Shown shown;
         shown.earthMarker = {model.EarthMarker().Left, model.EarthMarker().Top};
         shown.marsMarker = {model.MarsMarker().Left, model.MarsMarker().Top};

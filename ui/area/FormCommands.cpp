@@ -5,16 +5,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
+#include "AreaGeometry.h"
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
 #include "SpansTable.h"
 #include "TPaintBox.h"
+#include "TImage.h"
 #include "TShape.h"
 #include "Unit1.h"
 
@@ -36,6 +39,7 @@ void TForm1::ConnectCommands() {
     connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
     connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
     connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
+    Image1->installEventFilter(this);
     connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
 
     connect(a.StartStop, &QAction::triggered, this, &TForm1::BitBtn1Click);
@@ -56,8 +60,7 @@ void TForm1::ConnectCommands() {
     connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ - 1); });
     connect(a.NormalSpeed, &QAction::triggered, this, [this] { SetSpeed(kNormalSpeed); });
     // The views the user turns on and off: the lesson says which are on.
-    for (QAction* view : {a.LineOfSight, a.LongitudePlot, a.NumberPoints, a.RealSky, a.SunFromEarth, a.MarsNow, a.GeoAxesNames})
-        connect(view, &QAction::toggled, this, [this] { Publish(); });
+    for (auto [view, flag] : ViewToggles()) connect(view, &QAction::toggled, this, [this] { Publish(); });
     connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
     connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
@@ -65,6 +68,27 @@ void TForm1::ConnectCommands() {
     connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
     connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_, SpansHelpHtml()); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress && Actions_->Predict->isChecked()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            const QPoint at = Image1->mapTo(ClientArea_, press->position().toPoint()) - area::GeoOrigin;
+            PredictPoint({at.x(), at.y()});
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+std::vector<std::pair<QAction*, Lesson::View>> TForm1::ViewToggles() const {
+    const MainActions& a = *Actions_;
+    return {{a.LineOfSight, Lesson::View::LineOfSight},   {a.LongitudePlot, Lesson::View::LongitudePlot},
+            {a.NumberPoints, Lesson::View::NumberedPoints}, {a.RealSky, Lesson::View::RealSky},
+            {a.SunFromEarth, Lesson::View::SunFromEarth}, {a.MarsNow, Lesson::View::MarsNow},
+            {a.GeoAxesNames, Lesson::View::GeoAxesNames}, {a.Epicycle, Lesson::View::Epicycle},
+            {a.Tycho, Lesson::View::Tycho},               {a.Predict, Lesson::View::Predictions}};
 }
 
 void TForm1::Publish(Lesson::Pace pace) {
@@ -78,13 +102,7 @@ void TForm1::Publish(Lesson::Pace pace) {
     a.Slower->setEnabled(SpeedIndex_ > 0);
     Lesson::Views views;
     views.setFlag(Lesson::View::EarthAxes, EarthAxesShown);
-    views.setFlag(Lesson::View::LineOfSight, a.LineOfSight->isChecked());
-    views.setFlag(Lesson::View::LongitudePlot, a.LongitudePlot->isChecked());
-    views.setFlag(Lesson::View::NumberedPoints, a.NumberPoints->isChecked());
-    views.setFlag(Lesson::View::RealSky, a.RealSky->isChecked());
-    views.setFlag(Lesson::View::SunFromEarth, a.SunFromEarth->isChecked());
-    views.setFlag(Lesson::View::MarsNow, a.MarsNow->isChecked());
-    views.setFlag(Lesson::View::GeoAxesNames, a.GeoAxesNames->isChecked());
+    for (auto [view, flag] : ViewToggles()) views.setFlag(flag, view->isChecked());
     Lesson_->publish({Animating(), Timer2->isActive(), Shape1->pos(), Shape2->pos(), SpeedIndex_, views, DecimalSeparator_},
                      pace);
 }

@@ -27,7 +27,7 @@ const QColor kRed(255, 0, 0);
 
 LessonState TForm1::CurrentState() const {
     return {OrbitModel, Day, Trace, Shape1->pos(), Shape2->pos(), Timer2->isActive(), Shape2->brushColor(), Readout_,
-            Image1->picture()};
+            Image1->picture(), Predictions};
 }
 
 // The marks are pixels only: they are cleared and drawn again from the
@@ -37,6 +37,7 @@ void TForm1::RestoreState(const LessonState& s) {
     OrbitModel = s.model;
     Day = s.day;
     Trace = s.trace;
+    Predictions = s.predictions;
     Shape1->move(s.earthMarker);
     Shape2->move(s.marsMarker);
     UpdateEarthAxesBox();
@@ -98,6 +99,7 @@ Session TForm1::CurrentSession() const {
     s.views = Lesson_->shown().views;
     s.marsWaiting = Timer2->isActive();
     s.readout = Readout_;
+    s.predictions = Predictions;
     return s;
 }
 
@@ -114,14 +116,10 @@ void TForm1::ApplySession(const Session& s) {
         TrackBar1Change();
     }
     if (EarthAxesShown != s.views.testFlag(Lesson::View::EarthAxes)) SpeedButton2Click();
-    const std::pair<QAction*, Lesson::View> views[] = {
-        {a.LineOfSight, Lesson::View::LineOfSight},   {a.LongitudePlot, Lesson::View::LongitudePlot},
-        {a.NumberPoints, Lesson::View::NumberedPoints}, {a.RealSky, Lesson::View::RealSky},
-        {a.SunFromEarth, Lesson::View::SunFromEarth}, {a.MarsNow, Lesson::View::MarsNow},
-        {a.GeoAxesNames, Lesson::View::GeoAxesNames}};
-    for (auto [action, view] : views) action->setChecked(s.views.testFlag(view));
+    for (auto [action, view] : ViewToggles()) action->setChecked(s.views.testFlag(view));
     SetSpeed(s.speed);
-    RestoreState({s.model, s.day, s.trace, s.earthMarker, s.marsMarker, s.marsWaiting, kRed, s.readout, QImage()});
+    RestoreState({s.model, s.day, s.trace, s.earthMarker, s.marsMarker, s.marsWaiting, kRed, s.readout, QImage(),
+                  s.predictions});
     History_->reset();
 }
 

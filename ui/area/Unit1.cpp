@@ -73,7 +73,7 @@ QStringList SpeedNames(const MainActions& a) {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), Scroll_(new QScrollArea(this)),
       ClientArea_(new TPaintBox), Actions_(std::make_unique<MainActions>(BuildMainActions(this))),
-      Lesson_(new Lesson(OrbitModel, Day, Trace, this)),
+      Lesson_(new Lesson(OrbitModel, Day, Trace, Predictions, this)),
       Status_(new FrameStatus(statusBar(), *Lesson_, SpeedNames(*Actions_))),
       Notifier_(std::make_unique<AccessibleNotifier>()) {
     ui_->setupUi(ClientArea_);
@@ -232,6 +232,7 @@ void TForm1::EditLesson(Lesson::Edit edit) {
         case Lesson::Edit::PlacePoint: changed = PlacePoint(); break;
         case Lesson::Edit::ClearTrace: ClearTrace(); break;
         case Lesson::Edit::Restart: RestartAtDay0(); break;
+        case Lesson::Edit::Predict: changed = Predict(); break;
     }
     if (changed) {
         History_->record(edit, std::move(before), CurrentState());
@@ -411,7 +412,13 @@ bool TForm1::PlacePoint() {
     Shape2->setBrushColor(kRed);
     const orvendel::GeoOffset o = MarkerOffset();
     PlotGeocentricPoint(o.dx, o.dy);
-    if (Trace.MarkedByHand(Day, o)) return true;
+    if (Trace.MarkedByHand(Day, o)) {
+        // A prediction for this number made on another day (Mars was
+        // stepped on since) was not for this point.
+        const auto number = static_cast<std::int64_t>(Trace.HandMarks().size());
+        std::erase_if(Predictions, [&](const orvendel::Prediction& p) { return p.number == number && p.day != Day; });
+        return true;
+    }
     statusBar()->showMessage(tr("Le point du jour %1 est déjà placé").arg(Day), kMessageMs);
     return false;
 }
@@ -430,4 +437,24 @@ void TForm1::ClearTrace() {
     TraceLayer1->clear();
     Image1->clearPicture();
     Trace.Start(OrbitModel, Day);
+    Predictions.clear();
+}
+
+void TForm1::PredictPoint(orvendel::GeoOffset offset) {
+    Pressed_ = offset;
+    EditLesson(Lesson::Edit::Predict);
+}
+
+// One prediction for the point Mars waits to place: a second press moves it.
+bool TForm1::Predict() {
+    if (!Actions_->Predict->isChecked()) return false;
+    if (Animating() || !Timer2->isActive()) {
+        statusBar()->showMessage(tr("Pour prévoir : mode manuel, « Point suivant », puis un clic où sera le point"),
+                                 kMessageMs);
+        return false;
+    }
+    const auto next = static_cast<std::int64_t>(Trace.HandMarks().size()) + 1;
+    std::erase_if(Predictions, [next](const orvendel::Prediction& p) { return p.number == next; });
+    Predictions.push_back({next, Day, Pressed_});
+    return true;
 }

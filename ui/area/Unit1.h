@@ -22,6 +22,7 @@
 #include "LessonHistory.h"
 #include "Outputs.h"
 #include "orbit_model.h"
+#include "predictions.h"
 #include "trace_record.h"
 
 class QCheckBox;
@@ -166,6 +167,8 @@ public:
     std::int64_t Day = 0;
     // What re-creates the marks since the trace was last cleared.
     orvendel::TraceRecord Trace;
+    // The class's predictions since the trace was last cleared.
+    std::vector<orvendel::Prediction> Predictions;
 
 public slots:
     void Timer1Timer();
@@ -193,12 +196,17 @@ public slots:
     // it is made, reported once as that edit if it changed the lesson, and
     // published.
     void EditLesson(Lesson::Edit edit);
+    // With "Prévoir puis vérifier" on, a press in the geocentric view at
+    // offset from Earth: the prediction of the point Mars waits to place.
+    void PredictPoint(orvendel::GeoOffset offset);
 
 protected:
     void changeEvent(QEvent* event) override;
     // With points placed since the last save, asks whether to save them first.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The presses in the geocentric view, for the predictions.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReadDecimalSeparator();
@@ -210,6 +218,8 @@ private:
     void AdvanceDays(std::int32_t n);
     void RunUnseenDays(std::int64_t ticks);
     void ConnectCommands();
+    // The views the user turns on and off, each with its action.
+    std::vector<std::pair<QAction*, Lesson::View>> ViewToggles() const;
     // The real sky's window, its Ctrl+S wired to the output commands.
     QWidget* MakeRealSky(QWidget* owner);
     void AskDay();
@@ -217,6 +227,7 @@ private:
     // The edits, made; EditLesson reports and publishes them. False: the
     // edit changed nothing of the lesson.
     bool PlacePoint();
+    bool Predict();
     void ClearTrace();
     void RestartAtDay0();
     // What an edit changes, as it stands, and that state put back whole:
@@ -251,6 +262,7 @@ private:
     LessonHistory* History_;
     SessionCommands* Sessions_;
     std::optional<orvendel::GeoOffset> Readout_;
+    orvendel::GeoOffset Pressed_{};  // where the prediction being made was pressed
     QString FirstReadout_;  // the readout's caption before any distance
     int SpeedIndex_ = kNormalSpeed;
     QString ModelWords_[3];  // the model's French words, in the user's language

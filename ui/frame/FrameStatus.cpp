@@ -84,5 +84,21 @@ void FrameStatus::show(const State& s, bool now) {
     next_->setText(nextEventText(s.day), paint);
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
-    hint_->setText(s.marsBlinking ? BlinkingHint() : QString());
+    hint_->setText(lesson_.shows(Lesson::View::Predictions) ? predictionText(lesson_)
+                                                             : (s.marsBlinking ? BlinkingHint() : QString()));
+}
+
+// While the exercise runs: what to do next while Mars waits, else the
+// tally of the predictions checked so far.
+QString FrameStatus::predictionText(const Lesson& lesson) {
+    const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
+    const auto next = static_cast<std::int64_t>(hand.size()) + 1;
+    if (lesson.marsBlinking())
+        return orvendel::PendingPrediction(lesson.predictions(), next, lesson.day())
+                   ? tr("Prévision notée : clic sur Mars (M)")
+                   : tr("Prévoir : clic où sera le point %1").arg(next);
+    const orvendel::PredictionTally t = orvendel::TallyOf(orvendel::CheckPredictions(lesson.predictions(), hand));
+    if (t.checked == 0) return {};
+    // Short, for the room the bar leaves it: the view draws the whole tally.
+    return tr("Prévisions : %1, écart moyen %2 millions de km").arg(t.checked).arg(QString::number(t.meanErrorMillionKm, 'f', 0));
 }

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The status bar's fields: the simulated day, Mars' motion on that day and
 // the next event of its cycle, the mode, the speed and, while Mars blinks,
-// what to do next. Each field is repainted only when its text changes, so
+// what to do next; while the class predicts the points, the tally of its
+// predictions. Each field is repainted only when its text changes, so
 // a tick that changes only the day touches only the day. While the
 // animation runs, the figures that follow the day are kept up to date at
 // every tick and painted ten times a second: at fifty days a second they
@@ -58,6 +59,8 @@ public:
     static QString dayText(std::int64_t day);
     static QString motionText(std::int64_t day);
     static QString nextEventText(std::int64_t day);
+    // What the hint says while the class predicts the points.
+    static QString predictionText(const Lesson& lesson);
 
 private:
     const Lesson& lesson_;

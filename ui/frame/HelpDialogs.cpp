@@ -94,7 +94,33 @@ const char* const kGuide = QT_TRANSLATE_NOOP("HelpDialogs",
     "attend d'être placée y est entourée au lieu de clignoter ; un clic sur Mars place le point.\n"
     "<b>Cadrer la boucle</b> (B) agrandit la vue géocentrique sur les points tracés depuis le\n"
     "dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le\n"
-    "plein écran, Maj+F passe à l'écran suivant.</p>\n"
+    "plein écran, Maj+F passe à l'écran suivant.</p>\n");
+
+// The three systems of the world and the exercise, between the views and
+// the session.
+const char* const kSystems = QT_TRANSLATE_NOOP("HelpDialogs",
+    "<h3>Trois systèmes du monde, une seule boucle</h3>\n"
+    "<p><b>Épicycle (Ptolémée)</b> (I) : Mars tourne sur un petit cercle, l'épicycle, dont le centre\n"
+    "tourne autour de la Terre sur un grand cercle, le déférent. Le rayon de l'épicycle reste\n"
+    "parallèle à la direction Terre → Soleil. <b>Système de Tycho</b> (Y) : le Soleil tourne autour\n"
+    "de la Terre, et Mars autour du Soleil. Avec les deux, le parallélogramme Terre, Soleil, Mars,\n"
+    "centre de l'épicycle montre que c'est la même somme de deux mouvements, faite dans deux ordres.</p>\n"
+    "<p>Les trois systèmes donnent exactement les mêmes directions de Mars vues de la Terre : chaque\n"
+    "croix du tracé est au bout des deux constructions. Le système héliocentrique est le plus\n"
+    "simple : un seul centre, le Soleil ; les périodes rangées dans l'ordre des distances au Soleil ;\n"
+    "et la boucle s'explique sans cercle de plus, par la Terre qui dépasse Mars. Les vraies orbites\n"
+    "sont des ellipses : c'est pourquoi la durée réelle d'une rétrogradation change d'une opposition\n"
+    "à l'autre (le tableau de la fenêtre Ciel réel), alors qu'elle ne change pas dans ces cercles.</p>\n"
+    "<p><b>Prévoir puis vérifier</b> (menu Animation, V) : en mode manuel, après « Point suivant »,\n"
+    "cliquez dans la vue géocentrique là où la classe attend la prochaine croix : un cercle bleu\n"
+    "numéroté la note (un autre clic la déplace). Le clic sur Mars place la croix et trace le trait\n"
+    "de la prévision à la croix, avec l'écart en millions de km et en degrés de direction vue de la\n"
+    "Terre. La barre d'état fait le compte : les prévisions, l'écart moyen, et combien de fois la classe\n"
+    "a prévu Mars en avant alors qu'il reculait. Les prévisions sont enregistrées avec la séance,\n"
+    "reprises par Annuler, montrées en projection et dans le corrigé de la fiche ; « Effacer » les\n"
+    "efface avec le tracé.</p>\n");
+
+const char* const kSessionAndKeys = QT_TRANSLATE_NOOP("HelpDialogs",
     "<h3>La séance</h3>\n"
     "<p><b>Enregistrer la séance</b> (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la\n"
     "leçon telle quelle : le tracé, le jour, le mode, la vitesse, l'écart et les vues ; <b>Ouvrir\n"
@@ -136,6 +162,8 @@ const char* const kGuide = QT_TRANSLATE_NOOP("HelpDialogs",
     "<tr><td><b>S / J / X</b></td><td>Soleil vu de la Terre, Mars aujourd'hui, noms des axes et échelle</td></tr>\n"
     "<tr><td><b>G</b></td><td>courbe de la longitude apparente</td></tr>\n"
     "<tr><td><b>P</b></td><td>numéroter les points</td></tr>\n"
+    "<tr><td><b>I / Y</b></td><td>épicycle de Ptolémée, système de Tycho</td></tr>\n"
+    "<tr><td><b>V</b></td><td>prévoir puis vérifier</td></tr>\n"
     "<tr><td><b>C</b></td><td>le ciel réel : les rétrogradations de Mars aux vraies dates</td></tr>\n"
     "<tr><td><b>O</b></td><td>les autres planètes dans le modèle circulaire</td></tr>\n"
     "<tr><td><b>Ctrl+S / Ctrl+P</b></td><td>enregistrer l'image, imprimer la fiche</td></tr>\n"
@@ -176,7 +204,8 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
 }  // namespace
 
 QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more) {
-    return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"), HelpText::tr(kGuide) + more, "Guide",
+    return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"), HelpText::tr(kGuide) + HelpText::tr(kSystems) + HelpText::tr(kSessionAndKeys) + more,
+                "Guide",
                 QSize(620, 640));
 }
 

@@ -90,6 +90,8 @@ MainActions BuildMainActions(QMainWindow* w) {
                           MainActionsText::tr("Placer le point de Mars, comme un clic sur Mars"));
     a.Trace = Toggle(w, anim, MainActionsText::tr("&Tracé en continu"), QKeySequence(Qt::Key_T),
                      MainActionsText::tr("Tracer un point à chaque jour de l'animation"));
+    a.Predict = Toggle(w, anim, MainActionsText::tr("Prévoir p&uis vérifier"), QKeySequence(Qt::Key_V),
+                       MainActionsText::tr("En mode manuel, après « Point suivant », un clic dans la vue géocentrique prévoit le point avant le clic sur Mars"));
     anim->addSeparator();
     QMenu* speed = anim->addMenu(MainActionsText::tr("&Vitesse"));
     a.SpeedGroup = new QActionGroup(w);
@@ -142,6 +144,10 @@ MainActions BuildMainActions(QMainWindow* w) {
                        MainActionsText::tr("Mars à sa place du jour dans le référentiel géocentrique"));
     a.GeoAxesNames = Toggle(w, a.ViewMenu, MainActionsText::tr("Noms des a&xes et échelle"), QKeySequence(Qt::Key_X),
                             MainActionsText::tr("Ce que sont les axes géocentriques, et une longueur en millions de km"));
+    a.Epicycle = Toggle(w, a.ViewMenu, MainActionsText::tr("Ép&icycle (Ptolémée)"), QKeySequence(Qt::Key_I),
+                        MainActionsText::tr("Le déférent autour de la Terre et l'épicycle qui porte Mars"));
+    a.Tycho = Toggle(w, a.ViewMenu, MainActionsText::tr("Système de T&ycho"), QKeySequence(Qt::Key_Y),
+                     MainActionsText::tr("Le Soleil autour de la Terre, et Mars autour du Soleil"));
     a.RealSky = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ciel réel"), QKeySequence(Qt::Key_C),
                        MainActionsText::tr("Les rétrogradations de Mars aux vraies dates, dans une fenêtre"));
     a.OtherPlanets = Toggle(w, a.ViewMenu, MainActionsText::tr("Autres planè&tes"), QKeySequence(Qt::Key_O),

@@ -34,6 +34,7 @@ struct MainActions {
     QAction* NextPoint;
     QAction* PlaceMars;
     QAction* Trace;
+    QAction* Predict;  // the exercise "Prévoir puis vérifier"
     QActionGroup* SpeedGroup;
     std::array<QAction*, 5> Speeds;  // slowest first
     QAction* Faster;
@@ -53,6 +54,8 @@ struct MainActions {
     QAction* SunFromEarth;
     QAction* MarsNow;
     QAction* GeoAxesNames;
+    QAction* Epicycle;
+    QAction* Tycho;
     QAction* RealSky;
     QAction* OtherPlanets;
     QAction* Projection;

@@ -3,8 +3,8 @@
 #include "Lesson.h"
 
 Lesson::Lesson(const orvendel::OrbitModel& model, const std::int64_t& day, const orvendel::TraceRecord& trace,
-               QObject* parent)
-    : QObject(parent), model_(model), day_(day), trace_(trace) {
+               const std::vector<orvendel::Prediction>& predictions, QObject* parent)
+    : QObject(parent), model_(model), day_(day), trace_(trace), predictions_(predictions) {
     setObjectName(QStringLiteral("Lesson"));
 }
 

@@ -14,8 +14,10 @@
 #include <QPointF>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "orbit_model.h"
+#include "predictions.h"
 #include "trace_record.h"
 
 class Lesson : public QObject {
@@ -32,6 +34,9 @@ public:
         SunFromEarth = 32,   // the Sun seen from Earth and its path, in the geocentric view
         MarsNow = 64,        // Mars where it is today, in the geocentric view
         GeoAxesNames = 128,  // what the geocentric axes are, and a scale
+        Epicycle = 256,      // the deferent and the epicycle, in the geocentric view
+        Tycho = 512,         // the Sun round Earth and Mars round the Sun, in the geocentric view
+        Predictions = 1024,  // the exercise: a press in the geocentric view predicts the next point
     };
     Q_ENUM(View)
     Q_DECLARE_FLAGS(Views, View)
@@ -49,6 +54,7 @@ public:
         PlacePoint,  // a press on Mars (or M) places the point of the day
         ClearTrace,  // "Effacer": no mark, the numbers start again from 1
         Restart,     // day 0 again, the trace cleared
+        Predict,     // a press in the geocentric view predicts the point about to be placed
     };
     Q_ENUM(Edit)
 
@@ -67,13 +73,15 @@ public:
 
     // model, day and trace: the window's own, read through the lesson.
     Lesson(const orvendel::OrbitModel& model, const std::int64_t& day, const orvendel::TraceRecord& trace,
-           QObject* parent);
+           const std::vector<orvendel::Prediction>& predictions, QObject* parent);
 
     const orvendel::OrbitModel& model() const { return model_; }
     // Simulated days since the start or the last restart.
     std::int64_t day() const { return day_; }
     // What re-creates the marks since the trace was last cleared.
     const orvendel::TraceRecord& trace() const { return trace_; }
+    // The class's predictions since the trace was last cleared, oldest first.
+    const std::vector<orvendel::Prediction>& predictions() const { return predictions_; }
 
     const Shown& shown() const { return shown_; }
     bool animating() const { return shown_.animating; }
@@ -103,6 +111,7 @@ private:
     const orvendel::OrbitModel& model_;
     const std::int64_t& day_;
     const orvendel::TraceRecord& trace_;
+    const std::vector<orvendel::Prediction>& predictions_;
     Shown shown_;
 };
 

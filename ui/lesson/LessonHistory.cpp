@@ -35,7 +35,8 @@ bool LessonState::sameAs(const LessonState& o) const {
            trace == o.trace && earthMarker == o.earthMarker && marsMarker == o.marsMarker &&
            marsWaiting == o.marsWaiting && marsColour == o.marsColour &&
            readout.has_value() == o.readout.has_value() &&
-           (!readout || (readout->dx == o.readout->dx && readout->dy == o.readout->dy)) && snapshot == o.snapshot;
+           (!readout || (readout->dx == o.readout->dx && readout->dy == o.readout->dy)) && snapshot == o.snapshot &&
+           predictions == o.predictions;
 }
 
 LessonHistory::LessonHistory(std::function<void(const LessonState&)> restore, QObject* parent)
@@ -58,6 +59,7 @@ QString LessonHistory::NameOf(Lesson::Edit edit) {
         case Lesson::Edit::PlacePoint: return QCoreApplication::translate("LessonHistory", "placer le point");
         case Lesson::Edit::ClearTrace: return QCoreApplication::translate("LessonHistory", "effacer le tracé");
         case Lesson::Edit::Restart: return QCoreApplication::translate("LessonHistory", "recommencer");
+        case Lesson::Edit::Predict: return QCoreApplication::translate("LessonHistory", "prévoir le point");
     }
     return {};
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The edits of the lesson, one command each on one undo stack: a point
-// placed, the trace cleared, day 0 again. A command keeps the lesson as it
+// placed, the trace cleared, day 0 again, a prediction made. A command keeps the lesson as it
 // stood before its edit and after it, and undoing or redoing puts one of
 // the two back whole, the model's angles bit for bit: never an advance by
 // minus n days, which would not give the same bits back. Ticks, steps and
@@ -17,15 +17,18 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Lesson.h"
 #include "orbit_model.h"
+#include "predictions.h"
 #include "trace_record.h"
 
 // What an edit changes, and so what an undo puts back: the model and its
 // day, the trace's record, the markers as shown, Mars waiting to be placed,
 // the readout's last distance (none yet: the window's first caption) and
-// the snapshot "Copier" keeps (a shared image: a copy costs nothing).
+// the snapshot "Copier" keeps (a shared image: a copy costs nothing), and
+// the class's predictions.
 struct LessonState {
     orvendel::OrbitModel model;
     std::int64_t day = 0;
@@ -35,6 +38,7 @@ struct LessonState {
     QColor marsColour;
     std::optional<orvendel::GeoOffset> readout;
     QImage snapshot;
+    std::vector<orvendel::Prediction> predictions;
 
     // Whether an undo would show anything else.
     bool sameAs(const LessonState& o) const;

@@ -14,6 +14,7 @@
 #include "AreaOverlays.h"
 #include "FrameStatus.h"
 #include "GeoGuides.h"
+#include "PredictionMarks.h"
 #include "MarkNumbers.h"
 #include "PixelFont.h"
 #include "SightLayer.h"
@@ -80,8 +81,12 @@ Sights SightsOf(const ProjectionLayout& l, const Lesson& lesson) {
     return s;
 }
 
+// The part of the geocentric view inside the window, in units: what the
+// guides and the predictions set their texts in.
+QRectF VisibleGeo(const ProjectionLayout& l) { return l.geo & QRectF(QPointF(), l.window / l.unit); }
+
 GeoGuides GuidesOf(const ProjectionLayout& l, const Lesson& lesson) {
-    GeoGuides g = GeoGuidesOf(lesson, l.earth, l.geo);
+    GeoGuides g = GeoGuidesOf(lesson, l.earth, VisibleGeo(l));
     g.zoom = l.zoom;
     return g;
 }
@@ -230,7 +235,7 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
     // The view, but its name, which stays readable under the lines.
     p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l.geo, GeoTitle()).toAlignedRect()));
     const GeoGuides g = GuidesOf(l, lesson);
-    if (g.sun || g.mars || g.names) PaintGeoGuides(p, g);
+    if (g.any()) PaintGeoGuides(p, g);
     if (lesson.shows(Lesson::View::NumberedPoints)) {
         // The numbers where the enlarged marks stand, set as the area sets them.
         std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
@@ -239,6 +244,7 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
                         static_cast<std::int32_t>(std::lround(m.offset.dy * l.zoom))};
         PaintMarkNumbers(p, hand, l.earth, l.geo);
     }
+    if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionSceneOf(lesson, l.earth, VisibleGeo(l), l.zoom));
     if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, GeoBand(l), SightsOf(l, lesson).geo);
     if (l.geo.contains(l.earth)) PaintPlanet(p, l.earth, kEarth, kPlanetRadius);
     p.restore();
@@ -306,6 +312,10 @@ QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     const GeoGuides g = GuidesOf(l, lesson);
     if (g.sun) r += ToWindow(l, SunDiscArea(g));
     if (g.mars) r += ToWindow(l, MarsNowArea(g));
+    // The constructions turn with the day across the whole view.
+    if (g.epicycle || g.tycho) r += ToWindow(l, l.geo);
+    if (lesson.shows(Lesson::View::Predictions))
+        r += ToWindow(l, PredictionsArea(PredictionSceneOf(lesson, l.earth, VisibleGeo(l), l.zoom)));
     return r;
 }
 

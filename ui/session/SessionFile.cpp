@@ -25,6 +25,13 @@ const QMetaEnum& Views() {
 QJsonObject Angles(const orvendel::OrbitModel& m) { return {{"earth", m.EarthAngle}, {"mars", m.MarsAngle}}; }
 QJsonArray Pair(int x, int y) { return {x, y}; }
 
+QJsonArray Predictions(const std::vector<orvendel::Prediction>& list) {
+    QJsonArray a;
+    for (const orvendel::Prediction& p : list)
+        a.append(QJsonObject{{"point", qint64{p.number}}, {"day", qint64{p.day}}, {"at", Pair(p.offset.dx, p.offset.dy)}});
+    return a;
+}
+
 QJsonValue Entry(const orvendel::TraceEntry& e) {
     if (e.step < 0) return QJsonObject{{"backToDay0", true}};
     if (e.step == 0) return QJsonObject{{"point", Pair(e.offset.dx, e.offset.dy)}, {"day", qint64{e.count}}};
@@ -177,6 +184,8 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
         const QPoint p = r.pair(readout, QStringLiteral("readout"), orvendel::kFarthestOffset);
         s.readout = orvendel::GeoOffset{p.x(), p.y()};
     }
+    QJsonArray predictions;
+    if (o.contains("predictions")) predictions = r.array(o, "predictions");
     if (r.failed()) return;
 
     // What the record is worth: its entries' checks need day sums only; the
@@ -193,6 +202,19 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
     const bool atStart = s.model.EarthAngle == 0 && s.model.MarsAngle == 0 && s.earthMarker == kEarthStart &&
                          s.marsMarker == kMarsStart;
     if (!atModel && !atStart) r.fail(QCoreApplication::translate("SessionFile", "« markers » ne sont pas les places des planètes au jour %1").arg(s.day));
+    // Each for a point placed or the next, in the order of the points.
+    const auto lastNumber = static_cast<std::int64_t>(s.trace.HandMarks().size()) + 1;
+    std::int64_t before = 0;
+    for (const QJsonValue& v : predictions) {
+        const QJsonObject p = v.toObject();
+        if (!v.isObject()) r.fail(QCoreApplication::translate("SessionFile", "une entrée de « predictions » n'est pas un objet"));
+        const std::int64_t number = r.integer(p, "point", before + 1, lastNumber);
+        const std::int64_t madeOn = r.integer(p, "day", 0, orvendel::kLastRecordedDay);
+        const QPoint at = r.pair(r.field(p, "at"), QStringLiteral("predictions.at"), orvendel::kFarthestPrediction);
+        if (r.failed()) return;
+        s.predictions.push_back({number, madeOn, {at.x(), at.y()}});
+        before = number;
+    }
 }
 
 }  // namespace
@@ -218,6 +240,7 @@ QByteArray WriteSession(const Session& s) {
         {"views", views},
         {"marsWaiting", s.marsWaiting},
         {"readout", s.readout ? QJsonValue(Pair(s.readout->dx, s.readout->dy)) : QJsonValue(QJsonValue::Null)},
+        {"predictions", Predictions(s.predictions)},
         {"trace", QJsonObject{{"startDay", qint64{s.trace.StartDay()}}, {"start", Angles(s.trace.StartState())}, {"entries", entries}}},
     };
     return QJsonDocument(o).toJson(QJsonDocument::Indented);

@@ -7,7 +7,8 @@
 // every mark, and the model's state and day it leads to are written too,
 // as checks; doubles are written so that they read back bit for bit. Then
 // how the lesson runs and is shown: the mode, the speed and the step, the
-// views that are on, Mars waiting to be placed, the readout's distance.
+// views that are on, Mars waiting to be placed, the readout's distance,
+// and the class's predictions (a file without them has none).
 //
 // Reading checks everything before anything is used: the size, the
 // format, the version, every value's type and range, and that the record
@@ -21,9 +22,11 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "Lesson.h"
 #include "orbit_model.h"
+#include "predictions.h"
 #include "trace_record.h"
 
 struct Session {
@@ -41,6 +44,7 @@ struct Session {
     Lesson::Views views;
     bool marsWaiting = false;
     std::optional<orvendel::GeoOffset> readout;  // the distance last shown; none: the first caption
+    std::vector<orvendel::Prediction> predictions;  // the class's, oldest first
 };
 
 // The format's name and the latest version this program reads and writes.

@@ -151,6 +151,44 @@ QStringList Answers(const Worksheet& w) {
                           "n'existe que pour l'observateur terrestre : il est apparent.")};
 }
 
+// The paragraphs under y on b's page, or at the top of a page of their own
+// when they do not fit there. b is not to be used after: its page may have
+// moved.
+void ParagraphsOrNewPage(std::vector<SheetPage>& pages, PageBuilder& b, double y, const QString& title,
+                         const QStringList& items) {
+    SheetPage trial;
+    PageBuilder probe(trial, b.bounds());
+    if (Paragraphs(probe, y, title, items) <= b.bounds().bottom()) {
+        Paragraphs(b, y, title, items);
+        return;
+    }
+    const QRectF content = b.bounds();
+    pages.emplace_back();
+    PageBuilder next(pages.back(), content);
+    Paragraphs(next, content.top(), title, items);
+}
+
+// Each prediction of the class beside the point it was for.
+QStringList PredictionLines(const Worksheet& w) {
+    QStringList lines;
+    for (const orvendel::PredictionCheck& c : w.predictions) {
+        QString motion;
+        if (c.predictedForward && c.wentForward)
+            motion = *c.predictedForward == *c.wentForward
+                         ? (*c.wentForward ? SheetText::tr("prévu en avant, et Mars a avancé")
+                                           : SheetText::tr("prévu en arrière, et Mars a reculé"))
+                         : (*c.wentForward ? SheetText::tr("prévu en arrière, mais Mars a avancé")
+                                           : SheetText::tr("prévu en avant, mais Mars a reculé"));
+        const QString line = SheetText::tr("Point %1 (jour %2) : prévu à %3 millions de km du point placé, direction vue de "
+                                           "la Terre écartée de %4°")
+                                 .arg(c.prediction.number)
+                                 .arg(c.prediction.day)
+                                 .arg(w.number(c.errorMillionKm, 0), w.number(c.errorDegrees, 1));
+        lines << (motion.isEmpty() ? line + QStringLiteral(".") : SheetText::tr("%1 ; %2.").arg(line, motion));
+    }
+    return lines;
+}
+
 QStringList Figures(const Worksheet& w) {
     const orvendel::SynodicCycle& c = orvendel::Cycle();
     return {SheetText::tr("Période synodique (d'une opposition à la suivante) : %1 jours.").arg(w.number(static_cast<double>(c.period), 1)),
@@ -187,15 +225,7 @@ void TablePages(std::vector<SheetPage>& pages, const Worksheet& w) {
     const QStringList items = pupil ? Questions() : Figures(w);
     const QString title = pupil ? SheetText::tr("Questions") : SheetText::tr("Chiffres de référence (modèle circulaire d'Orvendel)");
     // What follows the table goes on a page of its own when it does not fit under it.
-    SheetPage trial;
-    PageBuilder probe(trial, content);
-    if (Paragraphs(probe, y, title, items) > content.bottom()) {
-        pages.emplace_back();
-        PageBuilder next(pages.back(), content);
-        Paragraphs(next, content.top(), title, items);
-    } else {
-        Paragraphs(b, y, title, items);
-    }
+    ParagraphsOrNewPage(pages, b, y, title, items);
     if (pupil) return;
 
     pages.emplace_back();
@@ -214,7 +244,9 @@ void TablePages(std::vector<SheetPage>& pages, const Worksheet& w) {
     plot.plot.from = early->day;
     plot.plot.day = late->day;
     for (const SheetRow& r : w.rows) plot.plot.points.push_back(r.day);
-    Paragraphs(last, plot.box.bottom() + 6 * kMm, SheetText::tr("Réponses"), Answers(w));
+    y = Paragraphs(last, plot.box.bottom() + 6 * kMm, SheetText::tr("Réponses"), Answers(w));
+    if (w.predictions.empty()) return;
+    ParagraphsOrNewPage(pages, last, y, SheetText::tr("Prévisions de la classe"), PredictionLines(w));
 }
 
 }  // namespace sheet

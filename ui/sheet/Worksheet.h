@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Lesson.h"
+#include "predictions.h"
 #include "sheet_positions.h"
 
 enum class SheetKind { Pupil, AnswerKey };
@@ -66,6 +67,9 @@ struct Worksheet {
     double millionKmPerCm = 30;
     QString date;                      // the day it is printed
     std::int64_t lessonDay = 0;
+    // The class's predictions of the points placed by hand, checked, when
+    // those points are the sheet's positions; the answer key lists them.
+    std::vector<orvendel::PredictionCheck> predictions;
     std::string decimalSeparator = ".";
 
     // One pixel of the views on paper, in points, and a length in millions of km.

@@ -7,6 +7,7 @@
 #include "AreaGeometry.h"
 #include "GeoGuides.h"
 #include "MarkNumbers.h"
+#include "PredictionMarks.h"
 #include "SightLayer.h"
 #include "sky.h"
 
@@ -58,6 +59,11 @@ AreaOverlays::AreaOverlays(const Lesson& lesson, QWidget* area, QWidget* planets
     guides_->setGeometry(area::GeoViewRect);
     guides_->stackUnder(controls);
     guides_->hide();
+    predictions_ = new PredictionsLayer(area);
+    predictions_->setObjectName(QStringLiteral("Predictions"));
+    predictions_->setGeometry(area::GeoViewRect);
+    predictions_->stackUnder(controls);
+    predictions_->hide();
     connect(&lesson_, &Lesson::changed, this, &AreaOverlays::follow);
 }
 
@@ -85,6 +91,11 @@ void AreaOverlays::follow() {
     numbers_->setVisible(numbered);
     const GeoGuides g = GeoGuidesOf(lesson_, QPointF(area::GeoOrigin - area::GeoViewRect.topLeft()),
                                     QRectF(QPointF(), area::GeoViewRect.size()));
-    if (g.sun || g.mars || g.names) guides_->setGuides(g);
-    guides_->setVisible(g.sun || g.mars || g.names);
+    if (g.any()) guides_->setGuides(g);
+    guides_->setVisible(g.any());
+    const bool predicting = lesson_.shows(Lesson::View::Predictions);
+    if (predicting)
+        predictions_->setScene(PredictionSceneOf(lesson_, QPointF(area::GeoOrigin - area::GeoViewRect.topLeft()),
+                                                 QRectF(QPointF(), area::GeoViewRect.size())));
+    predictions_->setVisible(predicting);
 }

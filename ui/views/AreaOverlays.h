@@ -3,8 +3,9 @@
 // The views drawn over the described area, each a transparent layer that
 // takes no presses: the line of sight in both views, with the band of very
 // far stars and the star Mars is seen against, the numbers of the points
-// placed by hand, and the geocentric view's guides (the Sun seen from
-// Earth, Mars today, the axes' names and a scale). They follow the lesson, and are off until the user
+// placed by hand, the geocentric view's guides (the Sun seen from Earth,
+// Mars today, the axes' names and a scale, the epicycle and Tycho's
+// system) and the class's predictions. They follow the lesson, and are off until the user
 // turns them on: while off they draw nothing and cost nothing at a tick.
 #pragma once
 
@@ -14,6 +15,7 @@
 
 class GeoGuidesLayer;
 class MarkNumbersLayer;
+class PredictionsLayer;
 class QWidget;
 class SightLayer;
 
@@ -37,6 +39,7 @@ public:
     SightLayer* geoSight() const { return geo_; }
     MarkNumbersLayer* numbers() const { return numbers_; }
     GeoGuidesLayer* guides() const { return guides_; }
+    PredictionsLayer* predictions() const { return predictions_; }
 
     // The direction in which Earth sees Mars, in screen degrees (clockwise):
     // the model's, exact, so that the seen star goes back exactly while Mars
@@ -52,4 +55,5 @@ private:
     SightLayer* geo_;
     MarkNumbersLayer* numbers_;
     GeoGuidesLayer* guides_;
+    PredictionsLayer* predictions_;
 };

@@ -21,6 +21,9 @@ namespace {
 constexpr QPointF kSunCentre{204.5, 204.5};  // the Sun's centre in the area's pixels
 constexpr double kSunRadius = 8, kMarsRadius = 4.5;
 const QColor kSunFill(255, 255, 0), kPath(200, 150, 0), kText(60, 60, 60);
+// The epicycle's construction in violet, the Sun-round-Earth system in
+// brown, both readable on the white view and on paper.
+const QColor kEpicycle(120, 40, 170), kTycho(170, 85, 0), kSum(150, 150, 150, 45);
 // A scale of 100 px: Earth's orbit's radius.
 constexpr double kScalePixels = 100;
 
@@ -33,9 +36,20 @@ GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view) 
     g.sun = lesson.shows(Lesson::View::SunFromEarth);
     g.mars = lesson.shows(Lesson::View::MarsNow);
     g.names = lesson.shows(Lesson::View::GeoAxesNames);
+    g.epicycle = lesson.shows(Lesson::View::Epicycle);
+    g.tycho = lesson.shows(Lesson::View::Tycho);
     // From the markers as shown, as the marks are placed.
     g.sunOffset = kSunCentre - lesson.earthCentre();
     g.marsOffset = lesson.marsCentre() - lesson.earthCentre();
+    const orvendel::OrbitModel& m = lesson.model();
+    const Lesson::Shown& shown = lesson.shown();
+    if (shown.earthMarker == QPoint(m.EarthMarker().Left, m.EarthMarker().Top) &&
+        shown.marsMarker == QPoint(m.MarsMarker().Left, m.MarsMarker().Top)) {
+        g.systems = orvendel::WorldSystemsOf(m);
+    } else {
+        const QPointF marsFromSun = lesson.marsCentre() - kSunCentre;
+        g.systems = {{g.sunOffset.x(), g.sunOffset.y()}, {marsFromSun.x(), marsFromSun.y()}};
+    }
     return g;
 }
 
@@ -49,12 +63,98 @@ QRectF MarsNowArea(const GeoGuides& g) {
     return QRectF(c - QPointF(kMarsRadius + 2, kMarsRadius + 2), c + QPointF(kMarsRadius + 2, kMarsRadius + 2));
 }
 
+namespace {
+
+QPointF At(const GeoGuides& g, orvendel::PixelVector v) { return g.origin + QPointF(v.x, v.y) * g.zoom; }
+
+// The line from a to b and a small head at b, so that each radius reads as
+// the vector it is.
+void Arrow(QPainter& p, QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    const QLineF back(b, a);
+    if (back.length() < 12) return;
+    for (const double turn : {25.0, -25.0}) {
+        QLineF barb = back;
+        barb.setLength(8);
+        barb.setAngle(back.angle() + turn);
+        p.drawLine(barb);
+    }
+}
+
+// A key in the view's top-right corner: a sample line and what it is.
+void Key(QPainter& p, const GeoGuides& g, int row, const QColor& colour, const QString& text) {
+    const QFontMetricsF fm(p.font());
+    const double width = fm.horizontalAdvance(text) + 26;
+    const double y = g.view.top() + 8 + row * (fm.height() + 2);
+    const QRectF box(g.view.right() - width - 6, y, width, fm.height());
+    p.setPen(QPen(colour, 2));
+    p.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.left() + 18, box.center().y()));
+    p.setPen(colour.darker(120));
+    p.drawText(box.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void PaintConstructions(QPainter& p, const GeoGuides& g) {
+    const orvendel::WorldSystems& w = g.systems;
+    const QPointF earth = g.origin, sun = At(g, w.sun), centre = At(g, w.EpicycleCentre()), mars = At(g, w.Mars());
+    const double deferent = static_cast<double>(orvendel::MarsOrbitRadius) * g.zoom;
+    const double epicycle = static_cast<double>(orvendel::EarthOrbitRadius) * g.zoom;
+    p.setBrush(Qt::NoBrush);
+    if (g.epicycle && g.tycho) {
+        // One sum in two orders: Earth, the Sun, Mars and the epicycle's centre.
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSum);
+        const QPointF corners[] = {earth, sun, mars, centre};
+        p.drawPolygon(corners, 4);
+        p.setBrush(Qt::NoBrush);
+    }
+    int row = 0;
+    if (g.epicycle) {
+        p.setPen(QPen(kEpicycle, 1));
+        p.drawEllipse(earth, deferent, deferent);
+        p.setPen(QPen(kEpicycle, 1, Qt::DashLine));
+        p.drawEllipse(centre, epicycle, epicycle);
+        p.setPen(QPen(kEpicycle, 1.5));
+        Arrow(p, earth, centre);
+        p.setPen(QPen(kEpicycle, 2));
+        Arrow(p, centre, mars);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kEpicycle);
+        p.drawEllipse(centre, 3, 3);
+        p.setBrush(Qt::NoBrush);
+        Key(p, g, row++, kEpicycle, GeoGuidesText::tr("déférent (trait plein) et épicycle (tirets) de Ptolémée"));
+        Key(p, g, row++, kEpicycle, GeoGuidesText::tr("rayon de l'épicycle parallèle à Terre → Soleil"));
+    }
+    if (g.tycho) {
+        p.setPen(QPen(kTycho, 1));
+        p.drawEllipse(earth, epicycle, epicycle);
+        p.setPen(QPen(kTycho, 1, Qt::DashLine));
+        p.drawEllipse(sun, deferent, deferent);
+        p.setPen(QPen(kTycho, 1.5));
+        Arrow(p, earth, sun);
+        p.setPen(QPen(kTycho, 2));
+        Arrow(p, sun, mars);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(kSunFill);
+        p.drawEllipse(sun, 6, 6);
+        p.setBrush(Qt::NoBrush);
+        Key(p, g, row++, kTycho, GeoGuidesText::tr("Tycho : le Soleil autour de la Terre (trait plein)"));
+        Key(p, g, row++, kTycho, GeoGuidesText::tr("et Mars autour du Soleil (tirets)"));
+    }
+    // Where both sums end: Mars seen from Earth.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 0, 0));
+    p.drawEllipse(mars, 3.5, 3.5);
+}
+
+}  // namespace
+
 void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(PixelFont(10));
     const QFontMetricsF fm(p.font());
     const double orbit = static_cast<double>(orvendel::EarthOrbitRadius) * g.zoom;
+    if (g.epicycle || g.tycho) PaintConstructions(p, g);
     if (g.sun) {
         // Its path over a year: a circle of Earth's orbit's radius round Earth.
         p.setPen(QPen(kPath, 1, Qt::DashLine));
@@ -104,13 +204,20 @@ GeoGuidesLayer::GeoGuidesLayer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setAccessibleName(GeoGuidesText::tr("Repères du référentiel géocentrique"));
-    setAccessibleDescription(GeoGuidesText::tr("Le Soleil vu de la Terre, Mars aujourd'hui, les noms des axes et l'échelle"));
+    setAccessibleDescription(GeoGuidesText::tr("Le Soleil vu de la Terre, Mars aujourd'hui, les noms des axes et l'échelle, l'épicycle de Ptolémée et le système de Tycho"));
 }
 
 void GeoGuidesLayer::setGuides(const GeoGuides& g) {
     const GeoGuides before = guides_;
     guides_ = g;
-    if (before.sun != g.sun || before.mars != g.mars || before.names != g.names || before.origin != g.origin) return update();
+    if (before.sun != g.sun || before.mars != g.mars || before.names != g.names || before.origin != g.origin ||
+        before.epicycle != g.epicycle || before.tycho != g.tycho)
+        return update();
+    // The constructions turn with the day across the whole view.
+    if ((g.epicycle || g.tycho) && (before.systems.sun.x != g.systems.sun.x || before.systems.sun.y != g.systems.sun.y ||
+                                    before.systems.marsFromSun.x != g.systems.marsFromSun.x ||
+                                    before.systems.marsFromSun.y != g.systems.marsFromSun.y))
+        return update();
     QRegion changed;
     if (g.sun && before.sunOffset != g.sunOffset) changed += (SunDiscArea(before) | SunDiscArea(g)).toAlignedRect();
     if (g.mars && before.marsOffset != g.marsOffset) changed += (MarsNowArea(before) | MarsNowArea(g)).toAlignedRect();

@@ -7,7 +7,10 @@
 // today, even with no trace; and what the axes are, with a scale drawn as
 // a length in millions of km. The axes keep the directions of the
 // heliocentric view, pointing to the far stars: the geocentric view is the
-// heliocentric one moved with Earth, never turned.
+// heliocentric one moved with Earth, never turned. Then the two older
+// constructions of the same motion, seen from Earth: the epicycle carried
+// on its deferent, and the Sun going round Earth with Mars round the Sun;
+// with both, the parallelogram that shows them one sum in two orders.
 #pragma once
 
 #include <QPointF>
@@ -15,17 +18,25 @@
 #include <QWidget>
 
 #include "Lesson.h"
+#include "world_systems.h"
 
 // What the guides show, in the view's coordinates.
 struct GeoGuides {
     QPointF origin;            // Earth, where the axes cross
     QRectF view;               // the geocentric view
     bool sun = false, mars = false, names = false;
+    bool epicycle = false, tycho = false;
     QPointF sunOffset;         // the Sun from Earth, in pixels, y downwards
     QPointF marsOffset;        // Mars from Earth
     // How many times the view enlarges the offsets: the discs, the text and
     // the strokes keep their size, the scale bar its length near 100 px.
     double zoom = 1;
+    // The two vectors the constructions add, in the area's pixels: the
+    // model's own once the markers stand where it puts them, the markers'
+    // on the first picture, before the model first moved.
+    orvendel::WorldSystems systems;
+
+    bool any() const { return sun || mars || names || epicycle || tycho; }
 };
 // The guides of lesson, for the view with origin in view.
 GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view);

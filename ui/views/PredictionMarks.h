@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The class's predictions in the geocentric view: a hollow blue circle
+// where the class expects the next cross, numbered as the point it is for;
+// once the point is placed, a line from the prediction to its cross, and
+// beside the latest one how far off it was, in millions of km and in
+// degrees of direction seen from Earth; in the view's bottom left corner,
+// the tally of all of them. The screen's layer, the files, the
+// paper and the projection draw them through the same routine.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "Lesson.h"
+#include "predictions.h"
+
+struct PredictionScene {
+    std::optional<orvendel::Prediction> pending;     // waiting for its point
+    std::vector<orvendel::PredictionCheck> checks;   // oldest first
+    QPointF origin;  // Earth, where offset (0, 0) falls
+    QRectF view;
+    double zoom = 1;
+    QString decimalPoint = QStringLiteral(",");
+    bool belowTaken = false;  // the axes' note takes the view's bottom left
+};
+// The predictions of lesson, for the view with origin in view.
+PredictionScene PredictionSceneOf(const Lesson& lesson, QPointF origin, const QRectF& view, double zoom = 1);
+
+// How far a check was off, as the picture and the status bar say it:
+// "12 millions de km, 4,2°".
+QString PredictionErrorText(const orvendel::PredictionCheck& check, const QString& decimalPoint);
+
+void PaintPredictions(QPainter& p, const PredictionScene& scene);
+// Where the predictions may have pixels.
+QRectF PredictionsArea(const PredictionScene& scene);
+
+class PredictionsLayer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PredictionsLayer(QWidget* parent);
+    void setScene(PredictionScene scene);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PredictionScene scene_;
+};
