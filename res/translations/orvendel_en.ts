@@ -406,6 +406,18 @@ In the window, F1 opens the user guide.
         <source>Distance du point d&apos;avant : clic sur Mars (M)</source>
         <translation>Distance of the last point: click Mars (M)</translation>
     </message>
+    <message>
+        <source>Prévision notée : clic sur Mars (M)</source>
+        <translation>Prediction recorded: click Mars (M)</translation>
+    </message>
+    <message>
+        <source>Prévoir : clic où sera le point %1</source>
+        <translation>Predict: click where point %1 will be</translation>
+    </message>
+    <message>
+        <source>Prévisions : %1, écart moyen %2 millions de km</source>
+        <translation>Predictions: %1, mean error %2 million km</translation>
+    </message>
 </context>
 <context>
     <name>GeoGuides</name>
@@ -426,8 +438,24 @@ In the window, F1 opens the user guide.
         <translation>Guides of the geocentric frame</translation>
     </message>
     <message>
-        <source>Le Soleil vu de la Terre, Mars aujourd&apos;hui, les noms des axes et l&apos;échelle</source>
-        <translation>The Sun seen from Earth, Mars today, the axes&apos; names and the scale</translation>
+        <source>déférent (trait plein) et épicycle (tirets) de Ptolémée</source>
+        <translation>Ptolemy&apos;s deferent (solid) and epicycle (dashed)</translation>
+    </message>
+    <message>
+        <source>rayon de l&apos;épicycle parallèle à Terre → Soleil</source>
+        <translation>epicycle&apos;s radius parallel to Earth → Sun</translation>
+    </message>
+    <message>
+        <source>Tycho : le Soleil autour de la Terre (trait plein)</source>
+        <translation>Tycho: the Sun round Earth (solid)</translation>
+    </message>
+    <message>
+        <source>et Mars autour du Soleil (tirets)</source>
+        <translation>and Mars round the Sun (dashed)</translation>
+    </message>
+    <message>
+        <source>Le Soleil vu de la Terre, Mars aujourd&apos;hui, les noms des axes et l&apos;échelle, l&apos;épicycle de Ptolémée et le système de Tycho</source>
+        <translation>The Sun seen from Earth, Mars today, the axes&apos; names and the scale, Ptolemy&apos;s epicycle and Tycho&apos;s system</translation>
     </message>
 </context>
 <context>
@@ -526,54 +554,7 @@ attend d&apos;être placée y est entourée au lieu de clignoter ; un clic sur M
 &lt;b&gt;Cadrer la boucle&lt;/b&gt; (B) agrandit la vue géocentrique sur les points tracés depuis le
 dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le
 plein écran, Maj+F passe à l&apos;écran suivant.&lt;/p&gt;
-&lt;h3&gt;La séance&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Enregistrer la séance&lt;/b&gt; (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la
-leçon telle quelle : le tracé, le jour, le mode, la vitesse, l&apos;écart et les vues ; &lt;b&gt;Ouvrir
-une séance&lt;/b&gt; (Ctrl+O) la reprend. &lt;b&gt;Annuler&lt;/b&gt; (Ctrl+Z) reprend un point placé par
-erreur, un « Effacer » ou un « Recommencer » ; &lt;b&gt;Rétablir&lt;/b&gt; (Ctrl+Maj+Z) le refait. En
-quittant avec des points placés et non enregistrés, Orvendel propose de les enregistrer.&lt;/p&gt;
-&lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P), &lt;b&gt;Aperçu&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : la fiche élève ou son
-corrigé, au choix dans la fenêtre qui s&apos;ouvre. La fiche élève donne les positions de la Terre
-et de Mars autour du Soleil (T1, M1, …), tous les 10 jours autour de la prochaine opposition
-ou aux jours des points placés à la main ; le référentiel géocentrique sur une page à part, à
-la même échelle, pour le calque ; un tableau à remplir et des questions. Le corrigé y ajoute
-la trajectoire de Mars vue de la Terre, le tableau rempli, les chiffres de référence et la
-courbe. Imprimez à 100 % : la barre d&apos;échelle mesure alors ce qu&apos;elle indique.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Exporter les points&lt;/b&gt; : un tableau CSV, une ligne par croix : numéro, jour,
-x et y de la croix en pixels, x et y de Mars en millions de km (y vers le haut, comme
-l&apos;axe dessiné), distance affichée, angle cumulé depuis la direction du jour 0 (sans saut
-de 360°) et mouvement. Dans un tableur français, &lt;tt&gt;=DEGRES(ATAN2(x;-y))&lt;/tt&gt; redonne
-l&apos;angle à 360° près (x d&apos;abord). L&apos;angle est négatif du jour 0 au jour 77 environ :
-le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
-&lt;h3&gt;Les touches&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lancer ou arrêter l&apos;animation&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;point suivant (mode manuel)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;placer Mars, comme un clic sur Mars&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tracé en continu&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes liés à la Terre&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;plus vite, moins vite, vitesse normale&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;aller au jour choisi&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Maj+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;station ou opposition suivante, précédente&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;s&apos;arrêter aux stations&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;recommencer au jour 0&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Maj+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;annuler, rétablir&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ouvrir, enregistrer la séance&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;la projection, en grand pour la classe&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et l&apos;étoile lointaine&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Soleil vu de la Terre, Mars aujourd&apos;hui, noms des axes et échelle&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;les autres planètes dans le modèle circulaire&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;un bouton à l&apos;autre ; Espace ou Entrée l&apos;active&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quitter&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</source>
+</source>
         <translation>&lt;h3&gt;What Orvendel shows&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;On the left, the heliocentric frame&lt;/b&gt;: the Sun at the centre, the orbits
 of Earth (blue) and Mars (red), which move on one day at a time. Earth
@@ -651,7 +632,104 @@ placed is circled there instead of blinking; a click on Mars places the point.
 &lt;b&gt;Frame the loop&lt;/b&gt; (B) enlarges the geocentric view onto the points plotted since the
 last &quot;Clear&quot;, the wheel enlarges, Ctrl+0 gives back the whole view; Esc leaves
 full screen, Shift+F goes to the next screen.&lt;/p&gt;
-&lt;h3&gt;The session&lt;/h3&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Trois systèmes du monde, une seule boucle&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Épicycle (Ptolémée)&lt;/b&gt; (I) : Mars tourne sur un petit cercle, l&apos;épicycle, dont le centre
+tourne autour de la Terre sur un grand cercle, le déférent. Le rayon de l&apos;épicycle reste
+parallèle à la direction Terre → Soleil. &lt;b&gt;Système de Tycho&lt;/b&gt; (Y) : le Soleil tourne autour
+de la Terre, et Mars autour du Soleil. Avec les deux, le parallélogramme Terre, Soleil, Mars,
+centre de l&apos;épicycle montre que c&apos;est la même somme de deux mouvements, faite dans deux ordres.&lt;/p&gt;
+&lt;p&gt;Les trois systèmes donnent exactement les mêmes directions de Mars vues de la Terre : chaque
+croix du tracé est au bout des deux constructions. Le système héliocentrique est le plus
+simple : un seul centre, le Soleil ; les périodes rangées dans l&apos;ordre des distances au Soleil ;
+et la boucle s&apos;explique sans cercle de plus, par la Terre qui dépasse Mars. Les vraies orbites
+sont des ellipses : c&apos;est pourquoi la durée réelle d&apos;une rétrogradation change d&apos;une opposition
+à l&apos;autre (le tableau de la fenêtre Ciel réel), alors qu&apos;elle ne change pas dans ces cercles.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Prévoir puis vérifier&lt;/b&gt; (menu Animation, V) : en mode manuel, après « Point suivant »,
+cliquez dans la vue géocentrique là où la classe attend la prochaine croix : un cercle bleu
+numéroté la note (un autre clic la déplace). Le clic sur Mars place la croix et trace le trait
+de la prévision à la croix, avec l&apos;écart en millions de km et en degrés de direction vue de la
+Terre. La barre d&apos;état fait le compte : les prévisions, l&apos;écart moyen, et combien de fois la classe
+a prévu Mars en avant alors qu&apos;il reculait. Les prévisions sont enregistrées avec la séance,
+reprises par Annuler, montrées en projection et dans le corrigé de la fiche ; « Effacer » les
+efface avec le tracé.&lt;/p&gt;
+</source>
+        <translation>&lt;h3&gt;Three systems of the world, one loop&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Epicycle (Ptolemy)&lt;/b&gt; (I): Mars turns on a small circle, the epicycle, whose centre
+turns round Earth on a large circle, the deferent. The epicycle&apos;s radius stays parallel
+to the direction Earth → Sun. &lt;b&gt;Tycho&apos;s system&lt;/b&gt; (Y): the Sun turns round Earth, and
+Mars round the Sun. With both, the parallelogram Earth, Sun, Mars, centre of the epicycle
+shows that they are the same sum of two motions, made in two orders.&lt;/p&gt;
+&lt;p&gt;The three systems give exactly the same directions of Mars seen from Earth: every cross
+of the trace lies at the tip of both constructions. The heliocentric system is the
+simplest: one centre, the Sun; the periods in the order of the distances from the Sun;
+and the loop explained with no extra circle, by Earth overtaking Mars. Real orbits are
+ellipses: that is why the real length of a retrograde span changes from one opposition
+to the next (the table of the Real sky window), while it never changes in these circles.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Predict, then check&lt;/b&gt; (Animation menu, V): in manual mode, after &quot;Next point&quot;,
+click in the geocentric view where the class expects the next cross: a numbered blue
+circle records it (another click moves it). The click on Mars places the cross and draws
+the line from the prediction to the cross, with the error in millions of km and in degrees
+of direction seen from Earth. The status bar keeps the tally: the predictions, the mean
+error, and how many times the class predicted Mars going forward while it went back. The
+predictions are saved with the session, taken back by Undo, shown in the projection and
+on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;La séance&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Enregistrer la séance&lt;/b&gt; (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la
+leçon telle quelle : le tracé, le jour, le mode, la vitesse, l&apos;écart et les vues ; &lt;b&gt;Ouvrir
+une séance&lt;/b&gt; (Ctrl+O) la reprend. &lt;b&gt;Annuler&lt;/b&gt; (Ctrl+Z) reprend un point placé par
+erreur, un « Effacer » ou un « Recommencer » ; &lt;b&gt;Rétablir&lt;/b&gt; (Ctrl+Maj+Z) le refait. En
+quittant avec des points placés et non enregistrés, Orvendel propose de les enregistrer.&lt;/p&gt;
+&lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P), &lt;b&gt;Aperçu&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : la fiche élève ou son
+corrigé, au choix dans la fenêtre qui s&apos;ouvre. La fiche élève donne les positions de la Terre
+et de Mars autour du Soleil (T1, M1, …), tous les 10 jours autour de la prochaine opposition
+ou aux jours des points placés à la main ; le référentiel géocentrique sur une page à part, à
+la même échelle, pour le calque ; un tableau à remplir et des questions. Le corrigé y ajoute
+la trajectoire de Mars vue de la Terre, le tableau rempli, les chiffres de référence et la
+courbe. Imprimez à 100 % : la barre d&apos;échelle mesure alors ce qu&apos;elle indique.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Exporter les points&lt;/b&gt; : un tableau CSV, une ligne par croix : numéro, jour,
+x et y de la croix en pixels, x et y de Mars en millions de km (y vers le haut, comme
+l&apos;axe dessiné), distance affichée, angle cumulé depuis la direction du jour 0 (sans saut
+de 360°) et mouvement. Dans un tableur français, &lt;tt&gt;=DEGRES(ATAN2(x;-y))&lt;/tt&gt; redonne
+l&apos;angle à 360° près (x d&apos;abord). L&apos;angle est négatif du jour 0 au jour 77 environ :
+le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
+&lt;h3&gt;Les touches&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lancer ou arrêter l&apos;animation&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;point suivant (mode manuel)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;placer Mars, comme un clic sur Mars&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tracé en continu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes liés à la Terre&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;plus vite, moins vite, vitesse normale&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;aller au jour choisi&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Maj+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;station ou opposition suivante, précédente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;s&apos;arrêter aux stations&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;recommencer au jour 0&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Maj+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;annuler, rétablir&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ouvrir, enregistrer la séance&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;la projection, en grand pour la classe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et l&apos;étoile lointaine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Soleil vu de la Terre, Mars aujourd&apos;hui, noms des axes et échelle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;I / Y&lt;/b&gt;&lt;/td&gt;&lt;td&gt;épicycle de Ptolémée, système de Tycho&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;V&lt;/b&gt;&lt;/td&gt;&lt;td&gt;prévoir puis vérifier&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;les autres planètes dans le modèle circulaire&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;un bouton à l&apos;autre ; Espace ou Entrée l&apos;active&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quitter&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;The session&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Save the session&lt;/b&gt; (Ctrl+Shift+S) writes an .orvendel file that gives the
 lesson back as it is: the trace, the day, the mode, the speed, the step and the views; &lt;b&gt;Open
 a session&lt;/b&gt; (Ctrl+O) takes it up again. &lt;b&gt;Undo&lt;/b&gt; (Ctrl+Z) takes back a point placed by
@@ -692,6 +770,8 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sun seen from Earth, Mars today, axes&apos; names and scale&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;I / Y&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ptolemy&apos;s epicycle, Tycho&apos;s system&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;V&lt;/b&gt;&lt;/td&gt;&lt;td&gt;predict, then check&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the real sky: Mars&apos; retrogrades on real dates&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the other planets in the circular model&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
@@ -714,6 +794,10 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>recommencer</source>
         <translation>restart</translation>
+    </message>
+    <message>
+        <source>prévoir le point</source>
+        <translation>predict the point</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1173,30 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>Mercure, Vénus, Jupiter et Saturne reculent aussi : le modèle de chacune, dans une fenêtre</source>
         <translation>Mercury, Venus, Jupiter and Saturn go back too: the model of each, in a window</translation>
     </message>
+    <message>
+        <source>Prévoir p&amp;uis vérifier</source>
+        <translation>Predict, then chec&amp;k</translation>
+    </message>
+    <message>
+        <source>En mode manuel, après « Point suivant », un clic dans la vue géocentrique prévoit le point avant le clic sur Mars</source>
+        <translation>In manual mode, after &quot;Next point&quot;, a click in the geocentric view predicts the point before the click on Mars</translation>
+    </message>
+    <message>
+        <source>Ép&amp;icycle (Ptolémée)</source>
+        <translation>Ep&amp;icycle (Ptolemy)</translation>
+    </message>
+    <message>
+        <source>Le déférent autour de la Terre et l&apos;épicycle qui porte Mars</source>
+        <translation>The deferent round Earth and the epicycle that carries Mars</translation>
+    </message>
+    <message>
+        <source>Système de T&amp;ycho</source>
+        <translation>T&amp;ycho&apos;s system</translation>
+    </message>
+    <message>
+        <source>Le Soleil autour de la Terre, et Mars autour du Soleil</source>
+        <translation>The Sun round Earth, and Mars round the Sun</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -1449,6 +1557,37 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>&lt;b&gt;Les rétrogradations de chaque planète&lt;/b&gt; (ciel réel : 2000 à 2050)</source>
         <translation>&lt;b&gt;Each planet&apos;s retrogrades&lt;/b&gt; (real sky: 2000 to 2050)</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionMarks</name>
+    <message>
+        <source>%1? : %2</source>
+        <translation>%1?: %2</translation>
+    </message>
+    <message>
+        <source>Prévisions vérifiées : %1</source>
+        <translation>Predictions checked: %1</translation>
+    </message>
+    <message>
+        <source>écart moyen : %1 millions de km, %2°</source>
+        <translation>mean error: %1 million km, %2°</translation>
+    </message>
+    <message>
+        <source>prévu en avant quand Mars reculait : %1</source>
+        <translation>predicted forward while Mars went back: %1</translation>
+    </message>
+    <message>
+        <source>%1 millions de km, %2°</source>
+        <translation>%1 million km, %2°</translation>
+    </message>
+    <message>
+        <source>Prévisions de la classe</source>
+        <translation>The class&apos;s predictions</translation>
+    </message>
+    <message>
+        <source>Où la classe attendait chaque point, et l&apos;écart au point placé</source>
+        <translation>Where the class expected each point, and how far the placed point was</translation>
     </message>
 </context>
 <context>
@@ -1923,6 +2062,10 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
         <source>la séance vient d&apos;une version plus récente d&apos;Orvendel (format %1 ; celle-ci lit jusqu&apos;au format %2)</source>
         <translation>the session comes from a newer version of Orvendel (format %1; this one reads up to format %2)</translation>
     </message>
+    <message>
+        <source>une entrée de « predictions » n&apos;est pas un objet</source>
+        <translation>an entry of &quot;predictions&quot; is not an object</translation>
+    </message>
 </context>
 <context>
     <name>SheetChoiceBox</name>
@@ -2159,6 +2302,10 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pour prévoir : mode manuel, « Point suivant », puis un clic où sera le point</source>
+        <translation>To predict: manual mode, &quot;Next point&quot;, then a click where the point will be</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2577,34 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>Réponses</source>
         <translation>Answers</translation>
+    </message>
+    <message>
+        <source>prévu en avant, et Mars a avancé</source>
+        <translation>predicted forward, and Mars went forward</translation>
+    </message>
+    <message>
+        <source>prévu en arrière, et Mars a reculé</source>
+        <translation>predicted back, and Mars went back</translation>
+    </message>
+    <message>
+        <source>prévu en arrière, mais Mars a avancé</source>
+        <translation>predicted back, but Mars went forward</translation>
+    </message>
+    <message>
+        <source>prévu en avant, mais Mars a reculé</source>
+        <translation>predicted forward, but Mars went back</translation>
+    </message>
+    <message>
+        <source>Point %1 (jour %2) : prévu à %3 millions de km du point placé, direction vue de la Terre écartée de %4°</source>
+        <translation>Point %1 (day %2): predicted %3 million km from the placed point, its direction seen from Earth off by %4°</translation>
+    </message>
+    <message>
+        <source>%1 ; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>Prévisions de la classe</source>
+        <translation>The class&apos;s predictions</translation>
     </message>
 </context>
 </TS>
