@@ -4,6 +4,7 @@
 // window's speeds, the trace, the status line's words, the inner planets'
 // retrograde by the Sun, the views scaled to fit, the table of cycles.
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -93,6 +94,22 @@ TEST_F(PlanetsTest, AnimationKeysAreTheWindowsOwn) {
     EXPECT_TRUE(w->playing());
     press(QKeySequence(Qt::Key_F5));
     EXPECT_FALSE(w->playing());
+}
+
+// A letter typed into the planet list picks a planet, as in any list; the
+// main window's key for the same letter (J: Mars aujourd'hui) stays
+// untouched, and works again once the list has no focus.
+TEST_F(PlanetsTest, LettersTypedIntoTheListAreTheLists) {
+    PlanetsWindow* w = Open();
+    w->activateWindow();
+    auto* list = w->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_J);
+    EXPECT_EQ(list->currentText(), "Jupiter");
+    EXPECT_FALSE(form->Actions().MarsNow->isChecked());
+    QTest::keyClick(list, Qt::Key_J, Qt::ControlModifier);  // not a letter typed: no pick
+    EXPECT_EQ(list->currentText(), "Jupiter");
 }
 
 // While the animation runs the status line follows the day ten times a

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // A window beside the main one, shown and hidden by a checkable action of
 // the menus: made the first time it is shown, not at start; given the main
-// window's actions, so that every key of the program works there too; and
-// the action unchecked when the user closes the window itself.
+// window's actions, so that every key of the program works there too, but
+// the letters typed into its lists; and the action unchecked when the user
+// closes the window itself.
 #pragma once
 
 #include <QList>
