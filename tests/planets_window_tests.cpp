@@ -177,6 +177,28 @@ TEST_F(PlanetsTest, EveryPlanetFitsItsViews) {
     }
 }
 
+// Each marker's name stays whole inside its pane, whatever the day: where
+// the planet runs near the pane's edge the name goes to its other side.
+TEST_F(PlanetsTest, NamesStayInsideTheirPanes) {
+    PlanetsWindow* w = Open();
+    const PlanetsPanes panes = PlanetsPanesOf(QRectF(0, 0, 700, 520));
+    for (int planet = kMercury; planet <= kSaturn; ++planet) {
+        SCOPED_TRACE(planet);
+        w->setPlanet(planet);
+        PlanetsPicture pic = w->picture();
+        const double period = static_cast<double>(w->model().Cycle().period);
+        for (double day = 0; day < 2 * period; day += period / 40) {
+            pic.day = day;
+            const PlanetsMoving m = PlanetsMovingParts(panes, pic);
+            // The heliocentric Earth and planet, then the geocentric planet,
+            // with their names; the text's box has 3 px of margin.
+            for (auto [i, pane] : {std::pair{1, panes.helio}, std::pair{2, panes.helio}, std::pair{4, panes.geo}})
+                EXPECT_TRUE(pane.adjusted(-3, -3, 3, 3).contains(QRectF(m.things[static_cast<std::size_t>(i)])))
+                    << "day " << day << ", part " << i;
+        }
+    }
+}
+
 // The table: a row a planet, the model's spans from the mean elements
 // (Mercury 22.9 days, Venus 42.2, Mars 72.7, Jupiter 120.6, Saturn 137.6:
 // S θs / π worked out by hand from the mean distances and periods).

@@ -61,6 +61,17 @@ QRect TextAt(QPointF at, const QFont& font, const QString& text) {
     return QFontMetricsF(font).boundingRect(text).translated(at).adjusted(-3, -3, 3, 3).toAlignedRect();
 }
 
+// Where a marker's name starts (its baseline's left end): up and to the
+// right of the disc, or to its left, or below it, where that keeps the
+// whole name inside the pane.
+QPointF NameAt(QPointF disc, const QFont& font, const QString& name, const QRectF& area) {
+    const QRectF box = QFontMetricsF(font).boundingRect(name);
+    QPointF at = disc + QPointF(8, -6);
+    if (at.x() + box.right() > area.right() - 2) at.setX(disc.x() - 8 - box.right());
+    if (at.y() + box.top() < area.top() + 2) at.setY(disc.y() + 6 - box.top());
+    return at;
+}
+
 // Where each view draws: the part above the band's name and the title.
 QRectF ViewOf(const QRectF& area) { return QRectF(area.left(), area.top(), area.width(), area.height() - kTitle - 14); }
 
@@ -129,8 +140,8 @@ void PaintPlanetsHelio(QPainter& p, const QRectF& area, const PlanetsPicture& pi
         Disc(p, at.planet, 5, planets_colours::kPlanet);
         p.setFont(PixelFont(11));
         p.setPen(Qt::black);
-        p.drawText(at.earth + QPointF(8, -6), PlanetsText::tr("Terre"));
-        p.drawText(at.planet + QPointF(8, -6), pic.name);
+        p.drawText(NameAt(at.earth, p.font(), PlanetsText::tr("Terre"), area), PlanetsText::tr("Terre"));
+        p.drawText(NameAt(at.planet, p.font(), pic.name, area), pic.name);
     }
     p.restore();
 }
@@ -158,7 +169,7 @@ void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& pic,
         Disc(p, at.planet, 5, planets_colours::kPlanet);
         p.setFont(PixelFont(11));
         p.setPen(Qt::black);
-        p.drawText(at.planet + QPointF(8, -6), pic.name);
+        p.drawText(NameAt(at.planet, p.font(), pic.name, area), pic.name);
         const QString hidden = HiddenBySunText(pic);
         if (!hidden.isEmpty()) {
             p.setFont(PixelFont(12, true));
@@ -193,15 +204,16 @@ PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture
     {
         const HelioPlaces at = HelioAt(panes.helio, pic);
         m.things.push_back(Around(at.sun, 10));
-        m.things.push_back(Around(at.earth, 7).united(TextAt(at.earth + QPointF(8, -6), label, PlanetsText::tr("Terre"))));
-        m.things.push_back(Around(at.planet, 7).united(TextAt(at.planet + QPointF(8, -6), label, pic.name)));
+        const QString earth = PlanetsText::tr("Terre");
+        m.things.push_back(Around(at.earth, 7).united(TextAt(NameAt(at.earth, label, earth, panes.helio), label, earth)));
+        m.things.push_back(Around(at.planet, 7).united(TextAt(NameAt(at.planet, label, pic.name, panes.helio), label, pic.name)));
         if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(ViewOf(panes.helio), at.sun), SightOf(at.earth, at.planet, at.sun, false));
     }
     {
         const QRectF view = ViewOf(panes.geo);
         const GeoPlaces at = GeoAt(panes.geo, pic);
         m.things.push_back(Around(at.earth, 7));
-        m.things.push_back(Around(at.planet, 7).united(TextAt(at.planet + QPointF(8, -6), label, pic.name)));
+        m.things.push_back(Around(at.planet, 7).united(TextAt(NameAt(at.planet, label, pic.name, panes.geo), label, pic.name)));
         if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
         m.things.push_back(HiddenBySunText(pic).isEmpty() ? QRect() : QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect());
     }
