@@ -76,6 +76,9 @@ constexpr double kPyEphemElongation = 10;
 //   8 September 2024: the US Naval Observatory's MICA, as J. L. Hunt gives
 //   it in Central time on "When the Curves Line Up" ("2026, January 10:
 //   Jupiter at Opposition"; "2024, September 7: Saturn at Opposition").
+// - Venus' inferior conjunction of 23 March 2025, to the hour: "at 1 UTC
+//   on March 23, 2025" (G. Ottewell, "Superb inferior Venus", reprinted by
+//   EarthSky on 18 March 2025).
 // No almanac found gives the other times to the minute, nor the angles of
 // greatest elongation to better than a tenth of a degree (47.2 degrees for
 // Venus on 10 January 2025, about 18 for Mercury on 8 March 2025: 47.169
@@ -151,7 +154,7 @@ TEST_F(PlanetSky, EventsOf2024To2026) {
         {P::Venus, K::SuperiorConjunction, "2024-06-04T15:33:17", kPyEphemSun, 0},
         {P::Venus, K::GreatestElongationEast, "2025-01-10T05:01:23", kPyEphemElongation, 47.169},
         {P::Venus, K::StationRetrograde, "2025-03-02T00:35:23", kPyEphemStation, 0},
-        {P::Venus, K::InferiorConjunction, "2025-03-23T01:06:59", kPyEphemSun, 0},
+        {P::Venus, K::InferiorConjunction, "2025-03-23T01:06:59", kPyEphemSun, 0},  // EarthSky (G. Ottewell): "1 UTC"
         {P::Venus, K::StationDirect, "2025-04-13T01:01:43", kPyEphemStation, 0},
         {P::Venus, K::GreatestElongationWest, "2025-06-01T03:28:28", kPyEphemElongation, 45.883},
         {P::Venus, K::SuperiorConjunction, "2026-01-06T16:36:00", kPyEphemSun, 0},
