@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -184,10 +185,11 @@ TEST_F(ManualTest, BlinkLeftRunningIntoTheAnimation) {
 
 // "Copier" takes the view as shown: right after start, axes, Shape6 and the
 // legend and no mark; twice in a row the same; the clipboard holds the
-// window's own pixels of that area.
+// window's own pixels of that area; the status bar says where it went.
 TEST_F(ManualTest, CopyTakesTheViewAsShown) {
     ClickWidget(form->BitBtn2);
     ASSERT_TRUE(form->Image1->hasPicture());
+    EXPECT_EQ(form->statusBar()->currentMessage(), "Vue géocentrique copiée dans le presse-papiers");
     const QImage first = QGuiApplication::clipboard()->image();
     ASSERT_EQ(first.size(), QSize(537, 537));
     EXPECT_TRUE(first.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));

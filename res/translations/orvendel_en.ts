@@ -726,7 +726,9 @@ le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;les autres planètes dans le modèle circulaire&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;un bouton à l&apos;autre ; Espace ou Entrée l&apos;active&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;une commande à l&apos;autre : Animation, le curseur de l&apos;écart, Tracé en continu, Copier,
+Effacer ; Espace ou Entrée l&apos;active. « Point suivant », « Tracé du référentiel géocentrique » et Mars
+ne prennent pas le focus : N, A et M font leur travail&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quitter&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</source>
         <translation>&lt;h3&gt;The session&lt;/h3&gt;
@@ -776,7 +778,9 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the other planets in the circular model&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrows, Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;set the step when the slider has the focus&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one button to the next; Space or Enter presses it&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one control to the next: Animation, the step&apos;s slider, Continuous trace, Copy,
+Clear; Space or Enter presses it. &quot;Next point&quot;, &quot;Geocentric frame axes&quot; and Mars take
+no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
     </message>
@@ -2306,6 +2310,10 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
     <message>
         <source>Pour prévoir : mode manuel, « Point suivant », puis un clic où sera le point</source>
         <translation>To predict: manual mode, &quot;Next point&quot;, then a click where the point will be</translation>
+    </message>
+    <message>
+        <source>Vue géocentrique copiée dans le presse-papiers</source>
+        <translation>Geocentric view copied to the clipboard</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@ echo "== session file type"
 # database finds it for a .orvendel file, by its name and by its content.
 mime=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$work/root/usr/share/applications/$app_id.desktop")
 [ "$mime" = application/x-orvendel-session ] || { echo "FAIL: the entry opens '$mime'"; exit 1; }
+# Its texts in English too, for an English desktop.
+for key in 'Name[en]' 'GenericName[en]' 'Comment[en]' 'Keywords[en]'; do
+  grep -qF "$key=" "$work/root/usr/share/applications/$app_id.desktop" || { echo "FAIL: the desktop entry has no $key"; exit 1; }
+done
 grep -q '^Exec=orvendel %f$' "$work/root/usr/share/applications/$app_id.desktop" ||
   { echo "FAIL: the entry does not pass the file to orvendel"; exit 1; }
 cp -r "$work/root/usr/share/mime" "$work/mime"
@@ -64,7 +68,7 @@ printf '%s\n' "${expected[@]}" | sort > "$work/expected"
 diff -u "$work/expected" "$work/files"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6 fonts-liberation2 swe-basic-data libswe; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6 fonts-liberation2 swe-basic-data qt6-translations-l10n libswe; do
   grep -q "$lib" <<<"$depends" || { echo "FAIL: $lib missing from Depends"; exit 1; }
 done
 apt-get install --simulate -qq "$deb" >/dev/null

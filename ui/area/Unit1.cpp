@@ -429,6 +429,7 @@ void TForm1::BitBtn2Click() {
     const QImage snapshot = ClientArea_->grab(GeoViewRect).toImage();
     Image1->setPicture(snapshot);
     QGuiApplication::clipboard()->setImage(snapshot);
+    statusBar()->showMessage(tr("Vue géocentrique copiée dans le presse-papiers"), kMessageMs);
 }
 
 void TForm1::BitBtn3Click() { EditLesson(Lesson::Edit::ClearTrace); }

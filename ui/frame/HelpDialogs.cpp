@@ -168,7 +168,9 @@ const char* const kSessionAndKeys = QT_TRANSLATE_NOOP("HelpDialogs",
     "<tr><td><b>O</b></td><td>les autres planètes dans le modèle circulaire</td></tr>\n"
     "<tr><td><b>Ctrl+S / Ctrl+P</b></td><td>enregistrer l'image, imprimer la fiche</td></tr>\n"
     "<tr><td><b>Flèches, Origine, Fin</b></td><td>régler l'écart quand le curseur a le focus</td></tr>\n"
-    "<tr><td><b>Tab</b></td><td>passer d'un bouton à l'autre ; Espace ou Entrée l'active</td></tr>\n"
+    "<tr><td><b>Tab</b></td><td>passer d'une commande à l'autre : Animation, le curseur de l'écart, Tracé en continu, Copier,\n"
+    "Effacer ; Espace ou Entrée l'active. « Point suivant », « Tracé du référentiel géocentrique » et Mars\n"
+    "ne prennent pas le focus : N, A et M font leur travail</td></tr>\n"
     "<tr><td><b>Ctrl+Q</b></td><td>quitter</td></tr>\n"
     "</table>");
 
