@@ -413,7 +413,10 @@ TEST_F(FrameTest, HelpOpensTheGuideAndTheAbout) {
     auto* about = form->findChild<QDialog*>("About");
     ASSERT_NE(about, nullptr);
     const QString text = about->findChild<QTextBrowser*>()->toPlainText();
-    for (const char* part : {ORVENDEL_VERSION, "365,25", "687", "1,5 million de km", "GPL"})
+    // The model, the licence and the data with theirs.
+    for (const char* part : {ORVENDEL_VERSION, "365,25", "687", "1,5 million de km", "GPL", "Swiss Ephemeris (bibliothèque libswe, AGPL-3.0)",
+                             "ERFA (liberfa, BSD-3-Clause)", "swe-basic-data (CC0-1.0)", "Astropy la fournit (BSD-3-Clause)",
+                             "tzdata, domaine public"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     // The animation goes on behind them.
     EXPECT_TRUE(form->Timer1->isActive());

@@ -784,6 +784,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Données&lt;/b&gt; : les positions réelles des planètes viennent de la Swiss Ephemeris (bibliothèque libswe, AGPL-3.0) et de ses fichiers d&apos;éphémérides (swe-basic-data) ; les échelles de temps, d&apos;ERFA (liberfa, BSD-3-Clause) ; les étoiles, du fichier d&apos;étoiles fixes de swe-basic-data (CC0-1.0) ; les limites des constellations, de la table de N. G. Roman (1987, PASP 99, 695) telle qu&apos;Astropy la fournit (BSD-3-Clause) ; les fuseaux horaires, de la base tz du système (tzdata, domaine public). Le détail est dans le fichier copyright du paquet (/usr/share/doc/orvendel/copyright).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Data&lt;/b&gt;: the planets&apos; real positions come from the Swiss Ephemeris (the libswe library, AGPL-3.0) and its ephemeris files (swe-basic-data); the time scales from ERFA (liberfa, BSD-3-Clause); the stars from the fixed-star file of swe-basic-data (CC0-1.0); the constellation boundaries from N. G. Roman&apos;s table (1987, PASP 99, 695) as Astropy ships it (BSD-3-Clause); the time zones from the system&apos;s tz database (tzdata, public domain). The details are in the package&apos;s copyright file (/usr/share/doc/orvendel/copyright).&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>LessonHistory</name>

@@ -221,6 +221,15 @@ QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open) {
         "donnent 50 × 1,5 × 1,025 = 76,88 millions de km.</p>"
         "<p><b>Licence</b> : logiciel libre, distribué selon les termes de la licence publique "
         "générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.</p>")
-                             .arg(QStringLiteral(ORVENDEL_VERSION));
-    return Open(parent, open, HelpText::tr("À propos d'Orvendel"), html, "About", QSize(480, 330));
+                             .arg(QStringLiteral(ORVENDEL_VERSION)) +
+                         // The data the program ships or reads, as the package's copyright file gives them.
+                         HelpText::tr("<p><b>Données</b> : les positions réelles des planètes viennent de la Swiss "
+                                      "Ephemeris (bibliothèque libswe, AGPL-3.0) et de ses fichiers d'éphémérides "
+                                      "(swe-basic-data) ; les échelles de temps, d'ERFA (liberfa, BSD-3-Clause) ; les "
+                                      "étoiles, du fichier d'étoiles fixes de swe-basic-data (CC0-1.0) ; les limites des "
+                                      "constellations, de la table de N. G. Roman (1987, PASP 99, 695) telle qu'Astropy "
+                                      "la fournit (BSD-3-Clause) ; les fuseaux horaires, de la base tz du système "
+                                      "(tzdata, domaine public). Le détail est dans le fichier copyright du paquet "
+                                      "(/usr/share/doc/orvendel/copyright).</p>");
+    return Open(parent, open, HelpText::tr("À propos d'Orvendel"), html, "About", QSize(520, 460));
 }
