@@ -31,6 +31,9 @@
 
 #include "Announcer.h"
 #include "FrameStatus.h"
+#include "LongitudePlot.h"
+#include "PlanetsWindow.h"
+#include "RealSkyWindow.h"
 #include "StatusField.h"
 #include "MainActions.h"
 #include "TImage.h"
@@ -367,6 +370,53 @@ TEST_F(FrameTest, StatusFiguresArePaintedTenTimesASecondWhileAnimating) {
     for (const StatusField* f : figures) EXPECT_EQ(f->shownText(), f->text());
     EXPECT_EQ(status.nextEventField()->shownText(), FrameStatus::nextEventText(800));
     EXPECT_EQ(status.motionField()->shownText(), FrameStatus::motionText(800));
+}
+
+// In a narrower window the status bar's fields drop out, least needed
+// first (the hint, the speed, then the next event), and those left never
+// overlap nor lose their text's width; the day, the motion and the mode
+// always stay.
+TEST_F(FrameTest, NarrowWindowsDropStatusFieldsInsteadOfOverlapping) {
+    const FrameStatus& s = form->Status();
+    form->GoToDay(700);  // the longest texts: "prochaine opposition dans 80 jours", a blink's hint
+    bool dropped = false;
+    for (const int width : {1200, 908, 840, 780, 720, 660, 600, 540, 480, 420}) {
+        SCOPED_TRACE(width);
+        form->resize(width, form->height());
+        QCoreApplication::processEvents();
+        std::vector<const StatusField*> shown;
+        for (const StatusField* f : {s.dayField(), s.motionField(), s.nextEventField(), s.modeField(), s.speedField()})
+            if (f->isVisible()) shown.push_back(f);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_GE(shown[i]->width(), shown[i]->sizeHint().width()) << shown[i]->objectName().toStdString();
+            for (std::size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()));
+            EXPECT_LE(shown[i]->geometry().right(), form->statusBar()->width());
+        }
+        // Least needed first: the next event only after the speed, the speed only after the hint.
+        if (!s.nextEventField()->isVisible()) EXPECT_FALSE(s.speedField()->isVisible());
+        if (!s.speedField()->isVisible()) EXPECT_EQ(s.hintField()->width(), 0);
+        for (const StatusField* f : {s.dayField(), s.motionField(), s.modeField()}) EXPECT_TRUE(f->isVisible());
+        if (width >= 908) EXPECT_TRUE(s.hintField()->width() > 0 && s.speedField()->isVisible() && s.nextEventField()->isVisible());
+        dropped |= !s.nextEventField()->isVisible();
+    }
+    EXPECT_TRUE(dropped);
+}
+
+// The windows beside the main one open inside the screen and clear of the
+// main window's menus (the offscreen screen, 800 x 600, has no room beside
+// the window: they go below its menus).
+TEST_F(FrameTest, CompanionWindowsOpenClearOfTheMenus) {
+    const QRect menus(form->menuBar()->mapToGlobal(QPoint(0, 0)), form->menuBar()->size());
+    A().LongitudePlot->trigger();
+    A().RealSky->trigger();
+    A().OtherPlanets->trigger();
+    const QRect screen = form->screen()->availableGeometry();
+    for (QWidget* w : std::initializer_list<QWidget*>{form->PlotWindow(), form->RealSky(), form->Planets()}) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        EXPECT_FALSE(w->frameGeometry().intersects(menus));
+        EXPECT_TRUE(screen.contains(w->frameGeometry().topLeft()));
+    }
 }
 
 // The snapshot's picture leaves the screen when it is cleared or replaced

@@ -6,12 +6,48 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
 #include <QWidget>
 
 CompanionWindow::CompanionWindow(QAction* toggle, QWidget* owner, Make make, Options options)
     : QObject(owner), toggle_(toggle), owner_(owner), make_(std::move(make)), options_(std::move(options)) {
     connect(toggle_, &QAction::toggled, this, &CompanionWindow::setShown);
 }
+
+namespace {
+
+// Beside the owner where the screen has room, on its right or else on its
+// left; else inside the screen, its top below the owner's menus, so that
+// the menus stay in reach. Placed once, when first shown: nothing of it is
+// kept for the next run.
+void PlaceBeside(QWidget* window, QWidget* owner) {
+    const QScreen* screen = owner->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry(), main = owner->frameGeometry();
+    window->ensurePolished();
+    // The frame the window manager adds, as it adds it round the owner.
+    const QSize frame = main.size() - owner->geometry().size();
+    const QSize size = window->size().expandedTo(window->sizeHint()) + frame;
+    QPoint at;
+    if (main.right() + size.width() < room.right()) {
+        at = {main.right() + 1, main.top()};
+    } else if (main.left() - size.width() >= room.left()) {
+        at = {main.left() - size.width(), main.top()};
+    } else {
+        int below = main.top();
+        if (const auto* mw = qobject_cast<const QMainWindow*>(owner); mw && mw->menuBar())
+            below = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
+        at = {room.right() + 1 - size.width(), std::max(below, room.top())};
+    }
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    window->move(at);
+}
+
+}  // namespace
 
 void CompanionWindow::setShown(bool on) {
     if (on && !window_) {
@@ -22,6 +58,7 @@ void CompanionWindow::setShown(bool on) {
         // A list takes the letters typed into it, to pick an entry: the
         // main window's one-letter keys must not take them first.
         for (QComboBox* list : window_->findChildren<QComboBox*>()) list->installEventFilter(this);
+        if (!options_.show) PlaceBeside(window_, owner_);
     }
     if (!window_) return;
     if (on && options_.show) return options_.show(window_);

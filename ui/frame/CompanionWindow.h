@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // A window beside the main one, shown and hidden by a checkable action of
-// the menus: made the first time it is shown, not at start; given the main
+// the menus: made the first time it is shown, not at start, and placed
+// beside the main window where the screen has room, never over its menus;
+// given the main
 // window's actions, so that every key of the program works there too, but
 // the letters typed into its lists; and the action unchecked when the user
 // closes the window itself.

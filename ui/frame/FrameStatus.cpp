@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "FrameStatus.h"
 
+#include <QEvent>
 #include <QStatusBar>
 #include <cmath>
 
@@ -23,7 +24,7 @@ StatusField* Field(QStatusBar* bar, const QString& name, const QString& descript
 }  // namespace
 
 FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList speedNames)
-    : QObject(bar), lesson_(lesson), speedNames_(std::move(speedNames)) {
+    : QObject(bar), bar_(bar), lesson_(lesson), speedNames_(std::move(speedNames)) {
     setObjectName(QStringLiteral("FrameStatus"));
     // The hint at the left, in the room the fields leave: a menu entry's
     // hint takes its place for a moment.
@@ -39,10 +40,34 @@ FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList spee
                   tr("prochaine conjonction dans %1 jours").arg(390));
     mode_ = Field(bar, QStringLiteral("Mode"), tr("Animation ou mode manuel"), tr("Mode manuel"));
     speed_ = Field(bar, QStringLiteral("Vitesse"), tr("Vitesse de l'animation"), tr("Vitesse %1").arg(QStringLiteral("×½")));
+    bar->installEventFilter(this);
     connect(&lesson_, &Lesson::changed, this, [this](Lesson::Pace pace) {
         show({lesson_.day(), lesson_.animating(), speedNames_.value(lesson_.shown().speed), lesson_.marsBlinking()},
              pace == Lesson::Pace::Now);
     });
+}
+
+bool FrameStatus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bar_ && event->type() == QEvent::Resize) fitFields();
+    return false;
+}
+
+void FrameStatus::fitFields() {
+    // The layout's gap between fields, its margins and the size grip.
+    constexpr int kGap = 8;
+    const int room = bar_->width() - (bar_->isSizeGripEnabled() ? 24 : 8);
+    const auto width = [](const StatusField* f) { return f->sizeHint().width() + kGap; };
+    int need = 0;
+    for (const StatusField* f : {day_, motion_, next_, mode_, speed_}) need += width(f);
+    const int hint = hint_->minimumSizeHint().width() + kGap;
+    // Least needed first: each drops out when the fields after it do not
+    // leave it room.
+    const bool hintFits = need + hint <= room;
+    hint_->setMaximumWidth(hintFits ? QWIDGETSIZE_MAX : 0);
+    const bool speedFits = need <= room;
+    speed_->setVisible(speedFits);
+    if (!speedFits) need -= width(speed_);
+    next_->setVisible(need <= room);
 }
 
 // While Mars blinks the readout still gives the last point's distance, as

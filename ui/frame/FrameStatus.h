@@ -8,7 +8,8 @@
 // animation runs, the figures that follow the day are kept up to date at
 // every tick and painted ten times a second: at fifty days a second they
 // could not be read, and painting them at every tick cost more than the
-// rest of the tick.
+// rest of the tick. In a narrow window the least needed fields drop out,
+// rather than write over one another.
 #pragma once
 
 #include <QObject>
@@ -54,6 +55,11 @@ public:
     StatusField* speedField() const { return speed_; }
     StatusField* hintField() const { return hint_; }
 
+    // The fields that fit the bar's width, given the texts' widths: the
+    // hint drops out first, then the speed, then the next event; the day,
+    // the motion and the mode always stay.
+    void fitFields();
+
     // What the hint says while Mars blinks, waiting for its point.
     static QString BlinkingHint();
     static QString dayText(std::int64_t day);
@@ -62,7 +68,11 @@ public:
     // What the hint says while the class predicts the points.
     static QString predictionText(const Lesson& lesson);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QStatusBar* bar_;
     const Lesson& lesson_;
     QStringList speedNames_;
     StatusField* day_;

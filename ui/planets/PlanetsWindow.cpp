@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "PlanetCycles.h"
+#include "StatusField.h"
 #include "Translations.h"
 
 namespace {
@@ -122,7 +123,7 @@ void PlanetsView::paintEvent(QPaintEvent* event) {
 PlanetsWindow::PlanetsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), choice_(new QComboBox), play_(new QPushButton(tr("Animation"))), speedChoice_(new QComboBox),
       traceBox_(new QCheckBox(tr("Tracé en continu"))), sightBox_(new QCheckBox(tr("Ligne de visée"))),
-      clear_(new QPushButton(tr("Effacer"))), view_(new PlanetsView(nullptr)), status_(new QLabel), table_(new QTableWidget) {
+      clear_(new QPushButton(tr("Effacer"))), view_(new PlanetsView(nullptr)), status_(new StatusField(QString(), nullptr, StatusField::Width::TwoLines)), table_(new QTableWidget) {
     setObjectName(QStringLiteral("PlanetsWindow"));
     setWindowTitle(tr("Autres planètes"));
     for (int i = 0; i < static_cast<int>(kNakedEyePlanets.size()); ++i) choice_->addItem(PlanetName(i));
@@ -131,11 +132,9 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     speedChoice_->setAccessibleName(tr("Vitesse"));
     play_->setCheckable(true);
     status_->setObjectName(QStringLiteral("PlanetsStatus"));
-    // Two lines kept for it whatever its length: a longer text never lays
-    // the window out again, which would paint the views whole.
-    status_->setWordWrap(true);
-    status_->setFixedHeight(2 * status_->fontMetrics().lineSpacing() + 4);
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Two lines kept for it whatever its length, and only repainted when its
+    // text changes: a new text never lays the window out again.
+    status_->setAccessibleDescription(tr("Le jour, le mouvement de la planète et le prochain événement"));
     table_->setObjectName(QStringLiteral("PlanetsTable"));
     table_->setAccessibleName(tr("Les cycles des planètes"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -312,7 +311,9 @@ void PlanetsWindow::refresh(bool paced) {
     statusShownAt_ = t;
     // Set only when it changes: a new text lays the label out and repaints it.
     const QString status = tr("Jour %1   —   %2   —   %3").arg(std::llround(day_)).arg(motionText(), nextEventText());
-    if (status != status_->text()) status_->setText(status);
+    if (status == status_->text()) return;
+    status_->setText(status);
+    status_->setAccessibleName(status);
 }
 
 void PlanetsWindow::fillTable() {

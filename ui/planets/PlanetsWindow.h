@@ -21,6 +21,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class StatusField;
 class QPushButton;
 class QTableWidget;
 
@@ -119,7 +120,7 @@ private:
     QCheckBox* sightBox_;
     QPushButton* clear_;
     PlanetsView* view_;
-    QLabel* status_;
+    StatusField* status_;
     QTableWidget* table_;
     QTimer timer_;
     MonotonicClock clock_;

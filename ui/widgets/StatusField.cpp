@@ -14,11 +14,15 @@ StatusField::StatusField(const QString& longest, QWidget* parent, Width width) :
     // fits the area's width.
     setFont(PixelFont(11));
     const QFontMetrics fm = fontMetrics();
-    size_ = QSize(fm.horizontalAdvance(longest) + 2 * kMargin + 1, fm.height() + 4);
+    const int lines = width == Width::TwoLines ? 2 : 1;
+    size_ = QSize(fm.horizontalAdvance(longest) + 2 * kMargin + 1, lines * fm.lineSpacing() + 4);
     if (width == Width::Fixed)
         setFixedSize(size_);
+    else if (width == Width::TwoLines)
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     else
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (width == Width::TwoLines) setFixedHeight(size_.height());
 }
 
 QSize StatusField::minimumSizeHint() const {
@@ -37,5 +41,8 @@ void StatusField::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QRect r = rect().adjusted(kMargin, 0, -kMargin, 0);
-    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(shown_, Qt::ElideRight, r.width()));
+    if (width_ == Width::TwoLines)
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, shown_);
+    else
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(shown_, Qt::ElideRight, r.width()));
 }
