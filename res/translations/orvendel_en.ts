@@ -1566,6 +1566,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>&lt;b&gt;Les rétrogradations de chaque planète&lt;/b&gt; (ciel réel : 2000 à 2050)</source>
         <translation>&lt;b&gt;Each planet&apos;s retrogrades&lt;/b&gt; (real sky: 2000 to 2050)</translation>
     </message>
+    <message>
+        <source>Le jour, le mouvement de la planète et le prochain événement</source>
+        <translation>The day, the planet's motion and the next event</translation>
+    </message>
 </context>
 <context>
     <name>PredictionMarks</name>
