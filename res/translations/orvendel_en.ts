@@ -1568,7 +1568,7 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
     <message>
         <source>Le jour, le mouvement de la planète et le prochain événement</source>
-        <translation>The day, the planet's motion and the next event</translation>
+        <translation>The day, the planet&apos;s motion and the next event</translation>
     </message>
 </context>
 <context>
