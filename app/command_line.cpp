@@ -77,6 +77,23 @@ constexpr PlanetName kPlanetNames[] = {
     {"saturne", orvendel::real::Planet::Saturn},
 };
 
+// Why a date of the command line cannot be used, in the user's language.
+std::string DateFaultText(const orvendel::real::TtOrError& t, const QString& iso) {
+    using F = orvendel::real::DateFault;
+    switch (t.fault) {
+        case F::NotIso: return CliText::tr("« %1 » n'est pas une date AAAA-MM-JJ").arg(iso).toStdString();
+        case F::OutOfRange:
+            return CliText::tr("« %1 » : la date doit être comprise entre %2 et %3")
+                .arg(iso)
+                .arg(orvendel::real::kFirstYear)
+                .arg(orvendel::real::kLastYear)
+                .toStdString();
+        case F::NoSuchDate: return CliText::tr("« %1 » : cette date n'existe pas").arg(iso).toStdString();
+        case F::None: break;
+    }
+    return t.error;
+}
+
 // The real events of planet between two days (both whole, in UTC or UT), a
 // line each, or the French reason why not; exit code in code.
 std::string RealEventLines(orvendel::real::Planet planet, const QStringList& days, std::string& error, int& code) {
@@ -88,7 +105,7 @@ std::string RealEventLines(orvendel::real::Planet planet, const QStringList& day
     const auto from = orvendel::real::DayStart(days[0].toStdString());
     const auto to = orvendel::real::DayStart(days[1].toStdString());
     if (!from.ok() || !to.ok()) {
-        error = !from.ok() ? from.error : to.error;
+        error = !from.ok() ? DateFaultText(from, days[0]) : DateFaultText(to, days[1]);
         code = 2;
         return {};
     }
@@ -97,8 +114,10 @@ std::string RealEventLines(orvendel::real::Planet planet, const QStringList& day
         code = 2;
         return {};
     }
-    if (const auto why = orvendel::real::Unavailable()) {
-        error = *why;
+    if (orvendel::real::Unavailable()) {
+        error = CliText::tr("les fichiers d'éphémérides sont introuvables dans %1 (paquet swe-basic-data)")
+                    .arg(QString::fromUtf8(orvendel::real::EphemerisDirectory()))
+                    .toStdString();
         code = 1;
         return {};
     }
@@ -161,7 +180,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         std::string why;
         c.out = RealEventLines(known->planet, p.positionalArguments(), why, c.exitCode);
-        if (!why.empty()) c.err = program.toStdString() + " : " + why + "\n";
+        if (!why.empty()) c.err = CliText::tr("%1 : %2\n").arg(program, QString::fromStdString(why)).toStdString();
     } else if (p.isSet(planet)) {
         c.openWindow = false;
         c.exitCode = 2;

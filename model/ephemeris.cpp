@@ -56,6 +56,8 @@ int Body(Planet planet) {
 
 }  // namespace
 
+const char* EphemerisDirectory() { return kEphemerisPath; }
+
 std::optional<std::string> Unavailable() {
     double x[6];
     if (Compute(2451545.0, SE_MARS, 0, x)) return std::nullopt;
@@ -112,12 +114,13 @@ double UtcTableEndTt() {
 
 TtOrError TtFromUtc(const UtcTime& utc) {
     if (utc.year < kFirstYear || utc.year > kLastYear)
-        return {0, "la date doit être comprise entre " + std::to_string(kFirstYear) + " et " + std::to_string(kLastYear)};
+        return {0, "la date doit être comprise entre " + std::to_string(kFirstYear) + " et " + std::to_string(kLastYear),
+                DateFault::OutOfRange};
     const bool table = utc.year >= kFirstUtc && utc.year <= LastUtcYear();
     // Outside the table the clock is UT: a day of 86,400 seconds, no leap second.
     double u1, u2;
     if (eraDtf2d(table ? "UTC" : "UT1", utc.year, utc.month, utc.day, utc.hour, utc.minute, utc.second, &u1, &u2) < 0)
-        return {0, "cette date n'existe pas"};
+        return {0, "cette date n'existe pas", DateFault::NoSuchDate};
     if (!table) return {u1 + u2 + DeltaTDays(u1 + u2), {}};
     double a1, a2, t1, t2;
     eraUtctai(u1, u2, &a1, &a2);
@@ -183,7 +186,7 @@ TtOrError DayStart(const std::string& iso) {
     char end = 0;
     if (iso.size() != 10 || std::sscanf(iso.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &end) != 3 || iso[4] != '-' ||
         iso[7] != '-')
-        return {0, "« " + iso + " » n'est pas une date AAAA-MM-JJ"};
+        return {0, "« " + iso + " » n'est pas une date AAAA-MM-JJ", DateFault::NotIso};
     TtOrError t = TtFromUtc({y, m, d, 0, 0, 0.0});
     if (!t.ok()) t.error = "« " + iso + " » : " + t.error;
     return t;

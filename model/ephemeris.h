@@ -31,11 +31,16 @@ struct UtcTime {
 inline constexpr int kFirstYear = 1900;
 inline constexpr int kLastYear = 2100;
 
-// A Julian date in TT, or the French reason it cannot be had (a date that
-// does not exist, one outside 1900-2100).
+// What is wrong with a date given: not written AAAA-MM-JJ, outside
+// 1900-2100, or a day that does not exist.
+enum class DateFault { None, NotIso, OutOfRange, NoSuchDate };
+
+// A Julian date in TT, or the French reason it cannot be had, and which
+// fault it is, for a caller that says it in another language.
 struct TtOrError {
     double jd = 0;
     std::string error;
+    DateFault fault = DateFault::None;
     bool ok() const { return error.empty(); }
 };
 TtOrError TtFromUtc(const UtcTime& utc);
@@ -82,8 +87,10 @@ Heliocentric FromSun(Planet planet, double jdTt);
 Heliocentric EarthFromSun(double jdTt);
 Heliocentric MarsFromSun(double jdTt);  // FromSun(Planet::Mars, jdTt)
 
-// Why the ephemeris cannot be used here (its data files missing), or none.
+// Why the ephemeris cannot be used here (its data files missing), or none;
+// in French. Where it looks for the files.
 std::optional<std::string> Unavailable();
+const char* EphemerisDirectory();
 
 // The angle between the planet and the Sun along the great circle through
 // them, in degrees: its elongation.

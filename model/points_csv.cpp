@@ -24,7 +24,17 @@ std::string Fixed2(double v, std::string_view decimalSeparator) {
 
 }  // namespace
 
-std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator) {
+const CsvWords& FrenchCsvWords() {
+    static const CsvWords words{{"Numéro", "Jour", "x de la croix (pixels)", "y de la croix (pixels)",
+                                 "x de Mars (millions de km)", "y de Mars (millions de km)",
+                                 "Distance affichée (millions de km)", "Angle cumulé depuis la direction du jour 0 (°)",
+                                 "Mouvement"},
+                                "rétrograde",
+                                "direct"};
+    return words;
+}
+
+std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator, const CsvWords& words) {
     const char sep = FieldSeparator(decimalSeparator);
     // Mars' place seen from Earth in the model, y downwards as the model has it.
     const long double e = m.earthAngle, a = m.marsAngle;
@@ -40,7 +50,7 @@ std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator) 
          {std::to_string(m.day), std::to_string(m.offset.dx), std::to_string(-m.offset.dy),
           Fixed2(x * kMillionKmPerPixel, decimalSeparator), Fixed2(-y * kMillionKmPerPixel, decimalSeparator),
           Fixed2(distance, decimalSeparator), Fixed2(UnwrappedLongitudeDeg(m.earthAngle, m.marsAngle), decimalSeparator),
-          std::string(LongitudeRateDegPerDay(m.earthAngle, m.marsAngle) < 0 ? "rétrograde" : "direct")}) {
+          LongitudeRateDegPerDay(m.earthAngle, m.marsAngle) < 0 ? words.retrograde : words.direct}) {
         row += sep;
         row += field;
     }
@@ -49,12 +59,10 @@ std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator) 
 }
 
 void WritePointsCsv(const TraceRecord& record, std::string_view decimalSeparator,
-                    const std::function<void(std::string_view)>& write) {
+                    const std::function<void(std::string_view)>& write, const CsvWords& words) {
     const char sep = FieldSeparator(decimalSeparator);
     std::string header(kCsvByteOrderMark);
-    for (const char* field : {"Numéro", "Jour", "x de la croix (pixels)", "y de la croix (pixels)", "x de Mars (millions de km)",
-                              "y de Mars (millions de km)", "Distance affichée (millions de km)",
-                              "Angle cumulé depuis la direction du jour 0 (°)", "Mouvement"}) {
+    for (const std::string& field : words.header) {
         if (header.size() > kCsvByteOrderMark.size()) header += sep;
         header += field;
     }
@@ -62,7 +70,7 @@ void WritePointsCsv(const TraceRecord& record, std::string_view decimalSeparator
     write(header);
     std::string chunk;
     record.Replay([&](const TraceMark& m) {
-        chunk += PointsCsvRow(m, decimalSeparator);
+        chunk += PointsCsvRow(m, decimalSeparator, words);
         if (chunk.size() > 64 * 1024) {
             write(chunk);
             chunk.clear();

@@ -12,12 +12,14 @@
 //   exact x and y, atan2(-y, x), modulo 360 (the planets turn clockwise on
 //   the screen);
 // - the motion.
-// Every number of a column has the same decimals. French header; where the
+// Every number of a column has the same decimals. The header and the
+// motion's words in the caller's language, French unless given; where the
 // decimal separator is a comma the fields are separated by semicolons, as
 // French spreadsheets expect; UTF-8 with a byte-order mark so that
 // spreadsheets read the accents; CRLF line ends.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,11 +33,19 @@ inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 // for 150 million km).
 inline constexpr double kMillionKmPerPixel = 1.5;
 
+// The words of the file: the nine columns' names, and the motion's two.
+struct CsvWords {
+    std::array<std::string, 9> header;
+    std::string retrograde, direct;
+};
+const CsvWords& FrenchCsvWords();
+
 // The header, then one row a mark of record, handed to write a piece at a
 // time (a long continuous trace is hundreds of thousands of rows).
 void WritePointsCsv(const TraceRecord& record, std::string_view decimalSeparator,
-                    const std::function<void(std::string_view)>& write);
+                    const std::function<void(std::string_view)>& write, const CsvWords& words = FrenchCsvWords());
 
-std::string PointsCsvRow(const TraceMark& mark, std::string_view decimalSeparator);
+std::string PointsCsvRow(const TraceMark& mark, std::string_view decimalSeparator,
+                         const CsvWords& words = FrenchCsvWords());
 
 }  // namespace orvendel

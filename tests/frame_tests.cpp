@@ -393,10 +393,12 @@ TEST_F(FrameTest, NarrowWindowsDropStatusFieldsInsteadOfOverlapping) {
             EXPECT_LE(shown[i]->geometry().right(), form->statusBar()->width());
         }
         // Least needed first: the next event only after the speed, the speed only after the hint.
-        if (!s.nextEventField()->isVisible()) EXPECT_FALSE(s.speedField()->isVisible());
-        if (!s.speedField()->isVisible()) EXPECT_EQ(s.hintField()->width(), 0);
+        EXPECT_TRUE(s.nextEventField()->isVisible() || !s.speedField()->isVisible());
+        EXPECT_TRUE(s.speedField()->isVisible() || s.hintField()->width() == 0);
         for (const StatusField* f : {s.dayField(), s.motionField(), s.modeField()}) EXPECT_TRUE(f->isVisible());
-        if (width >= 908) EXPECT_TRUE(s.hintField()->width() > 0 && s.speedField()->isVisible() && s.nextEventField()->isVisible());
+        if (width >= 908) {
+            EXPECT_TRUE(s.hintField()->width() > 0 && s.speedField()->isVisible() && s.nextEventField()->isVisible());
+        }
         dropped |= !s.nextEventField()->isVisible();
     }
     EXPECT_TRUE(dropped);

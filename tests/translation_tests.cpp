@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
@@ -22,6 +24,8 @@
 #include <memory>
 
 #include "FrameStatus.h"
+#include "Outputs.h"
+#include "SheetLayout.h"
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "StatusField.h"
@@ -138,6 +142,53 @@ TEST(Translation, TheRealSkyInEnglish) {
         EXPECT_TRUE(w.cursorText().startsWith("27 July 2018, 7:13")) << w.cursorText().toStdString();
         EXPECT_EQ(SpansHeader()[3], "Real length (days)");
     }
+    InstallTranslations(QLocale(QLocale::French, QLocale::France));
+}
+
+// What a lesson gives outside the window: the worksheet's pages (the
+// pupil's and the answer key) and the points' CSV, for three points placed.
+QStringList FilesOf() {
+    auto f = Window();
+    f->BitBtn1Click();
+    for (int i = 0; i < 3; ++i) {
+        f->SpeedButton1Click();
+        f->Shape2MouseDown();
+    }
+    QStringList t;
+    for (SheetKind kind : {SheetKind::Pupil, SheetKind::AnswerKey})
+        for (const SheetPage& page : LayOutWorksheet(WorksheetOf(f->PublishedLesson(), {kind, SheetSource::HandPoints, 10})))
+            for (const SheetItem& item : page.items) t << item.text;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("points.csv"));
+    EXPECT_EQ(ExportPointsCsv(f->OutputScene(), path), "");
+    QFile csv(path);
+    EXPECT_TRUE(csv.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : csv.readAll().split('\n'))
+        for (const QByteArray& field : line.trimmed().split(',')) t << QString::fromUtf8(field).remove(QChar(0xFEFF));
+    return t;
+}
+
+// The worksheet and the CSV in English: no French text of theirs is left
+// but numbers and the points' names (T1, M1...); the CSV's header and its
+// words are English.
+TEST(Translation, TheWorksheetAndTheCsvInEnglish) {
+    ASSERT_FALSE(InstallTranslations(QLocale(QLocale::French, QLocale::France)));
+    const QStringList fr = FilesOf();
+    ASSERT_TRUE(InstallTranslations(QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const QStringList en = FilesOf();
+    const QSet<QString> frenchTexts(fr.begin(), fr.end());
+    static const QRegularExpression word(QStringLiteral("[A-Za-zÀ-ÿ]{4,}"));
+    // Words English shares, and the scale bar's tag, which is no text.
+    static const QStringList same = {"Questions", "direction (°)", "direct", "scale"};
+    int checked = 0;
+    for (const QString& text : en) {
+        if (!text.contains(word) || SameInBothLanguages(text) || same.contains(text)) continue;
+        ++checked;
+        EXPECT_FALSE(frenchTexts.contains(text)) << "untranslated: " << text.toStdString();
+    }
+    EXPECT_GT(checked, 40);
+    EXPECT_TRUE(en.contains("Number") && en.contains("Motion") && en.contains("retrograde"));
+    EXPECT_FALSE(en.contains(QString::fromUtf8("rétrograde")));
     InstallTranslations(QLocale(QLocale::French, QLocale::France));
 }
 

@@ -300,6 +300,28 @@ In the window, F1 opens the user guide.
         <translation>%1: --planete goes with --evenements --ciel-reel; see %1 --help
 </translation>
     </message>
+    <message>
+        <source>« %1 » n&apos;est pas une date AAAA-MM-JJ</source>
+        <translation>&quot;%1&quot; is not a date YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>« %1 » : la date doit être comprise entre %2 et %3</source>
+        <translation>&quot;%1&quot;: the date must lie between %2 and %3</translation>
+    </message>
+    <message>
+        <source>« %1 » : cette date n&apos;existe pas</source>
+        <translation>&quot;%1&quot;: this date does not exist</translation>
+    </message>
+    <message>
+        <source>les fichiers d&apos;éphémérides sont introuvables dans %1 (paquet swe-basic-data)</source>
+        <translation>the ephemeris files cannot be found in %1 (package swe-basic-data)</translation>
+    </message>
+    <message>
+        <source>%1 : %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -1362,6 +1384,50 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>Orvendel : la rétrogradation de Mars, corrigé</source>
         <translation>Orvendel: the retrograde motion of Mars, answer key</translation>
     </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Jour</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>x de la croix (pixels)</source>
+        <translation>x of the cross (pixels)</translation>
+    </message>
+    <message>
+        <source>y de la croix (pixels)</source>
+        <translation>y of the cross (pixels)</translation>
+    </message>
+    <message>
+        <source>x de Mars (millions de km)</source>
+        <translation>x of Mars (million km)</translation>
+    </message>
+    <message>
+        <source>y de Mars (millions de km)</source>
+        <translation>y of Mars (million km)</translation>
+    </message>
+    <message>
+        <source>Distance affichée (millions de km)</source>
+        <translation>Distance shown (million km)</translation>
+    </message>
+    <message>
+        <source>Angle cumulé depuis la direction du jour 0 (°)</source>
+        <translation>Angle turned since the direction of day 0 (°)</translation>
+    </message>
+    <message>
+        <source>Mouvement</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>rétrograde</source>
+        <translation>retrograde</translation>
+    </message>
+    <message>
+        <source>direct</source>
+        <translation>direct</translation>
+    </message>
 </context>
 <context>
     <name>PlanetCycles</name>
@@ -1793,10 +1859,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Retrograde motion: %1 days in the circular model; no whole retrograde span in this period</translation>
     </message>
     <message>
-        <source>Le ciel réel n&apos;est pas disponible : %1.</source>
-        <translation>The real sky is not available: %1.</translation>
-    </message>
-    <message>
         <source>Latitude agrandie ×2</source>
         <translation>Latitude stretched ×2</translation>
     </message>
@@ -1899,6 +1961,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source> ; constellation de %1 : %2</source>
         <translation>; %1 in constellation: %2</translation>
+    </message>
+    <message>
+        <source>Le ciel réel n&apos;est pas disponible : les fichiers d&apos;éphémérides sont introuvables dans %1 (paquet swe-basic-data).</source>
+        <translation>The real sky is not available: the ephemeris files cannot be found in %1 (package swe-basic-data).</translation>
     </message>
 </context>
 <context>

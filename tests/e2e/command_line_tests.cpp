@@ -247,6 +247,15 @@ TEST(CommandLine, RealEventsOfEachPlanet) {
         {"UnknownNameInEnglish", english, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete pluto", 2, "",
          "orvendel: unknown planet \"pluto\"; --planete takes one of these names: "
          "mercure, venus, mars, jupiter, saturne\n"},
+        // The dates' faults in English, the model's French reasons translated.
+        {"NoSuchDateInEnglish", english, "--evenements --ciel-reel 2024-13-01 2024-12-31", 2, "",
+         "orvendel: \"2024-13-01\": this date does not exist\n"},
+        {"OutOfRangeInEnglish", english, "--evenements --ciel-reel 1899-12-01 1900-02-01", 2, "",
+         "orvendel: \"1899-12-01\": the date must lie between 1900 and 2100\n"},
+        {"NotADateInEnglish", english, "--evenements --ciel-reel 2025-1-1 2025-02-01", 2, "",
+         "orvendel: \"2025-1-1\" is not a date YYYY-MM-DD\n"},
+        {"EndBeforeStartInEnglish", english, "--evenements --ciel-reel 2025-03-01 2025-02-01", 2, "",
+         "orvendel: the end (2025-02-01) comes before the start (2025-03-01)\n"},
         {"NoName", french, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete", 2, "",
          "orvendel : option incomplète ; voir orvendel --help\n"},
         {"WithoutTheRealSky", french, "--planete jupiter", 2, "",

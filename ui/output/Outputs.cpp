@@ -233,12 +233,27 @@ void PrintWorksheet(QPrinter& printer, const Scene& scene, const SheetChoice& ch
     if (p.isActive()) PaintSheetPages(p, printer, pages);
 }
 
+// The CSV's words in the program's language.
+orvendel::CsvWords CsvWordsHere() {
+    const auto u = [](const QString& t) { return t.toStdString(); };
+    return {{u(OutputsText::tr("Numéro")), u(OutputsText::tr("Jour")), u(OutputsText::tr("x de la croix (pixels)")),
+             u(OutputsText::tr("y de la croix (pixels)")), u(OutputsText::tr("x de Mars (millions de km)")),
+             u(OutputsText::tr("y de Mars (millions de km)")), u(OutputsText::tr("Distance affichée (millions de km)")),
+             u(OutputsText::tr("Angle cumulé depuis la direction du jour 0 (°)")), u(OutputsText::tr("Mouvement"))},
+            u(OutputsText::tr("rétrograde")),
+            u(OutputsText::tr("direct"))};
+}
+
 QString ExportPointsCsv(const Scene& scene, const QString& path) {
+    const orvendel::CsvWords words = CsvWordsHere();
     return WriteWhole(path, [&](QIODevice& out) {
         bool ok = true;
-        orvendel::WritePointsCsv(scene.lesson.trace(), scene.lesson.decimalSeparator(), [&](std::string_view piece) {
-            ok = ok && out.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
-        });
+        orvendel::WritePointsCsv(
+            scene.lesson.trace(), scene.lesson.decimalSeparator(),
+            [&](std::string_view piece) {
+                ok = ok && out.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
+            },
+            words);
         return ok;
     });
 }

@@ -229,8 +229,10 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
 
     // Without its data files the ephemeris would answer with its own rough
     // theory or nothing: say so rather than draw a wrong sky.
-    if (const auto unavailable = Unavailable()) {
-        comparison_->setText(tr("Le ciel réel n'est pas disponible : %1.").arg(QString::fromStdString(*unavailable)));
+    if (Unavailable()) {
+        comparison_->setText(tr("Le ciel réel n'est pas disponible : les fichiers d'éphémérides sont introuvables dans %1 "
+                                "(paquet swe-basic-data).")
+                                 .arg(QString::fromUtf8(EphemerisDirectory())));
         for (QWidget* w : std::initializer_list<QWidget*>{planetChoice_, groupChoice_, choice_, start_, from, slider_, play_, tabs_}) w->setEnabled(false);
     } else {
         setPlanet(Planet::Mars);
