@@ -8,9 +8,12 @@
 // These run in a process of their own, as a fresh program: what earlier
 // windows left in the application (a press, a focus change) changes how
 // the style draws the track bar's ticks.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
@@ -32,15 +35,50 @@ void ScriptedSession(TForm1& f) {
     f.Timer2Timer();  // Mars white
 }
 
-class AreaReference : public WindowTest,
-                      public ::testing::WithParamInterface<std::pair<const char*, std::function<void(TForm1&)>>> {};
+// A dark desktop's colours, as a dark theme gives the application.
+QPalette DarkDesktop() {
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230);
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::WindowText, text},
+                                       {QPalette::Base, base}, {QPalette::AlternateBase, window}, {QPalette::Text, text},
+                                       {QPalette::Button, QColor(55, 55, 58)}, {QPalette::ButtonText, text},
+                                       {QPalette::Light, QColor(75, 75, 78)}, {QPalette::Mid, QColor(40, 40, 42)},
+                                       {QPalette::Dark, QColor(25, 25, 27)}, {QPalette::Shadow, QColor(10, 10, 10)},
+                                       {QPalette::Highlight, QColor(42, 130, 218)}, {QPalette::HighlightedText, Qt::black}})
+        p.setColor(role, colour);
+    return p;
+}
+
+struct Reference {
+    const char* name;  // the picture's file, without ".png"
+    std::function<void(TForm1&)> script;
+    bool darkDesktop;  // the area keeps its light colours on a dark desktop
+};
+
+void PrintTo(const Reference& r, std::ostream* os) { *os << r.name << (r.darkDesktop ? " on a dark desktop" : ""); }
+
+class AreaReference : public WindowTest, public ::testing::WithParamInterface<Reference> {
+protected:
+    void SetUp() override {
+        if (GetParam().darkDesktop) QApplication::setPalette(DarkDesktop());
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        if (GetParam().darkDesktop) QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+};
 
 TEST_P(AreaReference, GrabEqualsThePictureTakenBefore) {
-    const auto& [name, script] = GetParam();
+    const auto& [name, script, dark] = GetParam();
+    if (dark) {
+        // The frame follows the desktop: only the area keeps its colours.
+        ASSERT_EQ(form->palette().color(QPalette::Window), DarkDesktop().color(QPalette::Window));
+    }
     script(*form);
     const QImage now = Pixels().convertToFormat(QImage::Format_RGB32);
     const QString file = QStringLiteral("%1.png").arg(QString::fromUtf8(name));
-    if (const char* dir = std::getenv("ORVENDEL_WRITE_AREA_REFERENCE")) {
+    if (const char* dir = std::getenv("ORVENDEL_WRITE_AREA_REFERENCE"); dir && !dark) {
         ASSERT_TRUE(now.save(QDir(QString::fromLocal8Bit(dir)).filePath(file)));
         GTEST_SKIP() << "written";
     }
@@ -59,8 +97,8 @@ TEST_P(AreaReference, GrabEqualsThePictureTakenBefore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Area, AreaReference,
-    ::testing::Values(std::make_pair("area_fresh", std::function<void(TForm1&)>([](TForm1&) {})),
-                      std::make_pair("area_session", std::function<void(TForm1&)>(ScriptedSession))),
-    [](const auto& row) { return std::string(row.param.first).substr(5); });
+    ::testing::Values(Reference{"area_fresh", [](TForm1&) {}, false}, Reference{"area_session", ScriptedSession, false},
+                      Reference{"area_fresh", [](TForm1&) {}, true}, Reference{"area_session", ScriptedSession, true}),
+    [](const auto& row) { return std::string(row.param.name).substr(5) + (row.param.darkDesktop ? "_on_a_dark_desktop" : ""); });
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <QSlider>
 #include <QTimer>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <algorithm>
 
@@ -78,6 +80,13 @@ TForm1::TForm1(QWidget* parent)
       Notifier_(std::make_unique<AccessibleNotifier>()) {
     ui_->setupUi(ClientArea_);
     ClientArea_->setObjectName("ClientArea");
+    // The area keeps its light colours whatever the desktop's theme: its
+    // drawing is black on light grey, and would vanish on a dark one. The
+    // menus, the status bar and the other windows follow the theme.
+    {
+        const std::unique_ptr<QStyle> light(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (light) ClientArea_->setPalette(light->standardPalette());
+    }
     ClientArea_->setFixedSize(ClientArea_->size());
     setWindowTitle(ClientArea_->windowTitle());
     // Started by main, the application has the icon already, and so has
