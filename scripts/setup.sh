@@ -18,7 +18,7 @@ orvendel_packages=(
 # What the tests and benchmarks need on top.
 orvendel_test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales
+  xvfb xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales icewm
   desktop-file-utils appstream dpkg-dev file shared-mime-info poppler-utils
   clang libclang-rt-14-dev
 )

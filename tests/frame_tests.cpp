@@ -405,7 +405,7 @@ TEST_F(FrameTest, NarrowWindowsDropStatusFieldsInsteadOfOverlapping) {
 }
 
 // The windows beside the main one open inside the screen and clear of the
-// main window's menus (the offscreen screen, 800 x 600, has no room beside
+// main window's menus (the offscreen screen, 800 pixels wide, has no room beside
 // the window: they go below its menus).
 TEST_F(FrameTest, CompanionWindowsOpenClearOfTheMenus) {
     const QRect menus(form->menuBar()->mapToGlobal(QPoint(0, 0)), form->menuBar()->size());
@@ -481,12 +481,15 @@ TEST_F(FrameTest, QuitClosesTheWindow) {
     EXPECT_FALSE(form->isVisible());
 }
 
-// On a screen smaller than the window, it opens at the available area's
-// size, inside it, and scrolling reaches every control.
+// On a screen smaller than the window (the offscreen screen is 800 pixels
+// wide), it opens maximised, at the available area's size, inside it, and
+// scrolling reaches every control.
 TEST_F(FrameTest, FitsASmallScreen) {
-    const QRect available(0, 0, 800, 600);
+    const QRect available = form->screen()->availableGeometry();
+    ASSERT_LT(available.width(), form->frameGeometry().width());
     form->PlaceOnScreen(available);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(form->isMaximized());
     EXPECT_TRUE(available.contains(form->frameGeometry())) << form->frameGeometry().width();
     EXPECT_EQ(form->frameGeometry().size(), available.size());
     auto* scroll = qobject_cast<QScrollArea*>(form->centralWidget());

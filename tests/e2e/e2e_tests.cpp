@@ -537,4 +537,42 @@ TEST(Projection, FillsTheSecondScreen) {
     server.StopServer();
 }
 
+// On an 800 x 600 screen under a real window manager, with its panel and
+// the window's title bar, the whole window stays in the room the panel
+// leaves: the menus at its top and the status bar at its bottom are on the
+// screen, and the area scrolls between them.
+TEST(SmallScreen, MenusAndStatusBarStayOnTheScreenUnderAWindowManager) {
+    const std::string wm = e2e::FindOnPath("icewm");
+    if (wm.empty()) GTEST_SKIP() << "icewm is not installed";
+    e2e::XServer server;
+    if (!server.Start({"800x600x24"})) GTEST_SKIP() << "Xvfb is not installed";
+    char home[] = "/tmp/orvendel-e2e-XXXXXX";
+    const std::string runtime = ::mkdtemp(home);
+    const pid_t manager = e2e::Spawn({wm}, {"DISPLAY=" + server.Name(), "HOME=" + runtime});
+    ASSERT_GT(manager, 0);
+    e2e::Display* dpy = server.Connection();
+    QRect room;
+    ASSERT_TRUE(e2e::WaitFor([&] { return !(room = e2e::WorkArea(dpy)).isNull(); }, 10s)) << "no work area";
+    ASSERT_LT(room.height(), 600);  // the panel takes its share
+    const pid_t pid = e2e::Spawn({ORVENDEL_EXE}, {"DISPLAY=" + server.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                                  "XDG_RUNTIME_DIR=" + runtime, "DBUS_SESSION_BUS_ADDRESS="});
+    ASSERT_GT(pid, 0);
+    e2e::Window w = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (w = e2e::FindWindow(dpy, "Orvendel")) != 0; }, 10s));
+    e2e::ProgramWindow win(dpy, w);
+    // Once the window manager has framed and placed it, the client (menus
+    // to status bar) lies inside the work area, below the title bar.
+    const auto inside = [&] {
+        const QRect client(win.RootPosition(), win.Size());
+        return client.top() > room.top() && room.contains(client);
+    };
+    EXPECT_TRUE(e2e::WaitFor(inside, 10s)) << "the window is at (" << win.RootPosition().x() << ", "
+                                           << win.RootPosition().y() << "), " << win.Size().width() << " x "
+                                           << win.Size().height() << ", the work area " << room.width() << " x "
+                                           << room.height();
+    e2e::Stop(pid);
+    e2e::Stop(manager);
+    server.StopServer();
+}
+
 }  // namespace

@@ -147,19 +147,46 @@ std::string WindowName(Display* dpy, Window w) {
 
 }  // namespace
 
-Window FindWindow(Display* dpy, const std::string& title) {
-    Window root = DefaultRootWindow(dpy), parent, *children = nullptr;
+namespace {
+
+// Under root, or under a window manager's frame round it (two levels down).
+Window FindUnder(Display* dpy, Window under, const std::string& title, int depth) {
+    Window root, parent, *children = nullptr;
     unsigned int n = 0;
     Window found = 0;
-    if (!XQueryTree(dpy, root, &root, &parent, &children, &n)) return 0;
+    if (!XQueryTree(dpy, under, &root, &parent, &children, &n)) return 0;
     for (unsigned int i = 0; i < n && !found; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(dpy, children[i], &a) && a.map_state == IsViewable &&
-            WindowName(dpy, children[i]) == title)
+        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable) continue;
+        if (WindowName(dpy, children[i]) == title)
             found = children[i];
+        else if (depth > 0)
+            found = FindUnder(dpy, children[i], title, depth - 1);
     }
     if (children) XFree(children);
     return found;
+}
+
+}  // namespace
+
+Window FindWindow(Display* dpy, const std::string& title) { return FindUnder(dpy, DefaultRootWindow(dpy), title, 2); }
+
+QRect WorkArea(Display* dpy) {
+    const Atom workArea = XInternAtom(dpy, "_NET_WORKAREA", True);
+    if (workArea == None) return {};
+    Atom type;
+    int format;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    QRect r;
+    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), workArea, 0, 4, False, XA_CARDINAL, &type, &format, &n, &after,
+                           &data) == Success &&
+        data && format == 32 && n >= 4) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        r = QRect(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
+    }
+    if (data) XFree(data);
+    return r;
 }
 
 std::string ProgramWindow::Title() const { return WindowName(dpy_, win_); }

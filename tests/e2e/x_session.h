@@ -109,6 +109,10 @@ private:
 // The mapped top-level window titled title and sized size, if any.
 Window FindWindow(Display* dpy, const std::string& title);
 
+// The desktop's work area, the screen less its panels, as the window
+// manager sets it; null without one.
+QRect WorkArea(Display* dpy);
+
 // Polls cond every so often (10 ms unless told) until it holds or timeout passes.
 bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout,
              std::chrono::milliseconds every = std::chrono::milliseconds(10));

@@ -81,4 +81,8 @@ void TForm1::PlaceOnScreen(const QRect& available) {
     const QSize frame = outer - size();  // the window manager's frame, once there is one
     resize(std::min(width(), available.width() - frame.width()), std::min(height(), available.height() - frame.height()));
     move(available.topLeft());
+    // Before it is shown the frame is not known yet: a window manager fits
+    // a maximised window, title bar and all, in the room its panels leave,
+    // so that the menus and the status bar stay on the screen.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
