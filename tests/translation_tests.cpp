@@ -39,10 +39,15 @@ namespace {
 
 // Every text of the window a user meets: captions, menus, tool tips, status
 // tips, accessible names and descriptions, the status bar in both modes,
-// the help.
+// the help; and those of the windows beside it.
 QStringList TextsOf(TForm1& f) {
     QStringList t;
     t << f.windowTitle();
+    // The windows beside it, children of it once opened.
+    for (QAction* window : {f.Actions().LongitudePlot, f.Actions().RealSky, f.Actions().OtherPlanets, f.Actions().Projection})
+        window->trigger();
+    for (QWidget* w : f.findChildren<QWidget*>())
+        if (w->isWindow()) t << w->windowTitle();
     for (QWidget* w : f.findChildren<QWidget*>()) {
         if (auto* l = qobject_cast<QLabel*>(w)) t << l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) t << b->text();
@@ -77,7 +82,9 @@ QStringList TextsOf(TForm1& f) {
 
 // Words and signs that English says as French does.
 bool SameInBothLanguages(const QString& s) {
-    static const QStringList same = {"", "Orvendel", "Animation", "A&nimation", "Mars", "Label4", "×¼", "×½", "×1", "×2", "×4"};
+    static const QStringList same = {"", "Orvendel", "Animation", "A&nimation", "Mars", "Label4", "×¼", "×½", "×1", "×2", "×4",
+                                     "Opposition", "Jupiter"};
+    if (!s.isEmpty() && s.toInt() > 0) return true;  // a number: a year of the calendar
     return same.contains(s);
 }
 

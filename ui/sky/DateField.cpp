@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include "Translations.h"
+
 namespace {
 
 // "27/07/2018", "27.7.2018" or "2018-07-27".
@@ -43,6 +45,8 @@ DateField::DateField(QWidget* parent)
     menu->addAction(holder);
     connect(button_, &QToolButton::clicked, menu, [this, menu] { menu->popup(mapToGlobal(rect().bottomLeft())); });
     calendar_->setGridVisible(true);
+    // Its months and days in the program's language, whatever the system's.
+    calendar_->setLocale(UiLocale());
     connect(menu, &QMenu::aboutToShow, this, [this] {
         const QDate d = date();
         if (d.isValid()) calendar_->setSelectedDate(d);
