@@ -81,6 +81,21 @@ void Arrow(QPainter& p, QPointF a, QPointF b) {
     }
 }
 
+// One of the two sums: a circle round Earth (solid) that carries via, a
+// circle round via (dashed) that carries Mars, and both radii as arrows.
+void PaintSum(QPainter& p, const QColor& colour, QPointF earth, QPointF via, QPointF mars, double aroundEarth,
+              double aroundVia) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour, 1));
+    p.drawEllipse(earth, aroundEarth, aroundEarth);
+    p.setPen(QPen(colour, 1, Qt::DashLine));
+    p.drawEllipse(via, aroundVia, aroundVia);
+    p.setPen(QPen(colour, 1.5));
+    Arrow(p, earth, via);
+    p.setPen(QPen(colour, 2));
+    Arrow(p, via, mars);
+}
+
 // A key in the view's top-right corner: a sample line and what it is.
 void Key(QPainter& p, const GeoGuides& g, int row, const QColor& colour, const QString& text) {
     const QFontMetricsF fm(p.font());
@@ -109,14 +124,7 @@ void PaintConstructions(QPainter& p, const GeoGuides& g) {
     }
     int row = 0;
     if (g.epicycle) {
-        p.setPen(QPen(kEpicycle, 1));
-        p.drawEllipse(earth, deferent, deferent);
-        p.setPen(QPen(kEpicycle, 1, Qt::DashLine));
-        p.drawEllipse(centre, epicycle, epicycle);
-        p.setPen(QPen(kEpicycle, 1.5));
-        Arrow(p, earth, centre);
-        p.setPen(QPen(kEpicycle, 2));
-        Arrow(p, centre, mars);
+        PaintSum(p, kEpicycle, earth, centre, mars, deferent, epicycle);
         p.setPen(Qt::NoPen);
         p.setBrush(kEpicycle);
         p.drawEllipse(centre, 3, 3);
@@ -125,14 +133,7 @@ void PaintConstructions(QPainter& p, const GeoGuides& g) {
         Key(p, g, row++, kEpicycle, GeoGuidesText::tr("rayon de l'épicycle parallèle à Terre → Soleil"));
     }
     if (g.tycho) {
-        p.setPen(QPen(kTycho, 1));
-        p.drawEllipse(earth, epicycle, epicycle);
-        p.setPen(QPen(kTycho, 1, Qt::DashLine));
-        p.drawEllipse(sun, deferent, deferent);
-        p.setPen(QPen(kTycho, 1.5));
-        Arrow(p, earth, sun);
-        p.setPen(QPen(kTycho, 2));
-        Arrow(p, sun, mars);
+        PaintSum(p, kTycho, earth, sun, mars, epicycle, deferent);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(kSunFill);
         p.drawEllipse(sun, 6, 6);
