@@ -309,7 +309,7 @@ void PlanetsWindow::refresh(bool paced) {
     const std::int64_t t = MonotonicNow(clock_);
     if (paced && playing() && t - statusShownAt_ < kStatusIntervalMs) return;
     statusShownAt_ = t;
-    // Set only when it changes: a new text lays the label out and repaints it.
+    // Set only when it changes: a new text repaints the field.
     const QString status = tr("Jour %1   —   %2   —   %3").arg(std::llround(day_)).arg(motionText(), nextEventText());
     if (status == status_->text()) return;
     status_->setText(status);
