@@ -5,13 +5,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
-#include "AreaGeometry.h"
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
@@ -68,18 +66,6 @@ void TForm1::ConnectCommands() {
     connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
     connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_, SpansHelpHtml()); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonPress && Actions_->Predict->isChecked()) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton) {
-            const QPoint at = Image1->mapTo(ClientArea_, press->position().toPoint()) - area::GeoOrigin;
-            PredictPoint({at.x(), at.y()});
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 std::vector<std::pair<QAction*, Lesson::View>> TForm1::ViewToggles() const {

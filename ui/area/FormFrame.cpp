@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The main window's place in its desktop: its icon, where it opens, and the
-// model's French words said in the user's language.
+// The main window's place in its desktop: its icon, where it opens, the
+// area's colours against the desktop's theme, and the model's French words
+// said in the user's language.
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <array>
+#include <memory>
 
+#include "TPaintBox.h"
 #include "Unit1.h"
 
 namespace {
@@ -85,4 +90,12 @@ void TForm1::PlaceOnScreen(const QRect& available) {
     // a maximised window, title bar and all, in the room its panels leave,
     // so that the menus and the status bar stay on the screen.
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The area keeps its light colours whatever the desktop's theme: its
+// drawing is black on light grey, and would vanish on a dark one. The
+// menus, the status bar and the other windows follow the theme.
+void TForm1::KeepAreaLight() {
+    const std::unique_ptr<QStyle> light(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (light) ClientArea_->setPalette(light->standardPalette());
 }

@@ -19,8 +19,6 @@
 #include <QSlider>
 #include <QTimer>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QToolButton>
 #include <algorithm>
 
@@ -59,7 +57,6 @@ constexpr QPoint AxesBoxOffset{-68, -60};
 
 constexpr int kTickMs = 20;
 constexpr int kBlinkMs = 100;
-constexpr int kMessageMs = 4000;  // a message of the status bar, for a moment
 
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
@@ -80,13 +77,7 @@ TForm1::TForm1(QWidget* parent)
       Notifier_(std::make_unique<AccessibleNotifier>()) {
     ui_->setupUi(ClientArea_);
     ClientArea_->setObjectName("ClientArea");
-    // The area keeps its light colours whatever the desktop's theme: its
-    // drawing is black on light grey, and would vanish on a dark one. The
-    // menus, the status bar and the other windows follow the theme.
-    {
-        const std::unique_ptr<QStyle> light(QStyleFactory::create(QStringLiteral("Fusion")));
-        if (light) ClientArea_->setPalette(light->standardPalette());
-    }
+    KeepAreaLight();
     ClientArea_->setFixedSize(ClientArea_->size());
     setWindowTitle(ClientArea_->windowTitle());
     // Started by main, the application has the icon already, and so has
@@ -428,7 +419,7 @@ bool TForm1::PlacePoint() {
         std::erase_if(Predictions, [&](const orvendel::Prediction& p) { return p.number == number && p.day != Day; });
         return true;
     }
-    statusBar()->showMessage(tr("Le point du jour %1 est déjà placé").arg(Day), kMessageMs);
+    statusBar()->showMessage(tr("Le point du jour %1 est déjà placé").arg(Day), kStatusMessageMs);
     return false;
 }
 
@@ -438,7 +429,7 @@ void TForm1::BitBtn2Click() {
     const QImage snapshot = ClientArea_->grab(GeoViewRect).toImage();
     Image1->setPicture(snapshot);
     QGuiApplication::clipboard()->setImage(snapshot);
-    statusBar()->showMessage(tr("Vue géocentrique copiée dans le presse-papiers"), kMessageMs);
+    statusBar()->showMessage(tr("Vue géocentrique copiée dans le presse-papiers"), kStatusMessageMs);
 }
 
 void TForm1::BitBtn3Click() { EditLesson(Lesson::Edit::ClearTrace); }
@@ -450,21 +441,3 @@ void TForm1::ClearTrace() {
     Predictions.clear();
 }
 
-void TForm1::PredictPoint(orvendel::GeoOffset offset) {
-    Pressed_ = offset;
-    EditLesson(Lesson::Edit::Predict);
-}
-
-// One prediction for the point Mars waits to place: a second press moves it.
-bool TForm1::Predict() {
-    if (!Actions_->Predict->isChecked()) return false;
-    if (Animating() || !Timer2->isActive()) {
-        statusBar()->showMessage(tr("Pour prévoir : mode manuel, « Point suivant », puis un clic où sera le point"),
-                                 kMessageMs);
-        return false;
-    }
-    const auto next = static_cast<std::int64_t>(Trace.HandMarks().size()) + 1;
-    std::erase_if(Predictions, [next](const orvendel::Prediction& p) { return p.number == next; });
-    Predictions.push_back({next, Day, Pressed_});
-    return true;
-}

@@ -209,6 +209,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void KeepAreaLight();
     void ReadDecimalSeparator();
     void SetCaption(QLabel* label, const std::string& text);
     QString Localized(const std::string& modelText) const;
@@ -243,6 +244,9 @@ private:
     // a mode change, shown and announced at once; Tick: at the pace of the
     // animation.
     void Publish(Lesson::Pace pace = Lesson::Pace::Tick);
+
+    // How long a message of the status bar stays, for a moment.
+    static constexpr int kStatusMessageMs = 4000;
 
     std::unique_ptr<Ui::TForm1> ui_;
     QScrollArea* Scroll_;
