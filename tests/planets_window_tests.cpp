@@ -192,7 +192,7 @@ TEST_F(PlanetsTest, NamesStayInsideTheirPanes) {
             const PlanetsMoving m = PlanetsMovingParts(panes, pic);
             // The heliocentric Earth and planet, then the geocentric planet,
             // with their names; the text's box has 3 px of margin.
-            for (auto [i, pane] : {std::pair{1, panes.helio}, std::pair{2, panes.helio}, std::pair{4, panes.geo}})
+            for (auto [i, pane] : {std::pair{0, panes.helio}, std::pair{1, panes.helio}, std::pair{2, panes.geo}})
                 EXPECT_TRUE(pane.adjusted(-3, -3, 3, 3).contains(QRectF(m.things[static_cast<std::size_t>(i)])))
                     << "day " << day << ", part " << i;
         }

@@ -203,7 +203,7 @@ PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture
     const QFont label = PixelFont(11);
     {
         const HelioPlaces at = HelioAt(panes.helio, pic);
-        m.things.push_back(Around(at.sun, 10));
+        m.fixed.push_back(Around(at.sun, 10));
         const QString earth = PlanetsText::tr("Terre");
         m.things.push_back(Around(at.earth, 7).united(TextAt(NameAt(at.earth, label, earth, panes.helio), label, earth)));
         m.things.push_back(Around(at.planet, 7).united(TextAt(NameAt(at.planet, label, pic.name, panes.helio), label, pic.name)));
@@ -212,10 +212,10 @@ PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture
     {
         const QRectF view = ViewOf(panes.geo);
         const GeoPlaces at = GeoAt(panes.geo, pic);
-        m.things.push_back(Around(at.earth, 7));
+        m.fixed.push_back(Around(at.earth, 7));
         m.things.push_back(Around(at.planet, 7).united(TextAt(NameAt(at.planet, label, pic.name, panes.geo), label, pic.name)));
         if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
-        m.things.push_back(HiddenBySunText(pic).isEmpty() ? QRect() : QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect());
+        m.fixed.push_back(HiddenBySunText(pic).isEmpty() ? QRect() : QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect());
     }
     {
         const QRectF plot = PlotOf(panes.longitude);
@@ -229,11 +229,16 @@ PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture
 QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before, const PlanetsPicture& after) {
     const PlanetsMoving a = PlanetsMovingParts(panes, before), b = PlanetsMovingParts(panes, after);
     QRegion r = a.sight + b.sight;
-    const std::size_t n = std::max(a.things.size(), b.things.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const QRect one = i < a.things.size() ? a.things[i] : QRect(), two = i < b.things.size() ? b.things[i] : QRect();
-        r += one.united(two);
-    }
+    const auto pairs = [](const std::vector<QRect>& x, const std::vector<QRect>& y, auto add) {
+        for (std::size_t i = 0; i < std::max(x.size(), y.size()); ++i)
+            add(i < x.size() ? x[i] : QRect(), i < y.size() ? y[i] : QRect());
+    };
+    pairs(a.things, b.things, [&](const QRect& one, const QRect& two) { r += one.united(two); });
+    // What stays put is painted again only as it comes or goes (the warning),
+    // or where a moving thing passes over it.
+    pairs(a.fixed, b.fixed, [&](const QRect& one, const QRect& two) {
+        if (one != two) r += one.united(two);
+    });
     return r;
 }
 

@@ -62,16 +62,19 @@ PlanetsPanes PlanetsPanesOf(const QRectF& area);
 // All three on one painter.
 void PaintPlanets(QPainter& p, const QRectF& area, const PlanetsPicture& picture);
 // Where the moving layer of the three panes may draw: a rectangle for each
-// thing that moves (a marker with its name, the warning, the plot's day),
-// always in the same order so that a day's may be set against the next's,
-// and the lines of sight.
+// thing that moves (a marker with its name, the plot's day), always in the
+// same order so that a day's may be set against the next's; one for each
+// thing of that layer that stays put (the Sun, Earth in the geocentric
+// view, the warning while it is shown); and the lines of sight.
 struct PlanetsMoving {
     std::vector<QRect> things;
+    std::vector<QRect> fixed;
     QRegion sight;
 };
 PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture& picture);
-// What a day on repaints: each thing's rectangles of both days in one, the
-// markers moving only a few pixels a day, and the lines of sight of both.
+// What a day on repaints: each moving thing's rectangles of both days in
+// one, the markers moving only a few pixels a day; a thing that stays put
+// only as it comes or goes; and the lines of sight of both.
 QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before, const PlanetsPicture& after);
 // Where the trace's cross at index i is.
 QRect PlanetsTraceArea(const QRectF& geoArea, const PlanetsPicture& picture, std::size_t i);
