@@ -78,7 +78,7 @@ TEST_F(FrameTest, MenusHoldEveryCommandWithItsKey) {
         {"&Vitesse", A().Faster, "Plus &vite", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {"&Vitesse", A().Slower, "Moins vi&te", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {"&Vitesse", A().NormalSpeed, "Vitesse &normale", QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {"A&ffichage", A().EarthAxes, "Référentiel &géocentrique", QKeySequence(Qt::Key_A)},
+        {"Affi&chage", A().EarthAxes, "Référentiel &géocentrique", QKeySequence(Qt::Key_A)},
         {"&Aide", A().Guide, "&Mode d'emploi", QKeySequence(Qt::Key_F1)},
         {"&Aide", A().About, "À &propos d'Orvendel", QKeySequence()},
     };

@@ -199,6 +199,34 @@ TEST(Translation, TheWorksheetAndTheCsvInEnglish) {
     InstallTranslations(QLocale(QLocale::French, QLocale::France));
 }
 
+// In either language no two entries of a menu, nor two menus of the bar,
+// share the letter Alt picks them by.
+TEST(Translation, MenuLettersAreUniqueInBothLanguages) {
+    const auto letter = [](const QString& text) {
+        const qsizetype i = text.indexOf(QLatin1Char('&'));
+        return i >= 0 && i + 1 < text.size() ? text.at(i + 1).toLower() : QChar();
+    };
+    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        InstallTranslations(locale);
+        auto f = Window();
+        QList<QMenu*> menus = f->menuBar()->findChildren<QMenu*>();
+        QMenu bar;  // the bar's own menus, as one more list of entries
+        for (QAction* a : f->menuBar()->actions()) bar.addAction(a->text());
+        menus << &bar;
+        for (QMenu* m : menus) {
+            QSet<QChar> seen;
+            for (QAction* a : m->actions()) {
+                const QChar c = letter(a->text());
+                if (c.isNull()) continue;
+                EXPECT_FALSE(seen.contains(c)) << m->title().toStdString() << ": " << a->text().toStdString();
+                seen.insert(c);
+            }
+        }
+    }
+    InstallTranslations(QLocale(QLocale::French, QLocale::France));
+}
+
 // French is the source: in French, and in any language but English, the
 // window's texts are the French ones as written.
 TEST(Translation, EveryOtherLanguageIsFrench) {

@@ -893,7 +893,7 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
     <message>
         <source>&amp;Enregistrer l&apos;image…</source>
-        <translation>&amp;Save Picture…</translation>
+        <translation>Save P&amp;icture…</translation>
     </message>
     <message>
         <source>Enregistrer une vue en PNG, PDF ou SVG</source>
@@ -921,7 +921,7 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
     <message>
         <source>Exporter les p&amp;oints…</source>
-        <translation>Export the P&amp;oints…</translation>
+        <translation>Export the Poin&amp;ts…</translation>
     </message>
     <message>
         <source>Enregistrer les points placés dans un tableau CSV</source>
@@ -1032,7 +1032,7 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Go back to day 0 and clear the trace</translation>
     </message>
     <message>
-        <source>A&amp;ffichage</source>
+        <source>Affi&amp;chage</source>
         <translation>&amp;View</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
     <message>
         <source>Autres planè&amp;tes</source>
-        <translation>Other plane&amp;ts</translation>
+        <translation>Ot&amp;her Planets</translation>
     </message>
     <message>
         <source>Mercure, Vénus, Jupiter et Saturne reculent aussi : le modèle de chacune, dans une fenêtre</source>
@@ -1221,7 +1221,7 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
     <message>
         <source>Système de T&amp;ycho</source>
-        <translation>T&amp;ycho&apos;s system</translation>
+        <translation>T&amp;ycho&apos;s System</translation>
     </message>
     <message>
         <source>Le Soleil autour de la Terre, et Mars autour du Soleil</source>
@@ -1868,7 +1868,7 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
     <message>
         <source>&amp;Enregistrer l&apos;image…</source>
-        <translation>&amp;Save Picture…</translation>
+        <translation>Save P&amp;icture…</translation>
     </message>
     <message>
         <source>%1 à %2</source>

@@ -129,7 +129,7 @@ MainActions BuildMainActions(QMainWindow* w) {
     a.Restart = Command(w, anim, MainActionsText::tr("&Recommencer"), QKeySequence(Qt::CTRL | Qt::Key_R),
                         MainActionsText::tr("Revenir au jour 0 et effacer le tracé"));
 
-    a.ViewMenu = bar->addMenu(MainActionsText::tr("A&ffichage"));
+    a.ViewMenu = bar->addMenu(MainActionsText::tr("Affi&chage"));
     a.EarthAxes = Toggle(w, a.ViewMenu, MainActionsText::tr("Référentiel &géocentrique"), QKeySequence(Qt::Key_A),
                          MainActionsText::tr("Afficher ou masquer les axes qui suivent la Terre"));
     a.LineOfSight = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ligne de visée"), QKeySequence(Qt::Key_L),
