@@ -20,6 +20,7 @@ struct PixelVector {
     double x = 0, y = 0;
     friend PixelVector operator+(PixelVector a, PixelVector b) { return {a.x + b.x, a.y + b.y}; }
     friend PixelVector operator-(PixelVector a, PixelVector b) { return {a.x - b.x, a.y - b.y}; }
+    friend bool operator==(PixelVector, PixelVector) = default;
 };
 
 struct WorldSystems {
@@ -30,6 +31,7 @@ struct WorldSystems {
     PixelVector EpicycleCentre() const { return marsFromSun; }
     // Mars from Earth, the tip of both sums.
     PixelVector Mars() const { return sun + marsFromSun; }
+    friend bool operator==(const WorldSystems&, const WorldSystems&) = default;
 };
 
 // The two vectors of the model's state, from its angles (exact, before the

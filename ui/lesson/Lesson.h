@@ -92,6 +92,13 @@ public:
     // its centre pixel at (204, 204).
     QPointF earthCentre() const { return QPointF(shown_.earthMarker) + QPointF(4.5, 4.5); }
     QPointF marsCentre() const { return QPointF(shown_.marsMarker) + QPointF(4.5, 4.5); }
+    // Whether the markers stand where the model puts them: not so on the
+    // first picture, before the model first moved, where they stand where
+    // the window's description put them.
+    bool markersAtModel() const {
+        const orvendel::MarkerPos e = model_.EarthMarker(), m = model_.MarsMarker();
+        return shown_.earthMarker == QPoint(e.Left, e.Top) && shown_.marsMarker == QPoint(m.Left, m.Top);
+    }
     // Mars' marker minus Earth's, as the geocentric view places it.
     orvendel::GeoOffset offset() const {
         return orvendel::OffsetBetween({shown_.earthMarker.x(), shown_.earthMarker.y()},

@@ -23,12 +23,8 @@ constexpr QRect kGeoLayer{area::GeoViewRect.x(), area::GeoViewRect.y(), area::Ge
 }  // namespace
 
 double AreaOverlays::SightDirectionDeg(const Lesson& lesson) {
-    const orvendel::OrbitModel& m = lesson.model();
-    const orvendel::MarkerPos e = m.EarthMarker(), p = m.MarsMarker();
-    const Lesson::Shown& s = lesson.shown();
-    if (s.earthMarker != QPoint(e.Left, e.Top) || s.marsMarker != QPoint(p.Left, p.Top))
-        return area::ScreenAngleOf(lesson.earthCentre(), lesson.marsCentre());
-    return orvendel::ApparentLongitudeDeg(m);
+    if (!lesson.markersAtModel()) return area::ScreenAngleOf(lesson.earthCentre(), lesson.marsCentre());
+    return orvendel::ApparentLongitudeDeg(lesson.model());
 }
 
 AreaOverlays::AreaOverlays(const Lesson& lesson, QWidget* area, QWidget* planets, QWidget* controls)

@@ -41,11 +41,8 @@ GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view) 
     // From the markers as shown, as the marks are placed.
     g.sunOffset = kSunCentre - lesson.earthCentre();
     g.marsOffset = lesson.marsCentre() - lesson.earthCentre();
-    const orvendel::OrbitModel& m = lesson.model();
-    const Lesson::Shown& shown = lesson.shown();
-    if (shown.earthMarker == QPoint(m.EarthMarker().Left, m.EarthMarker().Top) &&
-        shown.marsMarker == QPoint(m.MarsMarker().Left, m.MarsMarker().Top)) {
-        g.systems = orvendel::WorldSystemsOf(m);
+    if (lesson.markersAtModel()) {
+        g.systems = orvendel::WorldSystemsOf(lesson.model());
     } else {
         const QPointF marsFromSun = lesson.marsCentre() - kSunCentre;
         g.systems = {{g.sunOffset.x(), g.sunOffset.y()}, {marsFromSun.x(), marsFromSun.y()}};
@@ -215,10 +212,7 @@ void GeoGuidesLayer::setGuides(const GeoGuides& g) {
         before.epicycle != g.epicycle || before.tycho != g.tycho)
         return update();
     // The constructions turn with the day across the whole view.
-    if ((g.epicycle || g.tycho) && (before.systems.sun.x != g.systems.sun.x || before.systems.sun.y != g.systems.sun.y ||
-                                    before.systems.marsFromSun.x != g.systems.marsFromSun.x ||
-                                    before.systems.marsFromSun.y != g.systems.marsFromSun.y))
-        return update();
+    if ((g.epicycle || g.tycho) && before.systems != g.systems) return update();
     QRegion changed;
     if (g.sun && before.sunOffset != g.sunOffset) changed += (SunDiscArea(before) | SunDiscArea(g)).toAlignedRect();
     if (g.mars && before.marsOffset != g.marsOffset) changed += (MarsNowArea(before) | MarsNowArea(g)).toAlignedRect();
