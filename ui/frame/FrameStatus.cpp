@@ -109,8 +109,11 @@ void FrameStatus::show(const State& s, bool now) {
     next_->setText(nextEventText(s.day), paint);
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
-    hint_->setText(lesson_.shows(Lesson::View::Predictions) ? predictionText(lesson_)
-                                                             : (s.marsBlinking ? BlinkingHint() : QString()));
+    // The hint changes only with a step, a blink or an edit, each shown at
+    // once: not worked out again at every tick of the animation.
+    if (!later)
+        hint_->setText(lesson_.shows(Lesson::View::Predictions) ? predictionText(lesson_)
+                                                                 : (s.marsBlinking ? BlinkingHint() : QString()));
 }
 
 // While the exercise runs: what to do next while Mars waits, else the

@@ -108,17 +108,16 @@ void PaintPredictions(QPainter& p, const PredictionScene& s) {
     p.setFont(PixelFont(10));
     const QFontMetricsF fm(p.font());
     const QColor ground(255, 255, 255, 220), text = kPrediction.darker(130);
+    p.setBrush(Qt::NoBrush);
     for (const orvendel::PredictionCheck& c : s.checks) {
         p.setPen(QPen(kPrediction, 1, Qt::DashLine));
         p.drawLine(At(s, c.prediction.offset), At(s, c.placed));
         p.setPen(QPen(kPrediction, 1.5));
-        p.setBrush(Qt::NoBrush);
         p.drawEllipse(At(s, c.prediction.offset), kRing, kRing);
     }
+    p.setPen(QPen(kPrediction, 1.5));
+    if (s.pending) p.drawEllipse(At(s, s.pending->offset), kRing, kRing);
     for (const Label& l : LabelsOf(s)) {
-        p.setPen(QPen(kPrediction, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(At(s, l.prediction->offset), kRing, kRing);
         const QRectF box = BoxOf(s, l, fm);
         p.setPen(Qt::NoPen);
         p.setBrush(ground);
