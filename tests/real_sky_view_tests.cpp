@@ -4,6 +4,8 @@
 // say, one scale for every chart, labels that never touch, local dates
 // with their zone, the oppositions of 1900-2100, the spans side by side,
 // and each view saved on its own.
+#include <time.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCalendarWidget>
@@ -241,6 +243,15 @@ TEST_F(RealSkyTest, TimesAreLocalWithTheirZoneNamed) {
     EXPECT_EQ(ZonedDateTimeText(Day(2025, 1, 16, 2, 39), true), "16 janvier 2025, 3 h 39 (heure de Paris, UTC+1) ; 2 h 39 UTC");
     EXPECT_TRUE(ZonedDateTimeText(Day(2099, 10, 18, 8, 8), true).endsWith("TU (prévision)"));
     EXPECT_TRUE(ZonedDateTimeText(Day(1901, 2, 22, 23, 55), true).endsWith("; 22 février, 23 h 55 TU"));
+    // A machine on universal time: the scale alone, not "(UTC, UTC)".
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "UTC");
+    tzset();
+    EXPECT_EQ(ZonedDateTimeText(Day(2025, 1, 16, 2, 39), false), "16 janvier 2025, 2 h 39 (UTC)");
+    EXPECT_EQ(ZonedDateTimeText(Day(1901, 2, 22, 23, 55), false), "22 février 1901, 23 h 55 (TU)");
+    qputenv("TZ", zone);
+    tzset();
+    EXPECT_EQ(ZoneName(), "heure de Paris");
 }
 
 // A preset opens on the opposition's own day and time, each day sampled at

@@ -35,6 +35,12 @@ QString ScaleText(double jdTt) {
     return {};
 }
 
+// The system's clock on universal time: its zone needs no name of its own.
+bool ZoneIsUtc() {
+    const QByteArray id = QTimeZone::systemTimeZone().id();
+    return id.isEmpty() || id == "UTC" || id == "Etc/UTC" || id == "Z";
+}
+
 }  // namespace
 
 QDateTime RealLocalTime(double jdTt) { return UniversalTime(jdTt).toLocalTime(); }
@@ -49,10 +55,8 @@ double LocalNoonTt(const QDate& date) {
 }
 
 QString ZoneName() {
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    QString id = QString::fromUtf8(zone.id());
-    if (id.isEmpty() || id == QLatin1String("UTC") || id == QLatin1String("Etc/UTC") || id == QLatin1String("Z"))
-        return SkyClockText::tr("UTC");
+    if (ZoneIsUtc()) return SkyClockText::tr("UTC");
+    QString id = QString::fromUtf8(QTimeZone::systemTimeZone().id());
     // "Europe/Paris" names Paris; "America/Argentina/Buenos_Aires", Buenos Aires.
     id = id.section(QLatin1Char('/'), -1).replace(QLatin1Char('_'), QLatin1Char(' '));
     return SkyClockText::tr("heure de %1").arg(id);
@@ -82,7 +86,9 @@ QString LocalDateTimeText(double jdTt) {
 }
 
 QString ZonedDateTimeText(double jdTt, bool universal) {
-    QString text = SkyClockText::tr("%1 (%2, %3)").arg(LocalDateTimeText(jdTt), ZoneName(), ZoneOffset(jdTt));
+    // A clock on universal time says its scale alone: "(UTC)", not "(UTC, UTC)".
+    QString text = ZoneIsUtc() ? SkyClockText::tr("%1 (%2)").arg(LocalDateTimeText(jdTt), ZoneOffset(jdTt))
+                               : SkyClockText::tr("%1 (%2, %3)").arg(LocalDateTimeText(jdTt), ZoneName(), ZoneOffset(jdTt));
     if (universal) {
         const QDateTime local = RealLocalTime(jdTt + kHalfMinute), u = UniversalTime(jdTt + kHalfMinute);
         // The date too when the zero meridian is on another day.
