@@ -4,6 +4,7 @@
 // window's speeds, the trace, the status line's words, the inner planets'
 // retrograde by the Sun, the views scaled to fit, the table of cycles.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
@@ -191,10 +192,12 @@ TEST_F(PlanetsTest, NamesStayInsideTheirPanes) {
             pic.day = day;
             const PlanetsMoving m = PlanetsMovingParts(panes, pic);
             // The heliocentric Earth and planet, then the geocentric planet,
-            // with their names; the text's box has 3 px of margin.
-            for (auto [i, pane] : {std::pair{0, panes.helio}, std::pair{1, panes.helio}, std::pair{2, panes.geo}})
-                EXPECT_TRUE(pane.adjusted(-3, -3, 3, 3).contains(QRectF(m.things[static_cast<std::size_t>(i)])))
-                    << "day " << day << ", part " << i;
+            // each a disc then its name; the text's box has 3 px of margin.
+            ASSERT_EQ(m.things.size(), 6u);
+            for (std::size_t i = 0; i < 6; ++i) {
+                const QRectF pane = i < 4 ? panes.helio : panes.geo;
+                EXPECT_TRUE(pane.adjusted(-3, -3, 3, 3).contains(QRectF(m.things[i]))) << "day " << day << ", part " << i;
+            }
         }
     }
 }
@@ -283,6 +286,8 @@ TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
         int days, ticks;
     } cases[] = {
         {"Venus retrograde, too near the Sun", kVenus, false, 0, 30},
+        // Still retrograde: the warning's elongation has grown by degrees.
+        {"Venus retrograde, the warning's angle changed", kVenus, false, 0, 8},
         {"Mars past its period, the plot moved on", kMars, true, 760, 40},
         {"Saturn, the trace cleared midway", kSaturn, true, 100, 20},
     };

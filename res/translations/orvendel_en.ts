@@ -1609,10 +1609,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>next station in %1 days</translation>
     </message>
     <message>
-        <source>Jour %1   —   %2   —   %3</source>
-        <translation>Day %1   —   %2   —   %3</translation>
-    </message>
-    <message>
         <source>Lancer ou arrêter l&apos;animation (F5)</source>
         <translation>Start or stop the animation (F5)</translation>
     </message>
@@ -1633,8 +1629,20 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>&lt;b&gt;Each planet&apos;s retrogrades&lt;/b&gt; (real sky: 2000 to 2050)</translation>
     </message>
     <message>
-        <source>Le jour, le mouvement de la planète et le prochain événement</source>
-        <translation>The day, the planet&apos;s motion and the next event</translation>
+        <source>Jour %1</source>
+        <translation>Day %1</translation>
+    </message>
+    <message>
+        <source>Le jour</source>
+        <translation>The day</translation>
+    </message>
+    <message>
+        <source>Le mouvement de la planète</source>
+        <translation>The planet&apos;s motion</translation>
+    </message>
+    <message>
+        <source>Le prochain événement</source>
+        <translation>The next event</translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2236,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source> ; %1 %2</source>
         <translation>; %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

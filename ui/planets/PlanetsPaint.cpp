@@ -3,6 +3,7 @@
 #include "PlanetsPaint.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,16 +57,24 @@ SightLayer::Sight SightOf(QPointF earth, QPointF planet, QPointF dashFrom, bool 
 
 QRect Around(QPointF at, double r) { return QRectF(at - QPointF(r, r), at + QPointF(r, r)).toAlignedRect(); }
 
-// What a name written from at (its baseline's start) may cover.
-QRect TextAt(QPointF at, const QFont& font, const QString& text) {
-    return QFontMetricsF(font).boundingRect(text).translated(at).adjusted(-3, -3, 3, 3).toAlignedRect();
+// A marker's name in the markers' face: its box from its baseline's start,
+// laid out once for each name rather than at every tick.
+QFont LabelFont() { return PixelFont(11); }
+QRectF LabelBox(const QString& text) {
+    static QHash<QString, QRectF> boxes;
+    auto it = boxes.constFind(text);
+    if (it == boxes.cend()) it = boxes.insert(text, QFontMetricsF(LabelFont()).boundingRect(text));
+    return *it;
 }
+
+// What a name written from at (its baseline's start) may cover.
+QRect TextAt(QPointF at, const QString& text) { return LabelBox(text).translated(at).adjusted(-3, -3, 3, 3).toAlignedRect(); }
 
 // Where a marker's name starts (its baseline's left end): up and to the
 // right of the disc, or to its left, or below it, where that keeps the
 // whole name inside the pane.
-QPointF NameAt(QPointF disc, const QFont& font, const QString& name, const QRectF& area) {
-    const QRectF box = QFontMetricsF(font).boundingRect(name);
+QPointF NameAt(QPointF disc, const QString& name, const QRectF& area) {
+    const QRectF box = LabelBox(name);
     QPointF at = disc + QPointF(8, -6);
     if (at.x() + box.right() > area.right() - 2) at.setX(disc.x() - 8 - box.right());
     if (at.y() + box.top() < area.top() + 2) at.setY(disc.y() + 6 - box.top());
@@ -105,6 +114,15 @@ void TraceCross(QPainter& p, QPointF at) {
 // The plot's frame inside its pane.
 QRectF PlotOf(const QRectF& area) { return area.adjusted(44, 22, -10, -22); }
 
+// The plot's line on the day shown, two pixels wide from a whole pixel: it
+// steps a pixel at a time, and is painted again only as it does.
+QRect PlotDayArea(const QRectF& area, const PlanetsPicture& pic) {
+    const QRectF plot = PlotOf(area);
+    const double first = PlanetsLongitudeFirstDay(*pic.model, pic.day), span = static_cast<double>(pic.model->Cycle().period);
+    const int x = static_cast<int>(std::lround(plot.left() + (pic.day - first) / span * plot.width()));
+    return QRectF(QPointF(x - 1, plot.top()), QPointF(x + 1, plot.bottom())).toAlignedRect();
+}
+
 }  // namespace
 
 double HelioScale(const QRectF& area, const PlanetModel& model) {
@@ -138,10 +156,11 @@ void PaintPlanetsHelio(QPainter& p, const QRectF& area, const PlanetsPicture& pi
         Disc(p, at.sun, 8, planets_colours::kSun);
         Disc(p, at.earth, 5, planets_colours::kEarth);
         Disc(p, at.planet, 5, planets_colours::kPlanet);
-        p.setFont(PixelFont(11));
+        p.setFont(LabelFont());
         p.setPen(Qt::black);
-        p.drawText(NameAt(at.earth, p.font(), PlanetsText::tr("Terre"), area), PlanetsText::tr("Terre"));
-        p.drawText(NameAt(at.planet, p.font(), pic.name, area), pic.name);
+        const QString earth = PlanetsText::tr("Terre");
+        p.drawText(NameAt(at.earth, earth, area), earth);
+        p.drawText(NameAt(at.planet, pic.name, area), pic.name);
     }
     p.restore();
 }
@@ -167,9 +186,9 @@ void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& pic,
         if (pic.sight) SightLayer::PaintSight(p, BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
         Disc(p, at.earth, 5, planets_colours::kEarth);
         Disc(p, at.planet, 5, planets_colours::kPlanet);
-        p.setFont(PixelFont(11));
+        p.setFont(LabelFont());
         p.setPen(Qt::black);
-        p.drawText(NameAt(at.planet, p.font(), pic.name, area), pic.name);
+        p.drawText(NameAt(at.planet, pic.name, area), pic.name);
         const QString hidden = HiddenBySunText(pic);
         if (!hidden.isEmpty()) {
             p.setFont(PixelFont(12, true));
@@ -200,29 +219,29 @@ QRect PlanetsTraceArea(const QRectF& area, const PlanetsPicture& pic, std::size_
 PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture& pic) {
     PlanetsMoving m;
     if (!pic.model) return m;
-    const QFont label = PixelFont(11);
+    // A marker and its name: two things, their rectangles kept apart, so
+    // that the room between them is not repainted.
+    const auto marker = [&m](QPointF at, const QString& name, const QRectF& pane) {
+        m.things.push_back(Around(at, 7));
+        m.things.push_back(TextAt(NameAt(at, name, pane), name));
+    };
     {
         const HelioPlaces at = HelioAt(panes.helio, pic);
-        m.fixed.push_back(Around(at.sun, 10));
-        const QString earth = PlanetsText::tr("Terre");
-        m.things.push_back(Around(at.earth, 7).united(TextAt(NameAt(at.earth, label, earth, panes.helio), label, earth)));
-        m.things.push_back(Around(at.planet, 7).united(TextAt(NameAt(at.planet, label, pic.name, panes.helio), label, pic.name)));
+        m.stepwise.push_back(Around(at.sun, 10));
+        marker(at.earth, PlanetsText::tr("Terre"), panes.helio);
+        marker(at.planet, pic.name, panes.helio);
         if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(ViewOf(panes.helio), at.sun), SightOf(at.earth, at.planet, at.sun, false));
     }
     {
         const QRectF view = ViewOf(panes.geo);
         const GeoPlaces at = GeoAt(panes.geo, pic);
-        m.fixed.push_back(Around(at.earth, 7));
-        m.things.push_back(Around(at.planet, 7).united(TextAt(NameAt(at.planet, label, pic.name, panes.geo), label, pic.name)));
+        m.stepwise.push_back(Around(at.earth, 7));
+        marker(at.planet, pic.name, panes.geo);
         if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
-        m.fixed.push_back(HiddenBySunText(pic).isEmpty() ? QRect() : QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect());
+        m.warningText = HiddenBySunText(pic);
+        if (!m.warningText.isEmpty()) m.warning = QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect();
     }
-    {
-        const QRectF plot = PlotOf(panes.longitude);
-        const double first = PlanetsLongitudeFirstDay(*pic.model, pic.day), span = static_cast<double>(pic.model->Cycle().period);
-        const double x = plot.left() + (pic.day - first) / span * plot.width();
-        m.things.push_back(QRectF(x - 3, plot.top() - 3, 6, plot.height() + 6).toAlignedRect());
-    }
+    m.stepwise.push_back(PlotDayArea(panes.longitude, pic));
     return m;
 }
 
@@ -234,11 +253,13 @@ QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before
             add(i < x.size() ? x[i] : QRect(), i < y.size() ? y[i] : QRect());
     };
     pairs(a.things, b.things, [&](const QRect& one, const QRect& two) { r += one.united(two); });
-    // What stays put is painted again only as it comes or goes (the warning),
-    // or where a moving thing passes over it.
-    pairs(a.fixed, b.fixed, [&](const QRect& one, const QRect& two) {
+    // What is drawn the same wherever its rectangle is the same is painted
+    // again only as it steps, comes or goes, or where a moving thing passes
+    // over it.
+    pairs(a.stepwise, b.stepwise, [&](const QRect& one, const QRect& two) {
         if (one != two) r += one.united(two);
     });
+    if (a.warningText != b.warningText) r += a.warning.united(b.warning);
     return r;
 }
 
@@ -337,19 +358,10 @@ void PlotStill(QPainter& p, const QRectF& area, const PlanetsPicture& pic, doubl
 }  // namespace
 
 void PaintPlanetsLongitude(QPainter& p, const QRectF& area, const PlanetsPicture& pic, PlanetsLayer layer) {
-    const PlanetModel& m = *pic.model;
-    const QRectF r = PlotOf(area);
-    const double span = static_cast<double>(m.Cycle().period), first = PlanetsLongitudeFirstDay(m, pic.day);
-    const auto x = [&](double d) { return r.left() + (d - first) / span * r.width(); };
     p.save();
     p.setClipRect(area);
-    if (layer != PlanetsLayer::Moving) PlotStill(p, area, pic, first);
-    if (layer != PlanetsLayer::Still) {
-        // The day shown.
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 80, 220), 1.5));
-        p.drawLine(QPointF(x(pic.day), r.top()), QPointF(x(pic.day), r.bottom()));
-    }
+    if (layer != PlanetsLayer::Moving) PlotStill(p, area, pic, PlanetsLongitudeFirstDay(*pic.model, pic.day));
+    if (layer != PlanetsLayer::Still) p.fillRect(PlotDayArea(area, pic), QColor(0, 80, 220));  // the day shown
     p.restore();
 }
 

@@ -62,19 +62,23 @@ PlanetsPanes PlanetsPanesOf(const QRectF& area);
 // All three on one painter.
 void PaintPlanets(QPainter& p, const QRectF& area, const PlanetsPicture& picture);
 // Where the moving layer of the three panes may draw: a rectangle for each
-// thing that moves (a marker with its name, the plot's day), always in the
-// same order so that a day's may be set against the next's; one for each
-// thing of that layer that stays put (the Sun, Earth in the geocentric
-// view, the warning while it is shown); and the lines of sight.
+// thing that moves (a marker, its name), always in the same order so that
+// a day's may be set against the next's; one for each thing drawn the same
+// wherever its rectangle stays the same (the Sun, Earth in the geocentric
+// view, the plot's day, which steps a whole pixel at a time); the warning,
+// and the lines of sight.
 struct PlanetsMoving {
     std::vector<QRect> things;
-    std::vector<QRect> fixed;
+    std::vector<QRect> stepwise;
+    QRect warning;
+    QString warningText;
     QRegion sight;
 };
 PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture& picture);
 // What a day on repaints: each moving thing's rectangles of both days in
-// one, the markers moving only a few pixels a day; a thing that stays put
-// only as it comes or goes; and the lines of sight of both.
+// one, the markers moving only a few pixels a day; a stepwise thing only as
+// it steps, comes or goes; the warning as its words change; and the lines
+// of sight of both.
 QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before, const PlanetsPicture& after);
 // Where the trace's cross at index i is.
 QRect PlanetsTraceArea(const QRectF& geoArea, const PlanetsPicture& picture, std::size_t i);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -123,7 +124,12 @@ void PlanetsView::paintEvent(QPaintEvent* event) {
 PlanetsWindow::PlanetsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), choice_(new QComboBox), play_(new QPushButton(tr("Animation"))), speedChoice_(new QComboBox),
       traceBox_(new QCheckBox(tr("Tracé en continu"))), sightBox_(new QCheckBox(tr("Ligne de visée"))),
-      clear_(new QPushButton(tr("Effacer"))), view_(new PlanetsView(nullptr)), status_(new StatusField(QString(), nullptr, StatusField::Width::TwoLines)), table_(new QTableWidget) {
+      clear_(new QPushButton(tr("Effacer"))), view_(new PlanetsView(nullptr)),
+      dayField_(new StatusField(tr("Jour %1").arg(99999), nullptr)),
+      motionField_(new StatusField(tr("%1 : mouvement rétrograde (jour %2 sur %3)").arg(PlanetName(0)).arg(99).arg(99), nullptr,
+                                   StatusField::Width::MayShrink)),
+      nextField_(new StatusField(tr("prochaine conjonction inférieure dans %1 jours").arg(999), nullptr, StatusField::Width::MayShrink)),
+      table_(new QTableWidget) {
     setObjectName(QStringLiteral("PlanetsWindow"));
     setWindowTitle(tr("Autres planètes"));
     for (int i = 0; i < static_cast<int>(kNakedEyePlanets.size()); ++i) choice_->addItem(PlanetName(i));
@@ -131,10 +137,12 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     for (const char* s : {"×¼", "×½", "×1", "×2", "×4"}) speedChoice_->addItem(QString::fromUtf8(s));
     speedChoice_->setAccessibleName(tr("Vitesse"));
     play_->setCheckable(true);
-    status_->setObjectName(QStringLiteral("PlanetsStatus"));
-    // Two lines kept for it whatever its length, and only repainted when its
-    // text changes: a new text never lays the window out again.
-    status_->setAccessibleDescription(tr("Le jour, le mouvement de la planète et le prochain événement"));
+    // The status line in three fields, as the main window's: each repainted
+    // alone when its own text changes, and a new text never lays the window
+    // out again.
+    dayField_->setAccessibleDescription(tr("Le jour"));
+    motionField_->setAccessibleDescription(tr("Le mouvement de la planète"));
+    nextField_->setAccessibleDescription(tr("Le prochain événement"));
     table_->setObjectName(QStringLiteral("PlanetsTable"));
     table_->setAccessibleName(tr("Les cycles des planètes"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -159,7 +167,12 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     left->addLayout(top);
     left->addLayout(options);
     left->addWidget(view_, 1);
-    left->addWidget(status_);
+    auto* status = new QGridLayout;
+    status->setContentsMargins(0, 0, 0, 0);
+    status->addWidget(dayField_, 0, 0);
+    status->addWidget(motionField_, 0, 1);
+    status->addWidget(nextField_, 1, 1);
+    left->addLayout(status);
     auto* right = new QVBoxLayout;
     auto* tableTitle = new QLabel(tr("<b>Les rétrogradations de chaque planète</b> (ciel réel : 2000 à 2050)"));
     tableTitle->setWordWrap(true);
@@ -298,7 +311,9 @@ QString PlanetsWindow::nextEventText() const {
     }
 }
 
-QString PlanetsWindow::statusText() const { return status_->text(); }
+QString PlanetsWindow::statusText() const {
+    return QStringLiteral("%1   —   %2   —   %3").arg(dayField_->text(), motionField_->text(), nextField_->text());
+}
 
 void PlanetsWindow::refresh(bool paced) {
     picture_.model = model_.get();
@@ -309,11 +324,13 @@ void PlanetsWindow::refresh(bool paced) {
     const std::int64_t t = MonotonicNow(clock_);
     if (paced && playing() && t - statusShownAt_ < kStatusIntervalMs) return;
     statusShownAt_ = t;
-    // Set only when it changes: a new text repaints the field.
-    const QString status = tr("Jour %1   —   %2   —   %3").arg(std::llround(day_)).arg(motionText(), nextEventText());
-    if (status == status_->text()) return;
-    status_->setText(status);
-    status_->setAccessibleName(status);
+    // A field repaints only when its text changes.
+    for (const auto& [field, text] : {std::pair{dayField_, tr("Jour %1").arg(std::llround(day_))}, std::pair{motionField_, motionText()},
+                                      std::pair{nextField_, nextEventText()}}) {
+        if (text == field->text()) continue;
+        field->setText(text);
+        field->setAccessibleName(text);
+    }
 }
 
 void PlanetsWindow::fillTable() {

@@ -120,7 +120,9 @@ private:
     QCheckBox* sightBox_;
     QPushButton* clear_;
     PlanetsView* view_;
-    StatusField* status_;
+    StatusField* dayField_;
+    StatusField* motionField_;
+    StatusField* nextField_;
     QTableWidget* table_;
     QTimer timer_;
     MonotonicClock clock_;

@@ -14,15 +14,11 @@ StatusField::StatusField(const QString& longest, QWidget* parent, Width width) :
     // fits the area's width.
     setFont(PixelFont(11));
     const QFontMetrics fm = fontMetrics();
-    const int lines = width == Width::TwoLines ? 2 : 1;
-    size_ = QSize(fm.horizontalAdvance(longest) + 2 * kMargin + 1, lines * fm.lineSpacing() + 4);
+    size_ = QSize(fm.horizontalAdvance(longest) + 2 * kMargin + 1, fm.lineSpacing() + 4);
     if (width == Width::Fixed)
         setFixedSize(size_);
-    else if (width == Width::TwoLines)
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     else
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (width == Width::TwoLines) setFixedHeight(size_.height());
 }
 
 QSize StatusField::minimumSizeHint() const {
@@ -41,8 +37,5 @@ void StatusField::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
     const QRect r = rect().adjusted(kMargin, 0, -kMargin, 0);
-    if (width_ == Width::TwoLines)
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, shown_);
-    else
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(shown_, Qt::ElideRight, r.width()));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(shown_, Qt::ElideRight, r.width()));
 }

@@ -14,9 +14,8 @@ class StatusField : public QWidget {
 
 public:
     // longest: the widest text the field is made to hold. A field that may
-    // shrink takes what room is left and shortens its text with an ellipsis;
-    // one in two lines takes the width it is given and wraps its text there.
-    enum class Width { Fixed, MayShrink, TwoLines };
+    // shrink takes what room is left and shortens its text with an ellipsis.
+    enum class Width { Fixed, MayShrink };
     StatusField(const QString& longest, QWidget* parent, Width width = Width::Fixed);
 
     const QString& text() const { return text_; }
