@@ -113,6 +113,21 @@ TEST_F(PlanetsTest, LettersTypedIntoTheListAreTheLists) {
     EXPECT_EQ(list->currentText(), "Jupiter");
 }
 
+// The window's own letters work from the moment it opens: the focus is not
+// in the list, which would take T as the start of a planet's name.
+TEST_F(PlanetsTest, ItsLettersWorkAsItOpens) {
+    PlanetsWindow* w = Open();
+    QApplication::setActiveWindow(w);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_T);
+    QTest::keyClick(focus, Qt::Key_L);
+    EXPECT_TRUE(w->picture().sight);
+    w->advanceDays(2);
+    EXPECT_EQ(w->trace().size(), 2u) << "the trace on";
+    EXPECT_EQ(w->findChild<QComboBox*>()->currentText(), "Vénus");
+}
+
 // While the animation runs the status line follows the day ten times a
 // second, as the main window's status bar; stopped, it shows the day at
 // once, and the day the animation stops on.

@@ -222,6 +222,9 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     setPlanet(1);  // Venus: the one a class asks about first after Mars
     fillTable();
     resize(1000, 680);
+    // The window opens on its animation button, not in the list of planets,
+    // which would take the window's letters (T, L) as a planet's name.
+    play_->setFocus();
 }
 
 PlanetsWindow::~PlanetsWindow() = default;
