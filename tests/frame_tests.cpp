@@ -372,6 +372,39 @@ TEST_F(FrameTest, StatusFiguresArePaintedTenTimesASecondWhileAnimating) {
     EXPECT_EQ(status.motionField()->shownText(), FrameStatus::motionText(800));
 }
 
+// A new text repaints a field only as far as its old words and its new ones
+// reach: nothing of the old words is left on the screen, whether the new
+// ones are shorter, longer, or cut short by the field's end.
+TEST(StatusFieldTest, ANewTextLeavesNothingOfTheOldBehind) {
+    const QString wide(90, QLatin1Char('M'));  // far wider than the field
+    const struct {
+        const char* name;
+        QString before, after;
+    } cases[] = {
+        {"shorter", QStringLiteral("prochaine station dans 120 jours"), QStringLiteral("Jour 3")},
+        {"longer", QStringLiteral("Jour 3"), QStringLiteral("prochaine conjonction dans 12 jours")},
+        {"cut short by the field's end", QStringLiteral("Jour 3"), wide},
+        {"from cut short to short", wide, QStringLiteral("Jour 3")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* field = new StatusField(QStringLiteral("Jour 99999"), &window, StatusField::Width::MayShrink);
+        field->setGeometry(0, 0, 300, field->sizeHint().height());
+        window.resize(300, field->height());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        field->setText(c.before);
+        QCoreApplication::processEvents();
+        field->setText(c.after);
+        QCoreApplication::processEvents();
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage fresh = field->grab().toImage();  // painted whole
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), fresh.size())),
+                  fresh.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 // In a narrower window the status bar's fields drop out, least needed
 // first (the hint, the speed, then the next event), and those left never
 // overlap nor lose their text's width; the day, the motion and the mode

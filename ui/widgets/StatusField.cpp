@@ -4,6 +4,7 @@
 #include "PixelFont.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 constexpr int kMargin = 2;
@@ -28,8 +29,13 @@ QSize StatusField::minimumSizeHint() const {
 void StatusField::setText(const QString& text, Paint paint) {
     text_ = text;
     if (paint == Paint::Later || text_ == shown_) return;
+    // Repainted as far as the words shown and the new ones reach: a wide
+    // field with a short text changing at every step sends the screen only
+    // that text's pixels.
+    const QFontMetrics fm = fontMetrics();
+    const int reach = std::max(fm.horizontalAdvance(shown_), fm.horizontalAdvance(text_)) + 2 * kMargin + 2;
     shown_ = text_;
-    update();
+    update(QRect(0, 0, std::min(width(), reach), height()));
 }
 
 void StatusField::paintEvent(QPaintEvent*) {
