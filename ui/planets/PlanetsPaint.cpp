@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 #include "AreaGeometry.h"
 #include "PixelFont.h"
@@ -29,10 +31,26 @@ constexpr double kBand = 18, kTitle = 20;
 
 QPointF Screen(QPointF centre, double scale, orvendel::OrbitPoint at) { return centre + QPointF(at.x, at.y) * scale; }
 
+// A marker's disc, drawn once for each size, colour and pixel ratio and then
+// copied to the whole pixel nearest its place: five smoothed discs drawn
+// afresh at every tick cost a third of the markers' painting.
 void Disc(QPainter& p, QPointF at, double r, const QColor& c) {
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(c);
-    p.drawEllipse(at, r, r);
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    static std::map<std::tuple<double, QRgb, qreal>, QImage> discs;
+    QImage& disc = discs[{r, c.rgba(), dpr}];
+    const double half = r + 1;
+    if (disc.isNull()) {
+        disc = QImage((QSizeF(2 * half, 2 * half) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        disc.setDevicePixelRatio(dpr);
+        disc.fill(Qt::transparent);
+        QPainter d(&disc);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(QPen(Qt::black, 1));
+        d.setBrush(c);
+        d.drawEllipse(QPointF(half, half), r, r);
+    }
+    const QPointF corner = at - QPointF(half, half);
+    p.drawImage(QPointF(std::round(corner.x() * dpr), std::round(corner.y() * dpr)) / dpr, disc);
 }
 
 void Title(QPainter& p, const QRectF& area, const QString& text) {
