@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainActions.h"
@@ -160,12 +161,21 @@ int main(int argc, char** argv) {
     // The real sky: a two-year period computed, and the cursor moved a day
     // at a time with each move painted.
     {
+        using orvendel::real::Planet;
         QElapsedTimer clock;
-        clock.start();
-        const auto period = orvendel::real::ComputePeriod(orvendel::real::TtFromUtc({2025, 1, 1, 0, 0, 0}).jd, 730);
-        const double computeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        std::printf("real sky: a two-year period (%zu days, %zu events) computed in %.1f ms (target well under 1,000 ms) %s\n",
-                    period.days.size(), period.events.size(), computeMs, computeMs < 500 ? "ok" : "MISSED");
+        // Each planet's, a sample a day from 1 January 2025.
+        const double from = orvendel::real::TtFromUtc({2025, 1, 1, 0, 0, 0}).jd;
+        for (const auto& [planet, name] : {std::pair{Planet::Mercury, "Mercury"}, std::pair{Planet::Venus, "Venus"},
+                                           std::pair{Planet::Mars, "Mars"}, std::pair{Planet::Jupiter, "Jupiter"},
+                                           std::pair{Planet::Saturn, "Saturn"}}) {
+            std::vector<double> days;
+            for (int d = 0; d < 730; ++d) days.push_back(from + d);
+            clock.start();
+            const auto period = orvendel::real::ComputePeriod(days, planet);
+            const double computeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            std::printf("real sky: %s's two-year period (%zu days, %zu events) computed in %.1f ms (target well under 1,000 ms) %s\n",
+                        name, period.days.size(), period.events.size(), computeMs, computeMs < 500 ? "ok" : "MISSED");
+        }
         form.Actions().RealSky->trigger();
         RealSkyWindow* sky = form.RealSky();
         QCoreApplication::processEvents();
