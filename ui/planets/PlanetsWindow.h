@@ -89,7 +89,7 @@ public:
     static constexpr int kTickMs = 20;
     // While the animation runs, the status line follows the day at most this
     // often, as the main window's status bar: a text changed at every tick
-    // is not read, and lays the label out and repaints it for nothing.
+    // is not read, and repaints its fields for nothing.
     static constexpr std::int64_t kStatusIntervalMs = 100;
     QString statusText() const;
     void setClock(MonotonicClock clock) {
