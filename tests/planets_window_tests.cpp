@@ -17,6 +17,7 @@
 #include "ephemeris.h"
 #include "PlanetCycles.h"
 #include "PlanetsWindow.h"
+#include "StatusField.h"
 #include "window_fixture.h"
 
 namespace {
@@ -151,6 +152,19 @@ TEST_F(PlanetsTest, StatusFollowsTheDayTenTimesASecondWhileAnimating) {
     }
     play->trigger();
     EXPECT_EQ(shownDay(), "Jour 15") << "the day stopped on";
+}
+
+// The day keeps its whole number in its field after a long run: at ×4 a
+// lesson left running passes day 100,000 in under ten minutes.
+TEST_F(PlanetsTest, TheDayFitsItsFieldAfterALongRun) {
+    PlanetsWindow* w = Open();
+    w->advanceDays(120000);
+    const StatusField* day = nullptr;
+    for (const StatusField* f : w->findChildren<StatusField*>())
+        if (f->text().startsWith("Jour")) day = f;
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->text(), "Jour 120000");
+    EXPECT_LE(day->fontMetrics().horizontalAdvance(day->text()), day->width() - 4);
 }
 
 // An inner planet goes back by the Sun, where it cannot be seen: the views

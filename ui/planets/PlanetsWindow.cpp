@@ -125,7 +125,7 @@ PlanetsWindow::PlanetsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), choice_(new QComboBox), play_(new QPushButton(tr("Animation"))), speedChoice_(new QComboBox),
       traceBox_(new QCheckBox(tr("Tracé en continu"))), sightBox_(new QCheckBox(tr("Ligne de visée"))),
       clear_(new QPushButton(tr("Effacer"))), view_(new PlanetsView(nullptr)),
-      dayField_(new StatusField(tr("Jour %1").arg(99999), nullptr)),
+      dayField_(new StatusField(tr("Jour %1").arg(9999999), nullptr)),
       motionField_(new StatusField(tr("%1 : mouvement rétrograde (jour %2 sur %3)").arg(PlanetName(0)).arg(99).arg(99), nullptr,
                                    StatusField::Width::MayShrink)),
       nextField_(new StatusField(tr("prochaine conjonction inférieure dans %1 jours").arg(999), nullptr, StatusField::Width::MayShrink)),
