@@ -45,11 +45,12 @@ struct Steps {
 // The tick's steps one by one, as Timer1Timer makes them, each timed.
 Steps TimeSteps(TForm1& form) {
     Steps s;
+    orvendel::OrbitModel model = form.OrbitModel();
     for (int i = 0; i < kTicks; ++i) {
         double t = CpuNs();
-        form.OrbitModel.AdvanceDays(1);
-        const auto e = form.OrbitModel.EarthMarker();
-        const auto m = form.OrbitModel.MarsMarker();
+        model.AdvanceDays(1);
+        const auto e = model.EarthMarker();
+        const auto m = model.MarsMarker();
         const std::string text = orvendel::DistanceText({m.Left - e.Left, m.Top - e.Top}, ".");
         double u = CpuNs();
         s.model += u - t;

@@ -122,6 +122,10 @@ public:
     // cleared or replaced, starts again from the first mark: the return
     // value is true then, so that the caller forgets what it drew.
     bool ReplayFrom(TraceCursor& cursor, const std::function<void(const TraceMark&)>& visit) const;
+    // Whether a replay from cursor would only add marks to those it gave:
+    // false for a cursor of another record, or of this one before it was
+    // cleared or replaced, which starts again from the first mark.
+    bool Continues(const TraceCursor& cursor) const { return cursor.generation_ == generation_; }
     // The marks placed by hand, oldest first, without a replay (their
     // angles are left 0).
     std::vector<TraceMark> HandMarks() const;

@@ -79,7 +79,7 @@ TEST_F(WindowTest, TicksMoveTheMarkers) {
 TEST_F(WindowTest, ContinuousTraceDrawsOneMarkPerTick) {
     form->Timer1Timer();
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    ASSERT_TRUE(form->TraceContinuously);
+    ASSERT_TRUE(form->TraceContinuously());
     form->Timer1Timer();
     const QImage img = Pixels();
     EXPECT_EQ(form->Label4->text(), Readout("76.88"));
@@ -99,7 +99,7 @@ TEST_F(WindowTest, ContinuousTraceDrawsOneMarkPerTick) {
 
     // Turned off, the marks stay and no more come.
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    ASSERT_FALSE(form->TraceContinuously);
+    ASSERT_FALSE(form->TraceContinuously());
     for (int i = 0; i < 30; ++i) form->Timer1Timer();
     EXPECT_EQ(RedPixels(Pixels(), kMarkArea), oneMark);
 }
@@ -131,11 +131,11 @@ TEST_F(WindowTest, AnimationButtonFlipsBetweenTheTwoModes) {
 TEST_F(WindowTest, SwitchKeepsAnglesTraceAndCheckMark) {
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
     form->Timer1Timer();
-    const double earth = form->OrbitModel.EarthAngle;
+    const double earth = form->OrbitModel().EarthAngle;
     ClickWidget(form->BitBtn1);
     ClickWidget(form->BitBtn1);
-    EXPECT_EQ(form->OrbitModel.EarthAngle, earth);
-    EXPECT_TRUE(form->TraceContinuously);
+    EXPECT_EQ(form->OrbitModel().EarthAngle, earth);
+    EXPECT_TRUE(form->TraceContinuously());
     EXPECT_TRUE(form->CheckBox1->isChecked());
 }
 
@@ -143,7 +143,7 @@ TEST_F(WindowTest, SwitchKeepsAnglesTraceAndCheckMark) {
 TEST_F(WindowTest, EarthAxesBoxShowsFollowsAndHides) {
     form->Timer1Timer();
     ClickWidget(form->SpeedButton2);
-    ASSERT_TRUE(form->EarthAxesShown);
+    ASSERT_TRUE(form->EarthAxesShown());
     EXPECT_TRUE(form->PaintBox1->isVisible());
     EXPECT_EQ(form->PaintBox1->pos(), QPoint(232, 142));  // Earth (300, 202) - (68, 60)
     for (int day = 2; day <= 40; ++day) {
@@ -159,7 +159,7 @@ TEST_F(WindowTest, EarthAxesBoxShowsFollowsAndHides) {
     EXPECT_EQ(img.pixelColor(centre + QPoint(0, 40)), kBlack);
 
     ClickWidget(form->SpeedButton2);
-    EXPECT_FALSE(form->EarthAxesShown);
+    EXPECT_FALSE(form->EarthAxesShown());
     EXPECT_FALSE(form->PaintBox1->isVisible());
     const QPoint hiddenAt = form->PaintBox1->pos();
     form->Timer1Timer();
@@ -261,13 +261,13 @@ TEST_F(WindowTest, UnseenWindowHoldsItsTimerThenRunsTheDaysThatPassed) {
     for (int i = 0; i < 250; ++i) ticking->Timer1Timer();
     form->Unseen().setSeen(true);
     EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_EQ(form->Day, 251);
-    EXPECT_EQ(form->Day, ticking->Day);
+    EXPECT_EQ(form->Day(), 251);
+    EXPECT_EQ(form->Day(), ticking->Day());
     EXPECT_EQ(form->Shape1->pos(), ticking->Shape1->pos());
     EXPECT_EQ(form->Shape2->pos(), ticking->Shape2->pos());
     EXPECT_EQ(form->Label4->text(), ticking->Label4->text());
-    EXPECT_EQ(form->Trace.Marks().size(), ticking->Trace.Marks().size());
-    EXPECT_EQ(form->Trace.Marks().back().day, ticking->Trace.Marks().back().day);
+    EXPECT_EQ(form->Trace().Marks().size(), ticking->Trace().Marks().size());
+    EXPECT_EQ(form->Trace().Marks().back().day, ticking->Trace().Marks().back().day);
     EXPECT_EQ(form->ClientArea()->grab(kGeoView).toImage(), ticking->ClientArea()->grab(kGeoView).toImage());
 
     form->Unseen().setSeen(false);
@@ -275,7 +275,7 @@ TEST_F(WindowTest, UnseenWindowHoldsItsTimerThenRunsTheDaysThatPassed) {
     EXPECT_FALSE(form->Animating());
     now += 1000;
     form->Unseen().setSeen(true);
-    EXPECT_EQ(form->Day, 251);
+    EXPECT_EQ(form->Day(), 251);
     EXPECT_FALSE(form->Timer1->isActive());
 }
 

@@ -102,15 +102,15 @@ TEST_F(FrameTest, KeysDriveTheWindow) {
     EXPECT_EQ(Mode(), "Animation");
     Key(Qt::Key_T);  // the check box, as a click on it
     EXPECT_TRUE(form->CheckBox1->isChecked());
-    EXPECT_TRUE(form->TraceContinuously);
+    EXPECT_TRUE(form->TraceContinuously());
     form->Timer1Timer();
     EXPECT_GT(RedPixels(Pixels(), kMarkArea), 0);
     Key(Qt::Key_A);
-    EXPECT_TRUE(form->EarthAxesShown);
+    EXPECT_TRUE(form->EarthAxesShown());
     EXPECT_TRUE(form->PaintBox1->isVisible());
     EXPECT_TRUE(A().EarthAxes->isChecked());
     Key(Qt::Key_N);  // "Point suivant" is off while animating
-    EXPECT_EQ(form->Day, 1);
+    EXPECT_EQ(form->Day(), 1);
 
     Key(Qt::Key_F5);
     EXPECT_FALSE(form->Timer1->isActive());
@@ -121,9 +121,9 @@ TEST_F(FrameTest, KeysDriveTheWindow) {
 
     QTest::keyClick(form->TrackBar1, Qt::Key_End);  // 30 days
     Key(Qt::Key_N);
-    EXPECT_EQ(form->Day, 31);
+    EXPECT_EQ(form->Day(), 31);
     EXPECT_TRUE(form->Timer2->isActive());
-    EXPECT_EQ(Hint(), "Distance du point d'avant : clic sur Mars (M)");
+    EXPECT_EQ(Hint(), "Clic sur Mars (M) : le point et la distance du jour 31");
     const QImage before = Pixels();
     Key(Qt::Key_M);
     EXPECT_FALSE(form->Timer2->isActive());
@@ -141,7 +141,7 @@ TEST_F(FrameTest, KeysDriveTheWindow) {
     EXPECT_EQ(RedPixels(Pixels(), kMarkArea), 0);
 
     Key(Qt::Key_A);
-    EXPECT_FALSE(form->EarthAxesShown);
+    EXPECT_FALSE(form->EarthAxesShown());
     EXPECT_FALSE(A().EarthAxes->isChecked());
     Key(Qt::Key_F5);
     EXPECT_TRUE(form->Timer1->isActive());
@@ -151,17 +151,17 @@ TEST_F(FrameTest, KeysDriveTheWindow) {
 // entry's check mark and enabled state agree.
 TEST_F(FrameTest, ButtonsAndMenuEntriesAgree) {
     ClickWidget(form->SpeedButton2);
-    EXPECT_TRUE(form->EarthAxesShown);
+    EXPECT_TRUE(form->EarthAxesShown());
     EXPECT_TRUE(A().EarthAxes->isChecked());
     A().EarthAxes->trigger();
-    EXPECT_FALSE(form->EarthAxesShown);
+    EXPECT_FALSE(form->EarthAxesShown());
     EXPECT_FALSE(form->PaintBox1->isVisible());
 
     ClickWidget(form->CheckBox1);
     EXPECT_TRUE(A().Trace->isChecked());
     A().Trace->trigger();
     EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_FALSE(form->TraceContinuously);
+    EXPECT_FALSE(form->TraceContinuously());
 
     // Animating: "Point suivant" is off, button and entry alike.
     EXPECT_FALSE(A().NextPoint->isEnabled());
@@ -204,9 +204,9 @@ TEST_F(FrameTest, SpeedsChangeTheTickInterval) {
         EXPECT_TRUE(form->Timer1->isActive());
         EXPECT_EQ(Speed(), QString::fromUtf8(c.shown));
         EXPECT_TRUE(A().Speeds[static_cast<std::size_t>(form->SpeedIndex())]->isChecked());
-        const std::int64_t day = form->Day;
+        const std::int64_t day = form->Day();
         form->Timer1Timer();
-        EXPECT_EQ(form->Day, day + 1);
+        EXPECT_EQ(form->Day(), day + 1);
     }
     A().Speeds[4]->trigger();
     EXPECT_EQ(form->Timer1->interval(), 5);
@@ -228,9 +228,9 @@ TEST_F(FrameTest, RestartGoesBackToDayZero) {
     ASSERT_TRUE(form->Timer2->isActive());
 
     Key(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(form->Day, 0);
-    EXPECT_EQ(form->OrbitModel.EarthAngle, 0.0);
-    EXPECT_EQ(form->OrbitModel.MarsAngle, 0.0);
+    EXPECT_EQ(form->Day(), 0);
+    EXPECT_EQ(form->OrbitModel().EarthAngle, 0.0);
+    EXPECT_EQ(form->OrbitModel().MarsAngle, 0.0);
     // The model's day-0 places: both on the line through the Sun's centre.
     EXPECT_EQ(form->Shape1->pos(), QPoint(300, 200));
     EXPECT_EQ(form->Shape2->pos(), QPoint(350, 200));
@@ -244,10 +244,10 @@ TEST_F(FrameTest, RestartGoesBackToDayZero) {
     // Kept: manual mode, ×2, 30 days a step, the continuous trace's box.
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_EQ(form->Timer1->interval(), 10);
-    EXPECT_EQ(form->StepDays, 30);
+    EXPECT_EQ(form->StepDays(), 30);
     EXPECT_TRUE(form->CheckBox1->isChecked());
     Key(Qt::Key_N);
-    EXPECT_EQ(form->Day, 30);
+    EXPECT_EQ(form->Day(), 30);
 }
 
 // The day counts every day run, by tick or by step, far past 32 bits.
@@ -259,7 +259,9 @@ TEST_F(FrameTest, StatusBarShowsTheDay) {
     QTest::keyClick(form->TrackBar1, Qt::Key_End);
     ClickWidget(form->SpeedButton1);
     EXPECT_EQ(Day(), "Jour 33");
-    form->Day = std::numeric_limits<std::int32_t>::max();
+    LessonData far = form->Document().data();
+    far.course.day = std::numeric_limits<std::int32_t>::max();
+    form->Document().replace(far);
     ClickWidget(form->SpeedButton1);
     EXPECT_EQ(Day(), "Jour 2147483677");
     EXPECT_TRUE(form->statusBar()->isVisible());
@@ -331,7 +333,7 @@ TEST_F(FrameTest, ValuesAreAnnouncedAFewTimesASecond) {
     EXPECT_TRUE(form->Label4->accessibleName().startsWith("Distance Terre-Mars : "));
     ClickWidget(form->BitBtn1);
     ClickWidget(form->SpeedButton1);  // no time passes: still announced
-    EXPECT_EQ(day->accessibleName(), FrameStatus::dayText(form->Day));
+    EXPECT_EQ(day->accessibleName(), FrameStatus::dayText(form->Day()));
     EXPECT_EQ(form->Label4->accessibleName(), "Distance Terre-Mars : " + form->Label4->text());
 }
 
@@ -348,7 +350,7 @@ TEST_F(FrameTest, StatusFiguresArePaintedTenTimesASecondWhileAnimating) {
     for (int tick = 0; tick < 100; ++tick) {  // 2 s at 20 ms a tick
         now += 20;
         form->Timer1Timer();
-        EXPECT_EQ(status.dayField()->text(), FrameStatus::dayText(form->Day));
+        EXPECT_EQ(status.dayField()->text(), FrameStatus::dayText(form->Day()));
         painted += std::exchange(shown, status.dayField()->shownText()) != shown;
     }
     EXPECT_EQ(painted, 20);  // 2 s at one paint every 100 ms

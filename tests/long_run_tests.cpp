@@ -25,12 +25,12 @@ long ResidentBytes() {
 TEST_F(WindowTest, FullCycleThroughTheTickWithTheTrace) {
     constexpr int kCycle = 334569;  // 916 Earth years, 487 Mars years
     QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    ASSERT_TRUE(form->TraceContinuously);
+    ASSERT_TRUE(form->TraceContinuously());
     long afterWarmUp = 0;
     for (int day = 1; day <= kCycle; ++day) {
         form->Timer1Timer();
-        const auto e = form->OrbitModel.EarthMarker();
-        const auto m = form->OrbitModel.MarsMarker();
+        const auto e = form->OrbitModel().EarthMarker();
+        const auto m = form->OrbitModel().MarsMarker();
         ASSERT_EQ(form->Shape1->pos(), QPoint(e.Left, e.Top)) << "day " << day;
         ASSERT_EQ(form->Shape2->pos(), QPoint(m.Left, m.Top)) << "day " << day;
         QCoreApplication::processEvents();  // the repaint the event loop makes after a tick
@@ -42,8 +42,8 @@ TEST_F(WindowTest, FullCycleThroughTheTickWithTheTrace) {
                 afterWarmUp / 1024, growth / 1024);
     EXPECT_LE(growth, 1024 * 1024);
     // What the exports need of this run is one run of the record.
-    EXPECT_EQ(form->Trace.Entries(), 1u);
-    EXPECT_EQ(form->Trace.MarkCount(), kCycle);
+    EXPECT_EQ(form->Trace().Entries(), 1u);
+    EXPECT_EQ(form->Trace().MarkCount(), kCycle);
     EXPECT_EQ(form->Shape1->pos(), QPoint(300, 200));
     EXPECT_EQ(form->Shape2->pos(), QPoint(350, 200));
 }

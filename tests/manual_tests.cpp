@@ -54,7 +54,7 @@ TEST_F(ManualTest, TrackBarActionsSetTheStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Key(c.key);
-        EXPECT_EQ(form->StepDays, c.days);
+        EXPECT_EQ(form->StepDays(), c.days);
         EXPECT_EQ(form->TrackBar1->value(), c.days);
         EXPECT_EQ(form->Label1->text(), QString::fromUtf8(c.label));
     }
@@ -66,11 +66,11 @@ TEST_F(ManualTest, DragSetsTheStepAtEveryMoveAndOnRelease) {
     QTest::mousePress(t, Qt::LeftButton, {}, QPoint(8, groove.center().y()));
     for (int x = 8; x <= groove.right(); x += 10) {
         QTest::mouseMove(t, QPoint(x, groove.center().y()));
-        EXPECT_EQ(form->StepDays, t->sliderPosition());
+        EXPECT_EQ(form->StepDays(), t->sliderPosition());
     }
     QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(groove.right(), groove.center().y()));
-    EXPECT_EQ(form->StepDays, t->value());
-    EXPECT_EQ(form->StepDays, 30);
+    EXPECT_EQ(form->StepDays(), t->value());
+    EXPECT_EQ(form->StepDays(), 30);
     EXPECT_EQ(form->Label1->text(), "30 jours ");
 }
 
@@ -80,8 +80,8 @@ TEST_F(ManualTest, DragSetsTheStepAtEveryMoveAndOnRelease) {
 TEST_F(ManualTest, ThirtyDayStepThenOneTick) {
     Key(Qt::Key_End);
     NextPoint();
-    EXPECT_EQ(form->OrbitModel.EarthAngle, static_cast<double>(30.0L * orvendel::EarthDayAngle));
-    EXPECT_EQ(form->OrbitModel.MarsAngle, static_cast<double>(30.0L * orvendel::MarsDayAngle));
+    EXPECT_EQ(form->OrbitModel().EarthAngle, static_cast<double>(30.0L * orvendel::EarthDayAngle));
+    EXPECT_EQ(form->OrbitModel().MarsAngle, static_cast<double>(30.0L * orvendel::MarsDayAngle));
     EXPECT_EQ(form->Shape1->pos(), QPoint(287, 249));
     EXPECT_EQ(form->Shape2->pos(), QPoint(344, 241));
     EXPECT_EQ(form->Label4->text(), "Label4");  // a step does not refresh the readout
@@ -227,16 +227,16 @@ TEST_F(ManualTest, EffacerLeavesAxesShape6AndLegend) {
     form->PlotGeocentricPoint(50, 0);
     ClickWidget(form->BitBtn2);
     const QImage clip = QGuiApplication::clipboard()->image();
-    const double earth = form->OrbitModel.EarthAngle;
+    const double earth = form->OrbitModel().EarthAngle;
     ASSERT_GT(RedPixels(Pixels(), kMarkArea), 0);
 
     ClickWidget(form->BitBtn3);
     EXPECT_TRUE(Pixels().copy(kGeoView) == fresh);
     EXPECT_FALSE(form->Image1->hasPicture());
-    EXPECT_EQ(form->OrbitModel.EarthAngle, earth);
+    EXPECT_EQ(form->OrbitModel().EarthAngle, earth);
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_TRUE(form->Timer2->isActive());
-    EXPECT_EQ(form->StepDays, 30);
+    EXPECT_EQ(form->StepDays(), 30);
     EXPECT_TRUE(QGuiApplication::clipboard()->image() == clip);
 
     // Plotting goes on as before.

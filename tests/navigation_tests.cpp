@@ -36,24 +36,24 @@ TEST_F(NavigationTest, GoesToADayAsTheStepsWould) {
     Manual();
     form->SpeedButton1Click();
     form->Shape2MouseDown();
-    const std::int64_t marks = form->Trace.MarkCount();
+    const std::int64_t marks = form->Trace().MarkCount();
     for (std::int64_t day : {900, 100, 101, 0, 5000}) {
         SCOPED_TRACE(day);
         form->Timer2->stop();
         form->GoToDay(day);
-        EXPECT_EQ(form->Day, day);
+        EXPECT_EQ(form->Day(), day);
         const orvendel::OrbitModel ref = DayByDay(day);
-        EXPECT_EQ(form->OrbitModel.EarthAngle, ref.EarthAngle);
-        EXPECT_EQ(form->OrbitModel.MarsAngle, ref.MarsAngle);
+        EXPECT_EQ(form->OrbitModel().EarthAngle, ref.EarthAngle);
+        EXPECT_EQ(form->OrbitModel().MarsAngle, ref.MarsAngle);
         EXPECT_EQ(form->Shape1->pos(), QPoint(ref.EarthMarker().Left, ref.EarthMarker().Top));
         EXPECT_EQ(form->Shape2->pos(), QPoint(ref.MarsMarker().Left, ref.MarsMarker().Top));
-        EXPECT_EQ(form->Trace.MarkCount(), marks);
+        EXPECT_EQ(form->Trace().MarkCount(), marks);
         EXPECT_TRUE(form->Timer2->isActive());
     }
     // A point placed after going back is where the markers stand, in the record too.
     form->GoToDay(100);
     form->Shape2MouseDown();
-    const auto all = form->Trace.Marks();
+    const auto all = form->Trace().Marks();
     EXPECT_EQ(all.back().day, 100);
     EXPECT_EQ(all.back().offset.dx, MarkerOffset().dx);
     EXPECT_EQ(all.back().offset.dy, MarkerOffset().dy);
@@ -69,7 +69,7 @@ TEST_F(NavigationTest, AsksForTheDay) {
         d->accept();
     });
     A().GoToDay->trigger();
-    EXPECT_EQ(form->Day, 780);
+    EXPECT_EQ(form->Day(), 780);
 }
 
 // Stations (36.99, 742.89, 816.87) and oppositions (0, 779.88), each on its
@@ -79,16 +79,16 @@ TEST_F(NavigationTest, NextAndPreviousEvent) {
     std::vector<std::int64_t> forward, back;
     for (int i = 0; i < 4; ++i) {
         A().NextEvent->trigger();
-        forward.push_back(form->Day);
+        forward.push_back(form->Day());
     }
     for (int i = 0; i < 4; ++i) {
         A().PreviousEvent->trigger();
-        back.push_back(form->Day);
+        back.push_back(form->Day());
     }
     EXPECT_EQ(forward, (std::vector<std::int64_t>{37, 743, 780, 817}));
     EXPECT_EQ(back, (std::vector<std::int64_t>{780, 743, 37, 0}));
     A().PreviousEvent->trigger();  // nothing before day 0
-    EXPECT_EQ(form->Day, 0);
+    EXPECT_EQ(form->Day(), 0);
 }
 
 // With "S'arrêter aux stations", the animation stops on the day it passes a
@@ -97,17 +97,17 @@ TEST_F(NavigationTest, PausesAtEachStation) {
     A().StopAtStations->trigger();
     for (int i = 0; i < 100 && form->Animating(); ++i) form->Timer1Timer();
     EXPECT_FALSE(form->Animating());
-    EXPECT_EQ(form->Day, 37);
+    EXPECT_EQ(form->Day(), 37);
     EXPECT_EQ(form->statusBar()->currentMessage(), "Jour 37 : station, Mars s'arrête puis repart vers l'avant");
     form->BitBtn1Click();
     for (int i = 0; i < 1000 && form->Animating(); ++i) form->Timer1Timer();
-    EXPECT_EQ(form->Day, 743);
+    EXPECT_EQ(form->Day(), 743);
     EXPECT_EQ(form->statusBar()->currentMessage(), "Jour 743 : station, Mars s'arrête puis se met à reculer");
     A().StopAtStations->trigger();
     form->BitBtn1Click();
     for (int i = 0; i < 100; ++i) form->Timer1Timer();
     EXPECT_TRUE(form->Animating());
-    EXPECT_EQ(form->Day, 843);
+    EXPECT_EQ(form->Day(), 843);
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(OutputTest, MarsKeepsItsColourWhileItBlinks) {
         EXPECT_LT(c.blue(), 60);
     }
     EXPECT_EQ(form->Shape2->brushColor(), kWhite);
-    EXPECT_TRUE(form->PublishedLesson().marsBlinking());
+    EXPECT_TRUE(form->Document().marsWaiting());
 }
 
 // The CSV of a scripted manual session, its numbers worked out again here
@@ -231,8 +231,8 @@ TEST_F(OutputTest, CsvOfAManualSession) {
 TEST_F(OutputTest, ContinuousTraceIsKeptAsARunAndComesBackWhole) {
     form->CheckBox1->click();
     for (int i = 0; i < 3000; ++i) form->Timer1Timer();
-    EXPECT_EQ(form->Trace.Entries(), 1u);
-    EXPECT_EQ(form->Trace.MarkCount(), 3000);
+    EXPECT_EQ(form->Trace().Entries(), 1u);
+    EXPECT_EQ(form->Trace().MarkCount(), 3000);
     ASSERT_EQ(ExportPointsCsv(form->OutputScene(), Path("trace.csv")), "");
     const QStringList lines = QString::fromUtf8(Read(Path("trace.csv"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3001);
@@ -273,7 +273,7 @@ private:
 
 TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     ManualSession();
-    const std::int64_t marks = form->Trace.MarkCount();
+    const std::int64_t marks = form->Trace().MarkCount();
     const QImage before = Pixels();
     const QByteArray earlier("an earlier file");
 
@@ -312,7 +312,7 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + Path("plein/zone.png") + " » : "));
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     box->close();
-    EXPECT_EQ(form->Trace.MarkCount(), marks);
+    EXPECT_EQ(form->Trace().MarkCount(), marks);
     EXPECT_TRUE(Pixels() == before);
     EXPECT_EQ(Read(Path("plein/zone.png")), earlier);
 }
@@ -381,14 +381,14 @@ TEST_F(OutputTest, NumbersShowOnlyWhenAsked) {
     EXPECT_FALSE(Pixels() == plain);
     form->Actions().NumberPoints->trigger();
     EXPECT_TRUE(Pixels() == plain);
-    const auto hand = form->Trace.HandMarks();
+    const auto hand = form->Trace().HandMarks();
     ASSERT_EQ(hand.size(), 4u);
     EXPECT_EQ(hand[3].number, 4);
     EXPECT_EQ(hand[3].day, 120);
     form->BitBtn3Click();
     form->SpeedButton1Click();
     form->Shape2MouseDown();
-    EXPECT_EQ(form->Trace.HandMarks().front().number, 1);
+    EXPECT_EQ(form->Trace().HandMarks().front().number, 1);
 }
 
 }  // namespace

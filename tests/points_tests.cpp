@@ -126,18 +126,18 @@ TEST_F(PointsTest, OnePointADay) {
     form->SpeedButton1Click();
     form->Shape2MouseDown();
     const QImage once = Pixels();
-    QSignalSpy edited(&form->PublishedLesson(), &Lesson::edited);
+    const int entries = form->Document().history().count();
     PressAt(MarsCentre());
     form->Shape2MouseDown();
-    EXPECT_TRUE(edited.isEmpty());
-    EXPECT_EQ(form->Trace.HandMarks().size(), 1u);
-    EXPECT_EQ(form->Trace.MarkCount(), 1);
+    EXPECT_EQ(form->Document().history().count(), entries);
+    EXPECT_EQ(form->Trace().HandMarks().size(), 1u);
+    EXPECT_EQ(form->Trace().MarkCount(), 1);
     EXPECT_TRUE(Pixels() == once);
     EXPECT_EQ(form->statusBar()->currentMessage(), "Le point du jour 10 est déjà placé");
     form->SpeedButton1Click();
     form->Shape2MouseDown();
-    EXPECT_EQ(edited.size(), 1);
-    EXPECT_EQ(form->Trace.HandMarks().back().number, 2);
+    EXPECT_EQ(form->Document().history().count(), entries + 2);  // the step and the point
+    EXPECT_EQ(form->Trace().HandMarks().back().number, 2);
 }
 
 // The first point placed after a continuous trace is point 1.
@@ -147,8 +147,8 @@ TEST_F(PointsTest, TheTraceIsNotNumbered) {
     Manual(1);
     form->SpeedButton1Click();
     form->Shape2MouseDown();
-    ASSERT_EQ(form->Trace.HandMarks().size(), 1u);
-    EXPECT_EQ(form->Trace.HandMarks().front().number, 1);
+    ASSERT_EQ(form->Trace().HandMarks().size(), 1u);
+    EXPECT_EQ(form->Trace().HandMarks().front().number, 1);
 }
 
 // Points a day apart round the first station (days 730 to 757, 2 or 3 px

@@ -71,7 +71,7 @@ protected:
     QImage Drawn(ProjectionWindow* w) const {
         QImage img(w->size(), QImage::Format_RGB32);
         QPainter p(&img);
-        PaintProjection(p, w->layout(), form->PublishedLesson());
+        PaintProjection(p, w->layout(), form->Document());
         p.end();
         return img;
     }
@@ -166,13 +166,13 @@ TEST_F(ProjectionTest, APressOnMarsPlacesThePoint) {
     ASSERT_NE(w, nullptr);
     Manual(10);
     form->SpeedButton1Click();
-    const std::vector<MarsTarget> targets = MarsTargets(w->layout(), form->PublishedLesson());
+    const std::vector<MarsTarget> targets = MarsTargets(w->layout(), form->Document());
     ASSERT_EQ(targets.size(), 1u);
     const MarsTarget t = targets[0];
     EXPECT_GE(2 * t.radius, 24);
     const auto press = [&](QPointF at) {
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at.toPoint());
-        return form->PublishedLesson().trace().HandMarks().size();
+        return form->Document().trace().HandMarks().size();
     };
     EXPECT_EQ(press(t.centre + QPointF(t.radius + 3, 0)), 0u);  // beside it
     EXPECT_EQ(press(t.centre + QPointF(t.radius - 2, 0)), 1u);  // on its edge
@@ -202,7 +202,7 @@ TEST_F(ProjectionTest, FramesTheLoopAndLeavesTheAreaAlone) {
     const ProjectionLayout l = w->layout();
     EXPECT_GT(l.zoom, 3);
     QRectF marks;
-    for (const orvendel::TraceMark& m : form->PublishedLesson().trace().Marks()) {
+    for (const orvendel::TraceMark& m : form->Document().trace().Marks()) {
         const QPointF at = l.geoAt(QPointF(m.offset.dx, m.offset.dy));
         EXPECT_TRUE(l.geo.contains(at)) << m.day;
         marks |= QRectF(at, QSizeF(1, 1));

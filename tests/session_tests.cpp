@@ -88,23 +88,23 @@ protected:
     }
 
     static void ExpectSameLesson(const TForm1& a, const TForm1& b) {
-        EXPECT_TRUE(a.Trace == b.Trace);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.OrbitModel.EarthAngle), std::bit_cast<std::uint64_t>(b.OrbitModel.EarthAngle));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.OrbitModel.MarsAngle), std::bit_cast<std::uint64_t>(b.OrbitModel.MarsAngle));
-        EXPECT_EQ(a.Day, b.Day);
+        EXPECT_TRUE(a.Trace() == b.Trace());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.OrbitModel().EarthAngle), std::bit_cast<std::uint64_t>(b.OrbitModel().EarthAngle));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.OrbitModel().MarsAngle), std::bit_cast<std::uint64_t>(b.OrbitModel().MarsAngle));
+        EXPECT_EQ(a.Day(), b.Day());
         EXPECT_EQ(a.Animating(), b.Animating());
-        EXPECT_EQ(a.TraceContinuously, b.TraceContinuously);
-        EXPECT_EQ(a.StepDays, b.StepDays);
+        EXPECT_EQ(a.TraceContinuously(), b.TraceContinuously());
+        EXPECT_EQ(a.StepDays(), b.StepDays());
         EXPECT_EQ(a.SpeedIndex(), b.SpeedIndex());
         EXPECT_EQ(a.Timer2->isActive(), b.Timer2->isActive());
-        EXPECT_EQ(a.PublishedLesson().shown().views, b.PublishedLesson().shown().views);
+        EXPECT_EQ(a.Document().views(), b.Document().views());
         EXPECT_EQ(a.Label1->text(), b.Label1->text());
         EXPECT_EQ(a.Label4->text(), b.Label4->text());
     }
 
     QByteArray GoodSession() {
         Build(*form);
-        return WriteSession(form->CurrentSession());
+        return WriteSession(form->Document().data());
     }
 
     QTemporaryDir dir;
@@ -123,7 +123,7 @@ TEST_F(SessionTest, OpeningGivesTheSamePictureAndState) {
     EXPECT_TRUE(PixelsOf(*other) == PixelsOf(*form));
     // Nothing to undo in a lesson just opened, nothing to lose.
     EXPECT_FALSE(other->Actions().Undo->isEnabled());
-    EXPECT_FALSE(other->PointsUnsaved());
+    EXPECT_FALSE(other->Document().unsaved());
     // And the lesson goes on as the saved one would: the next step and point.
     for (TForm1* f : {form.get(), other.get()}) {
         f->Shape2MouseDown();
@@ -146,7 +146,7 @@ TEST_F(SessionTest, AnAnimationOpensRunning) {
     ASSERT_TRUE(other->Sessions().open(Path("anim.orvendel")));
     EXPECT_TRUE(other->Timer1->isActive());
     EXPECT_TRUE(other->CheckBox1->isEnabled());
-    EXPECT_TRUE(other->EarthAxesShown);
+    EXPECT_TRUE(other->EarthAxesShown());
     ExpectSameLesson(*form, *other);
     EXPECT_TRUE(PixelsOf(*other) == PixelsOf(*form));
 }
@@ -278,8 +278,8 @@ TEST_F(SessionTest, ABadFileLeavesTheLessonAsItWas) {
     const QByteArray good = GoodSession();
     Pixels();
     const QImage before = Pixels();
-    const orvendel::TraceRecord trace = form->Trace;
-    const std::int64_t day = form->Day;
+    const orvendel::TraceRecord trace = form->Trace();
+    const std::int64_t day = form->Day();
     const struct {
         const char* name;
         QByteArray bytes;  // empty: no file at all
@@ -304,8 +304,8 @@ TEST_F(SessionTest, ABadFileLeavesTheLessonAsItWas) {
         EXPECT_TRUE(box->text().startsWith("Impossible d'ouvrir « " + path + " » : " + QString::fromUtf8(c.reason)))
             << box->text().toStdString();
         delete box;
-        EXPECT_TRUE(form->Trace == trace);
-        EXPECT_EQ(form->Day, day);
+        EXPECT_TRUE(form->Trace() == trace);
+        EXPECT_EQ(form->Day(), day);
         EXPECT_TRUE(Pixels() == before);
     }
 }
@@ -319,7 +319,7 @@ TEST_F(SessionTest, AFailedSaveSaysWhy) {
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + path + " » : "));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(form->PointsUnsaved());
+    EXPECT_TRUE(form->Document().unsaved());
 }
 
 // A point placed by mistake, "Effacer" too soon, a restart: each taken back
@@ -347,54 +347,64 @@ TEST_F(SessionTest, UndoAndRedoGiveThePicturesBeforeAndAfter) {
         c.before();
         Pixels();
         const QImage before = Pixels();
-        const orvendel::TraceRecord traceBefore = form->Trace;
+        const orvendel::TraceRecord traceBefore = form->Trace();
         const bool snapshotBefore = form->Image1->hasPicture();
         c.edit();
         const QImage after = Pixels();
-        const orvendel::TraceRecord traceAfter = form->Trace;
+        const orvendel::TraceRecord traceAfter = form->Trace();
         ASSERT_FALSE(after == before);
         EXPECT_EQ(form->Actions().Undo->text(), QString::fromUtf8(c.undoText));
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(Pixels() == before);
-        EXPECT_TRUE(form->Trace == traceBefore);
+        EXPECT_TRUE(form->Trace() == traceBefore);
         EXPECT_EQ(form->Image1->hasPicture(), snapshotBefore);
         EXPECT_TRUE(form->Actions().Redo->isEnabled());
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(Pixels() == after);
-        EXPECT_TRUE(form->Trace == traceAfter);
+        EXPECT_TRUE(form->Trace() == traceAfter);
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);  // for the next row
     }
-    // Time run after an edit: the undo goes back to the lesson the edit found.
+    // Steps after an edit: each taken back in turn, then the edit, which
+    // goes back to the lesson it found.
     const QImage beforeClear = Pixels();
-    const std::int64_t day = form->Day;
+    const std::int64_t day = form->Day();
     form->BitBtn3Click();
     for (int i = 0; i < 30; ++i) form->SpeedButton1Click();
+    for (int i = 0; i < 30; ++i) form->Actions().Undo->trigger();
+    EXPECT_EQ(form->Day(), day);
+    EXPECT_EQ(form->Actions().Undo->text(), "&Annuler : effacer le tracé");
     form->Actions().Undo->trigger();
-    EXPECT_EQ(form->Day, day);
     EXPECT_TRUE(Pixels() == beforeClear);
 }
 
-// Only what changes the lesson goes on the stack: a second press on Mars on
-// the same day, a clear of nothing, steps and ticks add nothing to undo.
+// Only what changes the lesson goes on the stack: a stop at once, a clear
+// of nothing and a second press on Mars on the same day add nothing; a
+// step and a point are one entry each.
 TEST_F(SessionTest, WhatChangesNothingIsNotUndone) {
     form->BitBtn1Click();
     form->BitBtn3Click();  // nothing to clear
-    form->SpeedButton1Click();
     EXPECT_FALSE(form->Actions().Undo->isEnabled());
+    form->SpeedButton1Click();
     form->Shape2MouseDown();
     form->Shape2MouseDown();
-    EXPECT_EQ(form->History().stack().count(), 1);
+    EXPECT_EQ(form->Document().history().count(), 2);
     EXPECT_EQ(form->Actions().Undo->text(), "&Annuler : placer le point");
     form->Actions().Undo->trigger();
-    EXPECT_EQ(form->Trace.MarkCount(), 0);
+    EXPECT_EQ(form->Trace().MarkCount(), 0);
     EXPECT_TRUE(form->Timer2->isActive());  // Mars waits for its point again
+    EXPECT_EQ(form->Actions().Undo->text(), "&Annuler : avancer d'un jour");
+    form->Actions().Undo->trigger();
+    EXPECT_EQ(form->Day(), 0);
+    EXPECT_FALSE(form->Timer2->isActive());
     EXPECT_EQ(form->Actions().Undo->text(), "&Annuler");
     EXPECT_FALSE(form->Actions().Undo->isEnabled());
 }
 
-// Closing: at once with nothing to lose; with points not saved, the
-// question, whose three answers save and close, close, or stay.
-TEST_F(SessionTest, ClosingAsksOnlyWithPointsNotSaved) {
+// Closing: at once with nothing to lose; with work not saved (the lesson
+// changed since it was saved and holds points, marks or predictions, or
+// Annuler would bring some back), the question, whose three answers save
+// and close, close, or stay.
+TEST_F(SessionTest, ClosingAsksOnlyWithWorkNotSaved) {
     QString asked;
     const auto answer = [&](const char* button) {
         QTimer::singleShot(0, [&asked, button] {
@@ -406,9 +416,8 @@ TEST_F(SessionTest, ClosingAsksOnlyWithPointsNotSaved) {
         });
     };
     QApplication::setQuitOnLastWindowClosed(false);
-    // Nothing placed: no question. A question would stay unanswered here and
-    // the close would fail.
-    form->CheckBox1->click();
+    // Nothing a save would keep: no question. A question would stay
+    // unanswered here and the close would fail.
     for (int i = 0; i < 20; ++i) form->Timer1Timer();
     EXPECT_TRUE(form->close());
     form->show();
@@ -416,7 +425,7 @@ TEST_F(SessionTest, ClosingAsksOnlyWithPointsNotSaved) {
     form->BitBtn1Click();
     form->SpeedButton1Click();
     form->Shape2MouseDown();
-    ASSERT_TRUE(form->PointsUnsaved());
+    ASSERT_TRUE(form->Document().unsaved());
     answer("Annuler");
     EXPECT_FALSE(form->close());
     EXPECT_EQ(asked, "Enregistrer la séance ?");
@@ -446,16 +455,18 @@ TEST_F(SessionTest, ClosingAsksOnlyWithPointsNotSaved) {
     EXPECT_TRUE(QFile::exists(path));
     // Saved: nothing to lose any more; Ctrl+Q quits at once.
     form->show();
-    EXPECT_FALSE(form->PointsUnsaved());
+    EXPECT_FALSE(form->Document().unsaved());
     form->Actions().Quit->trigger();
     EXPECT_FALSE(form->isVisible());
-    // An undone point is no point to lose.
+    // A point and a step undone: back to the lesson saved, nothing to lose.
     form->show();
     form->SpeedButton1Click();
     form->Shape2MouseDown();
-    EXPECT_TRUE(form->PointsUnsaved());
+    EXPECT_TRUE(form->Document().unsaved());
     form->Actions().Undo->trigger();
-    EXPECT_FALSE(form->PointsUnsaved());
+    EXPECT_TRUE(form->Document().unsaved());  // the step, with the points saved before it
+    form->Actions().Undo->trigger();
+    EXPECT_FALSE(form->Document().unsaved());
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
@@ -479,7 +490,7 @@ TEST_F(SessionTest, TheDialogsAskForASession) {
     EXPECT_EQ(name, "seance-jour-120.orvendel");
     EXPECT_EQ(title, "Enregistrer la séance");
     EXPECT_EQ(mode, QFileDialog::AcceptSave);
-    form->History().stack().setClean();  // nothing to lose: no question first
+    form->Sessions().save(Path("vide.orvendel"));  // nothing to lose: no question first
     look();
     form->Actions().OpenSession->trigger();
     EXPECT_EQ(title, "Ouvrir une séance");

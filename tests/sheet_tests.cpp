@@ -49,7 +49,7 @@ protected:
         }
     }
     Worksheet Sheet(SheetKind kind, SheetSource source = SheetSource::HandPoints, QSizeF page = kA4Points) {
-        return WorksheetOf(form->PublishedLesson(), {kind, source, 10}, page);
+        return WorksheetOf(form->Document(), {kind, source, 10}, page);
     }
     static std::vector<std::int64_t> Days(const Worksheet& w) {
         std::vector<std::int64_t> days;
@@ -77,7 +77,7 @@ TEST_F(SheetTest, PositionsComeFromTheLesson) {
     // The table's values: the exact distance of the model's positions, and
     // the readout's text for the markers as placed.
     const Worksheet w = Sheet(SheetKind::AnswerKey);
-    const auto hand = form->Trace.HandMarks();
+    const auto hand = form->Trace().HandMarks();
     for (std::size_t i = 0; i < w.rows.size(); ++i) {
         const double e = 2 * std::numbers::pi * static_cast<double>(w.rows[i].day) / 365.25, m = 2 * std::numbers::pi * static_cast<double>(w.rows[i].day) / 687;
         EXPECT_NEAR(w.rows[i].distancePixels, std::hypot(150 * std::cos(m) - 100 * std::cos(e), 150 * std::sin(m) - 100 * std::sin(e)), 1e-6);
@@ -199,7 +199,7 @@ TEST_F(SheetTest, BarMeasuredOnThePdf) {
     ASSERT_EQ(QProcess::execute(pdftoppm, {"-r", "254", "-f", "1", "-l", "1", "-png", path, dir.filePath("page")}), 0);
     const QImage page(dir.filePath("page-1.png"));
     ASSERT_FALSE(page.isNull());
-    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->PublishedLesson(), choice));
+    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->Document(), choice));
     const auto bar = std::find_if(pages[0].items.begin(), pages[0].items.end(), [](const SheetItem& i) { return i.text == "scale"; });
     ASSERT_NE(bar, pages[0].items.end());
     const double dots = 254 / 72.0;
@@ -215,7 +215,7 @@ TEST_F(SheetTest, BarMeasuredOnThePdf) {
 // The same drawing on the preview's small page as on paper: its thin lines
 // smoothed, so that Mars' orbit stays a whole circle, not a row of dots.
 TEST_F(SheetTest, PreviewScaleKeepsTheOrbitsWhole) {
-    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->PublishedLesson(), {}));
+    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->Document(), {}));
     // Recorded as the preview records a page, replayed at 50 dots an inch.
     QPicture picture;
     {

@@ -69,14 +69,12 @@ TEST(SeenStar, StandsWhereTheDirectionPoints) {
         SCOPED_TRACE(static_cast<double>(c.day));
         orvendel::OrbitModel model{static_cast<double>(c.day * orvendel::EarthDayAngle),
                                    static_cast<double>(c.day * orvendel::MarsDayAngle)};
-        const std::int64_t day = 0;
-        orvendel::TraceRecord trace;
-        const std::vector<orvendel::Prediction> predictions;
-        Lesson lesson(model, day, trace, predictions, nullptr);
-        Lesson::Shown shown;
-        shown.earthMarker = {model.EarthMarker().Left, model.EarthMarker().Top};
-        shown.marsMarker = {model.MarsMarker().Left, model.MarsMarker().Top};
-        lesson.publish(shown, Lesson::Pace::Now);
+        LessonData data;
+        data.course.model = model;
+        data.course.earthMarker = {model.EarthMarker().Left, model.EarthMarker().Top};
+        data.course.marsMarker = {model.MarsMarker().Left, model.MarsMarker().Top};
+        Lesson lesson;
+        lesson.replace(data);
         EXPECT_NEAR(AreaOverlays::SightDirectionDeg(lesson), c.deg, 0.05);
     }
 }
@@ -101,12 +99,12 @@ protected:
 // back exactly on the days Mars is retrograde and forward on the others,
 // and both views mark it at the same angle.
 TEST_F(SightTest, SeenStarGoesBackExactlyWhileRetrograde) {
-    while (form->Day < 700) form->SpeedButton1Click();
+    while (form->Day() < 700) form->SpeedButton1Click();
     double before = SeenAngle(helio);
     int back = 0;
     for (std::int64_t day = 701; day <= 860; ++day) {
         form->SpeedButton1Click();
-        ASSERT_EQ(form->Day, day);
+        ASSERT_EQ(form->Day(), day);
         const double now = SeenAngle(helio);
         EXPECT_NEAR(SeenAngle(geo), now, 1e-9) << "day " << day;
         const double moved = std::remainder(now - before, 360.0);
@@ -298,7 +296,7 @@ TEST_F(RepaintTest, LineOfSightLeavesNoTrail) {
 // the axes where they cross them; the repaints elsewhere leave them out.
 TEST_F(RepaintTest, MarksOverTheAxesLeaveThemWhole) {
     form->Actions().Trace->trigger();
-    ASSERT_TRUE(form->TraceContinuously);
+    ASSERT_TRUE(form->TraceContinuously());
     QCoreApplication::processEvents();
     RunTicks(1200);
     EXPECT_EQ(DifferFromAWholeRepaint(), 0);

@@ -112,10 +112,10 @@ protected:
                                             QKeyCombination(Qt::Key_Delete), QKeyCombination(Qt::Key_M),
                                             Qt::CTRL | Qt::Key_R, QKeyCombination(Qt::Key_N)};
             const QKeyCombination k = keys[rng() % std::size(keys)];
-            const int index = form->History().stack().index();
+            const int index = form->Document().history().index();
             QTest::keyClick(w, k.key(), k.keyboardModifiers());
-            undone += form->History().stack().index() < index;
-            lastOffset = form->ReadoutOffset();
+            undone += form->Document().history().index() < index;
+            lastOffset = form->Document().readout();
             break;
         }
         case 11:  // now and then, the lesson saved and opened again
@@ -150,10 +150,10 @@ protected:
         }
         case 4: p->resize(300 + static_cast<int>(rng() % 500), 200 + static_cast<int>(rng() % 600)); break;
         default: {  // a press, often on Mars
-            const std::vector<MarsTarget> targets = MarsTargets(p->layout(), form->PublishedLesson());
+            const std::vector<MarsTarget> targets = MarsTargets(p->layout(), form->Document());
             const QPoint on = rng() % 2 ? targets[0].centre.toPoint() : at;
             QTest::mouseClick(pw, AnyButton(), {}, on);
-            lastOffset = form->ReadoutOffset();
+            lastOffset = form->Document().readout();
             break;
         }
         }
@@ -166,7 +166,7 @@ protected:
         QCoreApplication::processEvents();
         QImage drawn(p->size(), QImage::Format_RGB32);
         QPainter painter(&drawn);
-        PaintProjection(painter, p->layout(), form->PublishedLesson());
+        PaintProjection(painter, p->layout(), form->Document());
         painter.end();
         // What the screen holds, as the repaints asked for left it.
         const QImage shown = p->screen()->grabWindow(p->winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -175,13 +175,13 @@ protected:
     }
 
     void SaveAndOpen() {
-        const orvendel::TraceRecord trace = form->Trace;
-        const std::int64_t day = form->Day;
+        const orvendel::TraceRecord trace = form->Trace();
+        const std::int64_t day = form->Day();
         const bool animating = form->Animating();
         ASSERT_TRUE(form->Sessions().save(dir.filePath("storm.orvendel")));
         ASSERT_TRUE(form->Sessions().open(dir.filePath("storm.orvendel")));
-        ASSERT_TRUE(form->Trace == trace);
-        ASSERT_EQ(form->Day, day);
+        ASSERT_TRUE(form->Trace() == trace);
+        ASSERT_EQ(form->Day(), day);
         ASSERT_EQ(form->Animating(), animating);
         ++reopened;
     }
@@ -190,7 +190,7 @@ protected:
     void CheckMarks() {
         TraceLayer expected;
         expected.resize(form->TraceLayer1->size());
-        form->Trace.Replay([&](const orvendel::TraceMark& m) {
+        form->Trace().Replay([&](const orvendel::TraceMark& m) {
             const QPoint at = area::GeoMarkInView(m.offset.dx, m.offset.dy);
             expected.plotCross(at.x(), at.y());
             return true;
@@ -208,20 +208,20 @@ protected:
         SCOPED_TRACE(action);
         // The step follows the track bar from its first report on.
         if (form->Label1->text() == "1 jour")
-            ASSERT_EQ(form->StepDays, 1);
+            ASSERT_EQ(form->StepDays(), 1);
         else
-            ASSERT_EQ(form->StepDays, form->TrackBar1->sliderPosition());
+            ASSERT_EQ(form->StepDays(), form->TrackBar1->sliderPosition());
         ASSERT_EQ(form->Label1->text() == "1 jour" || form->Label1->text() ==
-                      QString::fromStdString(orvendel::StepLabelText(form->StepDays)), true);
+                      QString::fromStdString(orvendel::StepLabelText(form->StepDays())), true);
         // The four mode controls are on the row of Timer1's state.
         const bool animating = form->Timer1->isActive();
         ASSERT_EQ(form->CheckBox1->isEnabled(), animating);
         ASSERT_EQ(form->GroupBox1->isEnabled(), !animating);
         ASSERT_EQ(form->SpeedButton1->isEnabledTo(form->GroupBox1), !animating);
         // The markers stand where the model places them, once it has moved.
-        if (form->OrbitModel.EarthAngle != 0.0) {
-            const auto e = form->OrbitModel.EarthMarker();
-            const auto m = form->OrbitModel.MarsMarker();
+        if (form->OrbitModel().EarthAngle != 0.0) {
+            const auto e = form->OrbitModel().EarthMarker();
+            const auto m = form->OrbitModel().MarsMarker();
             ASSERT_EQ(form->Shape1->pos(), QPoint(e.Left, e.Top));
             ASSERT_EQ(form->Shape2->pos(), QPoint(m.Left, m.Top));
         } else if (form->Shape1->pos() != QPoint(300, 200)) {  // not moved yet, or back on day 0
@@ -237,9 +237,9 @@ protected:
         else
             ASSERT_EQ(form->Label4->text(), "Label4");
         // The axes box shows exactly while its flag is on.
-        ASSERT_EQ(form->PaintBox1->isVisibleTo(form->ClientArea()), form->EarthAxesShown);
+        ASSERT_EQ(form->PaintBox1->isVisibleTo(form->ClientArea()), form->EarthAxesShown());
         // Annuler is there exactly while an edit can be taken back.
-        ASSERT_EQ(form->Actions().Undo->isEnabled(), form->History().stack().canUndo());
+        ASSERT_EQ(form->Actions().Undo->isEnabled(), form->Document().canUndo());
         if (action % 500 == 0) {
             CheckMarks();
             CheckProjection();
@@ -278,7 +278,7 @@ TEST_F(Storm, InvariantsHoldUnderAnySequenceOfInput) {
     }
     CheckMarks();
     std::printf("storm: %d actions tried, seed %u, %d days simulated, %d edits taken back, %d sessions reopened, the projection checked %d times\n",
-                kActions, Seed(), static_cast<int>(form->OrbitModel.EarthAngle / orvendel::EarthDayAngle + 0.5),
+                kActions, Seed(), static_cast<int>(form->OrbitModel().EarthAngle / orvendel::EarthDayAngle + 0.5),
                 undone, reopened, projected);
 }
 

@@ -82,7 +82,7 @@ QStringList TextsOf(TForm1& f) {
 
 // Words and signs that English says as French does.
 bool SameInBothLanguages(const QString& s) {
-    static const QStringList same = {"", "Orvendel", "Animation", "A&nimation", "Mars", "Label4", "×¼", "×½", "×1", "×2", "×4",
+    static const QStringList same = {"", "Orvendel", "Orvendel[*]", "Animation", "A&nimation", "Mars", "Label4", "×¼", "×½", "×1", "×2", "×4",
                                      "Opposition", "Jupiter"};
     if (!s.isEmpty() && s.toInt() > 0) return true;  // a number: a year of the calendar
     return same.contains(s);
@@ -163,7 +163,7 @@ QStringList FilesOf() {
     }
     QStringList t;
     for (SheetKind kind : {SheetKind::Pupil, SheetKind::AnswerKey})
-        for (const SheetPage& page : LayOutWorksheet(WorksheetOf(f->PublishedLesson(), {kind, SheetSource::HandPoints, 10})))
+        for (const SheetPage& page : LayOutWorksheet(WorksheetOf(f->Document(), {kind, SheetSource::HandPoints, 10})))
             for (const SheetItem& item : page.items) t << item.text;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("points.csv"));

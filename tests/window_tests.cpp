@@ -86,7 +86,9 @@ TEST_F(WindowTest, ControlsStartAsTheLayoutTableSays) {
 }
 
 TEST_F(WindowTest, WindowTimersAndStateAtStart) {
-    EXPECT_EQ(form->windowTitle(), "Orvendel");
+    // "Orvendel" on screen, "Orvendel*" once the lesson has work not saved.
+    EXPECT_EQ(form->windowTitle(), "Orvendel[*]");
+    EXPECT_FALSE(form->isWindowModified());
     EXPECT_EQ(form->ClientArea()->size(), QSize(908, 622));
     // The whole area shows, between the menus and the status bar.
     EXPECT_EQ(form->centralWidget()->size(), QSize(908, 622));
@@ -95,12 +97,12 @@ TEST_F(WindowTest, WindowTimersAndStateAtStart) {
     EXPECT_EQ(form->Timer1->timerType(), Qt::PreciseTimer);
     EXPECT_FALSE(form->Timer2->isActive());
     EXPECT_EQ(form->Timer2->interval(), 100);
-    EXPECT_EQ(form->StepDays, 1);
-    EXPECT_FALSE(form->TraceContinuously);
-    EXPECT_FALSE(form->EarthAxesShown);
+    EXPECT_EQ(form->StepDays(), 1);
+    EXPECT_FALSE(form->TraceContinuously());
+    EXPECT_FALSE(form->EarthAxesShown());
     EXPECT_FALSE(form->CheckBox1->isChecked());
-    EXPECT_EQ(form->OrbitModel.EarthAngle, 0.0);
-    EXPECT_EQ(form->OrbitModel.MarsAngle, 0.0);
+    EXPECT_EQ(form->OrbitModel().EarthAngle, 0.0);
+    EXPECT_EQ(form->OrbitModel().MarsAngle, 0.0);
     const QSlider* t = form->TrackBar1;
     EXPECT_EQ(t->minimum(), 1);
     EXPECT_EQ(t->maximum(), 30);
@@ -200,7 +202,7 @@ TEST_F(WindowTest, DisabledGroupTakesNoInput) {
     ClickWidget(form->SpeedButton1);
     PressAt(form->TrackBar1->mapTo(form->ClientArea(), QPoint(140, 10)));
     QTest::keyClick(form->TrackBar1, Qt::Key_End);
-    EXPECT_EQ(form->OrbitModel.EarthAngle, 0.0);
+    EXPECT_EQ(form->OrbitModel().EarthAngle, 0.0);
     EXPECT_FALSE(form->Timer2->isActive());
     EXPECT_EQ(form->TrackBar1->value(), 1);
     EXPECT_EQ(form->Label1->text(), "1 jour");

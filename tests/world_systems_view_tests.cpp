@@ -6,12 +6,13 @@
 #include <QAction>
 #include <QPushButton>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QStatusBar>
 
 #include "GeoGuides.h"
 #include "Lesson.h"
-#include "LessonHistory.h"
 #include "MainActions.h"
+#include "SessionCommands.h"
 #include "FrameStatus.h"
 #include "PredictionMarks.h"
 #include "ProjectionPaint.h"
@@ -104,38 +105,38 @@ TEST_F(WorldSystemsTest, APredictionIsCheckedWhenMarsIsPlaced) {
     EXPECT_TRUE(Hint().contains("point 2")) << Hint().toStdString();
     const orvendel::GeoOffset guess{first.dx + 10, first.dy};
     PressGeo(guess);
-    ASSERT_EQ(form->Predictions.size(), 1u);
-    EXPECT_EQ(form->Predictions[0], (orvendel::Prediction{2, 741, guess}));
+    ASSERT_EQ(form->Document().predictions().size(), 1u);
+    EXPECT_EQ(form->Document().predictions()[0], (orvendel::Prediction{2, 741, guess}));
     EXPECT_TRUE(Hint().contains("Prévision notée"));
     QImage img = Pixels();
     EXPECT_TRUE(Near(img, Origin() + QPointF(guess.dx + 6, guess.dy), Blue));
     // A second press moves it.
     const orvendel::GeoOffset better{first.dx + 2, first.dy + 2};
     PressGeo(better);
-    ASSERT_EQ(form->Predictions.size(), 1u);
-    EXPECT_EQ(form->Predictions[0].offset.dx, better.dx);
+    ASSERT_EQ(form->Document().predictions().size(), 1u);
+    EXPECT_EQ(form->Document().predictions()[0].offset.dx, better.dx);
 
     A().PlaceMars->trigger();
     const orvendel::GeoOffset placed = MarkerOffset();
-    const auto checks = orvendel::CheckPredictions(form->Predictions, form->Trace.HandMarks());
+    const auto checks = orvendel::CheckPredictions(form->Document().predictions(), form->Trace().HandMarks());
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_NEAR(checks[0].errorMillionKm, std::hypot(better.dx - placed.dx, better.dy - placed.dy) * 1.5, 1e-9);
     EXPECT_TRUE(Hint().startsWith("Prévisions : 1, écart moyen")) << Hint().toStdString();
 
     // Undo takes back the point, then the prediction; redo puts both back.
-    QUndoStack& stack = form->History().stack();
+    const QUndoStack& stack = form->Document().history();
     EXPECT_EQ(stack.undoText(), "placer le point");
-    stack.undo();
+    A().Undo->trigger();
     EXPECT_EQ(stack.undoText(), "prévoir le point");
-    stack.undo();
-    EXPECT_EQ(form->Predictions.size(), 1u);  // the first press's
-    EXPECT_EQ(form->Predictions[0].offset.dx, guess.dx);
-    stack.redo();
-    stack.redo();
-    EXPECT_EQ(orvendel::CheckPredictions(form->Predictions, form->Trace.HandMarks()).size(), 1u);
+    A().Undo->trigger();
+    EXPECT_EQ(form->Document().predictions().size(), 1u);  // the first press's
+    EXPECT_EQ(form->Document().predictions()[0].offset.dx, guess.dx);
+    A().Redo->trigger();
+    A().Redo->trigger();
+    EXPECT_EQ(orvendel::CheckPredictions(form->Document().predictions(), form->Trace().HandMarks()).size(), 1u);
 
     A().ClearTrace->trigger();
-    EXPECT_TRUE(form->Predictions.empty());
+    EXPECT_TRUE(form->Document().predictions().empty());
     EXPECT_FALSE(Hint().contains("Prévisions"));
 }
 
@@ -143,13 +144,14 @@ TEST_F(WorldSystemsTest, APredictionIsCheckedWhenMarsIsPlaced) {
 // geocentric view makes no prediction.
 TEST_F(WorldSystemsTest, APressPredictsOnlyWhileMarsWaitsWithTheExerciseOn) {
     A().NextPoint->trigger();
+    const int entries = form->Document().history().count();
     PressGeo({50, 0});
-    EXPECT_TRUE(form->Predictions.empty());
-    EXPECT_FALSE(form->History().stack().canUndo());
+    EXPECT_TRUE(form->Document().predictions().empty());
+    EXPECT_EQ(form->Document().history().count(), entries);
     A().Predict->trigger();
     A().PlaceMars->trigger();
     PressGeo({50, 0});  // Mars placed: nothing waits
-    EXPECT_TRUE(form->Predictions.empty());
+    EXPECT_TRUE(form->Document().predictions().empty());
     EXPECT_TRUE(form->statusBar()->currentMessage().contains("Point suivant"));
 }
 
@@ -164,12 +166,15 @@ TEST_F(WorldSystemsTest, PredictionsGoIntoTheSessionTheProjectionAndTheAnswerKey
     PressGeo(guess);
     A().PlaceMars->trigger();
 
-    const SessionRead read = ReadSession(WriteSession(form->CurrentSession()));
+    const SessionRead read = ReadSession(WriteSession(form->Document().data()));
     ASSERT_TRUE(read.session.has_value()) << read.error.toStdString();
-    EXPECT_EQ(read.session->predictions, form->Predictions);
+    EXPECT_EQ(read.session->course.predictions, form->Document().predictions());
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prevues.orvendel"));
+    ASSERT_TRUE(form->Sessions().save(path));
     TForm1 other;
-    other.ApplySession(*read.session);
-    EXPECT_EQ(other.Predictions, form->Predictions);
+    ASSERT_TRUE(other.Sessions().open(path));
+    EXPECT_EQ(other.Document().predictions(), form->Document().predictions());
     EXPECT_TRUE(other.Actions().Predict->isChecked());
 
     A().Projection->trigger();
@@ -178,13 +183,13 @@ TEST_F(WorldSystemsTest, PredictionsGoIntoTheSessionTheProjectionAndTheAnswerKey
     QImage picture(w->size(), QImage::Format_RGB32);
     {
         QPainter p(&picture);
-        PaintProjection(p, w->layout(), form->PublishedLesson());
+        PaintProjection(p, w->layout(), form->Document());
     }
     const ProjectionLayout l = w->layout();
     const QPointF ring = l.geoAt(QPointF(guess.dx, guess.dy)) * l.unit + QPointF(6 * l.unit, 0);
     EXPECT_TRUE(Near(picture, ring, Blue));
 
-    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->PublishedLesson(), {SheetKind::AnswerKey, SheetSource::HandPoints, 10}));
+    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->Document(), {SheetKind::AnswerKey, SheetSource::HandPoints, 10}));
     bool listed = false;
     for (const SheetPage& page : pages)
         for (const SheetItem& item : page.items) listed |= item.text.startsWith("Point 2 (jour ");
@@ -196,7 +201,7 @@ TEST_F(WorldSystemsTest, PredictionsGoIntoTheSessionTheProjectionAndTheAnswerKey
 TEST_F(WorldSystemsTest, ASessionChecksItsPredictions) {
     A().NextPoint->trigger();
     A().PlaceMars->trigger();
-    Session s = form->CurrentSession();
+    LessonData s = form->Document().data();
     const struct {
         const char* name;
         std::vector<orvendel::Prediction> predictions;
@@ -209,7 +214,7 @@ TEST_F(WorldSystemsTest, ASessionChecksItsPredictions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        s.predictions = c.predictions;
+        s.course.predictions = c.predictions;
         const SessionRead r = ReadSession(WriteSession(s));
         EXPECT_EQ(r.session.has_value(), c.read) << r.error.toStdString();
         if (!c.read) {

@@ -425,10 +425,6 @@ In the window, F1 opens the user guide.
         <translation>Animation</translation>
     </message>
     <message>
-        <source>Distance du point d&apos;avant : clic sur Mars (M)</source>
-        <translation>Distance of the last point: click Mars (M)</translation>
-    </message>
-    <message>
         <source>Prévision notée : clic sur Mars (M)</source>
         <translation>Prediction recorded: click Mars (M)</translation>
     </message>
@@ -439,6 +435,14 @@ In the window, F1 opens the user guide.
     <message>
         <source>Prévisions : %1, écart moyen %2 millions de km</source>
         <translation>Predictions: %1, mean error %2 million km</translation>
+    </message>
+    <message>
+        <source>Clic sur Mars (M) : le point et la distance du jour %1</source>
+        <translation>Click Mars (M): the point and the distance of day %1</translation>
+    </message>
+    <message>
+        <source> millions de km</source>
+        <translation> million km</translation>
     </message>
 </context>
 <context>
@@ -812,7 +816,27 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
 </context>
 <context>
-    <name>LessonHistory</name>
+    <name>Lesson</name>
+    <message>
+        <source>animation du jour %1 au jour %2</source>
+        <translation>animation from day %1 to day %2</translation>
+    </message>
+    <message>
+        <source>avancer d&apos;un jour</source>
+        <translation>one day on</translation>
+    </message>
+    <message>
+        <source>avancer de %1 jours</source>
+        <translation>%1 days on</translation>
+    </message>
+    <message>
+        <source>aller au jour %1</source>
+        <translation>go to day %1</translation>
+    </message>
+    <message>
+        <source>animation depuis le jour %1</source>
+        <translation>animation since day %1</translation>
+    </message>
     <message>
         <source>placer le point</source>
         <translation>place the point</translation>
@@ -828,6 +852,18 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>prévoir le point</source>
         <translation>predict the point</translation>
+    </message>
+    <message>
+        <source>point suivant</source>
+        <translation>next point</translation>
+    </message>
+    <message>
+        <source>aller au jour</source>
+        <translation>go to day</translation>
+    </message>
+    <message>
+        <source>animation</source>
+        <translation>animation</translation>
     </message>
 </context>
 <context>
@@ -1678,14 +1714,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
 </context>
 <context>
     <name>Projection</name>
-    <message>
-        <source>Cliquez sur Mars pour placer le point du jour</source>
-        <translation>Click on Mars to place the day&apos;s point</translation>
-    </message>
-    <message>
-        <source>Distance Terre-Mars : %1 (point précédent)</source>
-        <translation>Earth-Mars distance: %1 (previous point)</translation>
-    </message>
     <message>
         <source>Distance Terre-Mars : %1</source>
         <translation>Earth-Mars distance: %1</translation>

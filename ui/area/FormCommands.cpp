@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The main window's wiring: which handler each control, timer and action
-// runs, and the lesson the window publishes after each of them.
+// runs; and the mode, the controls and the actions as the lesson sets them.
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -18,6 +19,8 @@
 #include "TImage.h"
 #include "TShape.h"
 #include "Unit1.h"
+#include "UnseenHold.h"
+#include "readout.h"
 
 // Every handler and command, in one place. A button and a press on Mars
 // trigger their action; the action runs the handler.
@@ -48,17 +51,19 @@ void TForm1::ConnectCommands() {
     connect(a.PlaceMars, &QAction::triggered, this, &TForm1::Shape2MouseDown);
     // The check box holds the state: the action clicks it as a user would.
     connect(a.Trace, &QAction::triggered, CheckBox1, &QCheckBox::click);
+    connect(a.StopAtStations, &QAction::toggled, Lesson_, &Lesson::setStopAtStations);
     connect(a.Restart, &QAction::triggered, this, &TForm1::Restart);
     connect(a.GoToDay, &QAction::triggered, this, &TForm1::AskDay);
     connect(a.NextEvent, &QAction::triggered, this, [this] { GoToEvent(1); });
     connect(a.PreviousEvent, &QAction::triggered, this, [this] { GoToEvent(-1); });
     connect(a.Quit, &QAction::triggered, this, &QWidget::close);
     connect(a.SpeedGroup, &QActionGroup::triggered, this, [this](QAction* s) { SetSpeed(s->data().toInt()); });
-    connect(a.Faster, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ + 1); });
-    connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex_ - 1); });
+    connect(a.Faster, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex() + 1); });
+    connect(a.Slower, &QAction::triggered, this, [this] { SetSpeed(SpeedIndex() - 1); });
     connect(a.NormalSpeed, &QAction::triggered, this, [this] { SetSpeed(kNormalSpeed); });
     // The views the user turns on and off: the lesson says which are on.
-    for (auto [view, flag] : ViewToggles()) connect(view, &QAction::toggled, this, [this] { Publish(); });
+    for (auto [view, flag] : ViewToggles())
+        connect(view, &QAction::toggled, this, [this, flag = flag](bool on) { Lesson_->setView(flag, on); });
     connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
     connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
@@ -77,18 +82,37 @@ std::vector<std::pair<QAction*, Lesson::View>> TForm1::ViewToggles() const {
             {a.Tycho, Lesson::View::Tycho},               {a.Predict, Lesson::View::Predictions}};
 }
 
-void TForm1::Publish(Lesson::Pace pace) {
+// The animation's timer runs at the lesson's speed while it animates, held
+// while the window cannot be seen; the controls of the mode it is not in
+// are off, as "Animation" sets them.
+void TForm1::FollowSettings() {
+    const Lesson& l = *Lesson_;
     const MainActions& a = *Actions_;
-    a.NextPoint->setEnabled(SpeedButton1->isEnabled());
-    a.Trace->setEnabled(CheckBox1->isEnabled());
-    a.Trace->setChecked(CheckBox1->isChecked());
-    a.EarthAxes->setChecked(EarthAxesShown);
-    a.Speeds[static_cast<std::size_t>(SpeedIndex_)]->setChecked(true);
-    a.Faster->setEnabled(SpeedIndex_ + 1 < static_cast<int>(std::size(kSpeedIntervalsMs)));
-    a.Slower->setEnabled(SpeedIndex_ > 0);
-    Lesson::Views views;
-    views.setFlag(Lesson::View::EarthAxes, EarthAxesShown);
-    for (auto [view, flag] : ViewToggles()) views.setFlag(flag, view->isChecked());
-    Lesson_->publish({Animating(), Timer2->isActive(), Shape1->pos(), Shape2->pos(), SpeedIndex_, views, DecimalSeparator_},
-                     pace);
+    const int interval = kSpeedIntervalsMs[l.speed()];
+    // A new interval restarts a running timer: set only when it changes.
+    if (Timer1->interval() != interval) Timer1->setInterval(interval);
+    const bool animating = l.animating();
+    if (!animating) {
+        Timer1->stop();
+        Unseen_->cancel();
+    } else if (!Timer1->isActive() && !Unseen_->holding()) {
+        Timer1->start();
+    }
+    CheckBox1->setEnabled(animating);
+    SpeedButton1->setEnabled(!animating);
+    GroupBox1->setEnabled(!animating);
+    CheckBox1->setChecked(l.continuousTrace());
+    if (TrackBar1->sliderPosition() != l.stepDays()) {
+        TrackBar1->setSliderPosition(l.stepDays());
+        SetCaption(Label1, orvendel::StepLabelText(l.stepDays()));
+    }
+    a.NextPoint->setEnabled(!animating);
+    a.Trace->setEnabled(animating);
+    a.Trace->setChecked(l.continuousTrace());
+    a.StopAtStations->setChecked(l.stopsAtStations());
+    a.EarthAxes->setChecked(l.shows(Lesson::View::EarthAxes));
+    a.Speeds[static_cast<std::size_t>(l.speed())]->setChecked(true);
+    a.Faster->setEnabled(l.speed() + 1 < static_cast<int>(std::size(kSpeedIntervalsMs)));
+    a.Slower->setEnabled(l.speed() > 0);
+    for (auto [view, flag] : ViewToggles()) view->setChecked(l.shows(flag));
 }

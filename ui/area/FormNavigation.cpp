@@ -19,62 +19,46 @@
 namespace {
 
 constexpr int kMessageMs = 6000;
-// The farthest day asked for: past the model's whole cycle of 334,569 days.
-constexpr int kLastDay = 400000;
+constexpr int kLastDay = static_cast<int>(Lesson::kLastGoToDay);
 
 bool Shown(orvendel::SkyEventKind kind) { return kind != orvendel::SkyEventKind::Conjunction; }
 
 }  // namespace
 
-void TForm1::GoToDay(std::int64_t day) {
-    day = std::clamp<std::int64_t>(day, 0, kLastDay);
-    if (day == Day) return;
-    if (day < Day) {
-        OrbitModel = {};
-        Day = 0;
-        Trace.Rewound();
-    }
-    while (Day < day) {
-        AdvanceDays(1);
-        Trace.Advanced(1, false);
-    }
-    MoveMarkers();
-    UpdateEarthAxesBox();
-    // In manual mode, as after a step: Mars blinks until its point is placed.
-    if (!Animating() && !Timer2->isActive()) Timer2->start();
-    Publish(Lesson::Pace::Now);
-}
+void TForm1::GoToDay(std::int64_t day) { Lesson_->goToDay(day); }
 
 void TForm1::AskDay() {
     bool ok = false;
     const int day = QInputDialog::getInt(this, tr("Aller au jour"), tr("Jour (de 0 à %1) :").arg(kLastDay),
-                                         static_cast<int>(std::min<std::int64_t>(Day, kLastDay)), 0, kLastDay, 1, &ok);
+                                         static_cast<int>(std::min<std::int64_t>(Day(), kLastDay)), 0, kLastDay, 1, &ok);
     if (ok) GoToDay(day);
 }
 
 // Each station or opposition on the day nearest it.
 void TForm1::GoToEvent(int direction) {
+    const std::int64_t today = Day();
     if (direction > 0) {
-        long double after = static_cast<long double>(Day);
+        long double after = static_cast<long double>(today);
         for (;;) {
             const orvendel::SkyEvent e = orvendel::NextEventAfter(after);
-            if (Shown(e.kind) && std::llround(e.day) > Day) return GoToDay(std::llround(e.day));
+            if (Shown(e.kind) && std::llround(e.day) > today) return GoToDay(std::llround(e.day));
             after = e.day;
         }
     }
-    const auto& events = orvendel::EventsBetween(0, static_cast<long double>(Day));
+    const auto& events = orvendel::EventsBetween(0, static_cast<long double>(today));
     for (auto e = events.rbegin(); e != events.rend(); ++e)
-        if (Shown(e->kind) && std::llround(e->day) < Day) return GoToDay(std::llround(e->day));
+        if (Shown(e->kind) && std::llround(e->day) < today) return GoToDay(std::llround(e->day));
 }
 
 // After a tick: a station passed on this day stops the animation there.
 void TForm1::PauseAtStation() {
-    for (const orvendel::SkyEvent& e : orvendel::EventsBetween(static_cast<long double>(Day) - 1, static_cast<long double>(Day))) {
+    const auto today = static_cast<long double>(Day());
+    for (const orvendel::SkyEvent& e : orvendel::EventsBetween(today - 1, today)) {
         const bool back = e.kind == orvendel::SkyEventKind::StationRetrograde;
-        if ((!back && e.kind != orvendel::SkyEventKind::StationDirect) || e.day <= static_cast<long double>(Day) - 1) continue;
-        BitBtn1Click();
-        statusBar()->showMessage(back ? tr("Jour %1 : station, Mars s'arrête puis se met à reculer").arg(Day)
-                                      : tr("Jour %1 : station, Mars s'arrête puis repart vers l'avant").arg(Day),
+        if ((!back && e.kind != orvendel::SkyEventKind::StationDirect) || e.day <= today - 1) continue;
+        Lesson_->setAnimating(false);
+        statusBar()->showMessage(back ? tr("Jour %1 : station, Mars s'arrête puis se met à reculer").arg(Day())
+                                      : tr("Jour %1 : station, Mars s'arrête puis repart vers l'avant").arg(Day()),
                                  kMessageMs);
         return;
     }

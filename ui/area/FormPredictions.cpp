@@ -10,13 +10,12 @@
 #include <QTimer>
 
 #include "AreaGeometry.h"
-#include "MainActions.h"
 #include "TImage.h"
 #include "TPaintBox.h"
 #include "Unit1.h"
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonPress && Actions_->Predict->isChecked()) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress && Lesson_->shows(Lesson::View::Predictions)) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
             const QPoint at = Image1->mapTo(ClientArea_, press->position().toPoint()) - area::GeoOrigin;
@@ -27,21 +26,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::PredictPoint(orvendel::GeoOffset offset) {
-    Pressed_ = offset;
-    EditLesson(Lesson::Edit::Predict);
-}
-
 // One prediction for the point Mars waits to place: a second press moves it.
-bool TForm1::Predict() {
-    if (!Actions_->Predict->isChecked()) return false;
-    if (Animating() || !Timer2->isActive()) {
+void TForm1::PredictPoint(orvendel::GeoOffset offset) {
+    if (Lesson_->predict(offset) == Lesson::Predicted::NotWaiting)
         statusBar()->showMessage(tr("Pour prévoir : mode manuel, « Point suivant », puis un clic où sera le point"),
                                  kStatusMessageMs);
-        return false;
-    }
-    const auto next = static_cast<std::int64_t>(Trace.HandMarks().size()) + 1;
-    std::erase_if(Predictions, [next](const orvendel::Prediction& p) { return p.number == next; });
-    Predictions.push_back({next, Day, Pressed_});
-    return true;
 }

@@ -72,7 +72,7 @@ QStringList SpeedNames(const MainActions& a) {
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), Scroll_(new QScrollArea(this)),
       ClientArea_(new TPaintBox), Actions_(std::make_unique<MainActions>(BuildMainActions(this))),
-      Lesson_(new Lesson(OrbitModel, Day, Trace, Predictions, this)),
+      Lesson_(new Lesson(this)),
       Status_(new FrameStatus(statusBar(), *Lesson_, SpeedNames(*Actions_))),
       Notifier_(std::make_unique<AccessibleNotifier>()) {
     ui_->setupUi(ClientArea_);
@@ -132,7 +132,7 @@ TForm1::TForm1(QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(kTickMs);
-    Unseen_ = new UnseenHold(Timer1, [this](std::int64_t ticks) { RunUnseenDays(ticks); }, this);
+    Unseen_ = new UnseenHold(Timer1, [this](std::int64_t ticks) { Lesson_->runDays(ticks); }, this);
     Timer2 = new QTimer(this);
     Timer2->setObjectName("Timer2");
     Timer2->setTimerType(Qt::PreciseTimer);
@@ -181,12 +181,9 @@ TForm1::TForm1(QWidget* parent)
         [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner); },
         {[](QWidget* w) { static_cast<ProjectionWindow*>(w)->showOn(); }, {Actions_->NormalSpeed}});
     Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
-    History_ = new LessonHistory([this](const LessonState& state) { RestoreState(state); }, this);
-    Sessions_ = new SessionCommands({[this] { return CurrentSession(); }, [this](const Session& s) { ApplySession(s); },
-                                     [this] { return PointsUnsaved(); }, [this] { History_->stack().setClean(); }},
-                                    this, statusBar());
+    Sessions_ = new SessionCommands(*Lesson_, this, statusBar());
     ConnectCommands();
-    ConnectHistory();
+    ConnectUndo();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, tr("Distance Terre-Mars : "));
     for (StatusField* field : {Status_->hintField(), Status_->dayField(), Status_->motionField(),
@@ -194,16 +191,15 @@ TForm1::TForm1(QWidget* parent)
         Notifier_->watch(field, QString(), [field] { return field->text(); });
 
     // A screen reader hears the new values once the status bar shows them.
-    connect(Lesson_, &Lesson::changed, this, [this](Lesson::Pace pace) { Notifier_->update(pace == Lesson::Pace::Now); });
+    connect(Lesson_, &Lesson::changed, this, [this](Lesson::Parts, Lesson::Pace pace) { Notifier_->update(pace == Lesson::Pace::Now); });
+    connect(Lesson_, &Lesson::changed, this, &TForm1::FollowLesson);
 
     ReadDecimalSeparator();
     FormCreate();
     BitBtn1->setFocus();
-    Timer1->start();
-    Publish();
+    // Every view, the window's own first, shows the lesson it starts with.
+    Lesson_->replace(LessonData{});
 }
-
-Scene TForm1::OutputScene() const { return {*Lesson_, ClientArea_}; }
 
 LongitudePlotWindow* TForm1::PlotWindow() const { return static_cast<LongitudePlotWindow*>(Plot_->window()); }
 RealSkyWindow* TForm1::RealSky() const { return static_cast<RealSkyWindow*>(RealSky_->window()); }
@@ -212,52 +208,25 @@ ProjectionWindow* TForm1::Projection() const { return static_cast<ProjectionWind
 
 bool TForm1::NumbersShown() const { return Lesson_->shows(Lesson::View::NumberedPoints); }
 
-void TForm1::SetSpeed(int index) {
-    SpeedIndex_ = std::clamp(index, 0, static_cast<int>(std::size(kSpeedIntervalsMs)) - 1);
-    Timer1->setInterval(kSpeedIntervalsMs[SpeedIndex_]);
-    Publish();
-}
+const orvendel::OrbitModel& TForm1::OrbitModel() const { return Lesson_->model(); }
+bool TForm1::EarthAxesShown() const { return Lesson_->shows(Lesson::View::EarthAxes); }
+bool TForm1::TraceContinuously() const { return Lesson_->continuousTrace(); }
+std::int32_t TForm1::StepDays() const { return Lesson_->stepDays(); }
+std::int64_t TForm1::Day() const { return Lesson_->day(); }
+const orvendel::TraceRecord& TForm1::Trace() const { return Lesson_->trace(); }
+const std::string& TForm1::DecimalSeparator() const { return Lesson_->decimalSeparator(); }
+int TForm1::SpeedIndex() const { return Lesson_->speed(); }
 
-void TForm1::AdvanceDays(std::int32_t n) {
-    OrbitModel.AdvanceDays(n);
-    Day += n;
-}
+void TForm1::SetSpeed(int index) { Lesson_->setSpeed(index); }
 
-void TForm1::Restart() { EditLesson(Lesson::Edit::Restart); }
-
-void TForm1::EditLesson(Lesson::Edit edit) {
-    LessonState before = CurrentState();
-    bool changed = true;
-    switch (edit) {
-        case Lesson::Edit::PlacePoint: changed = PlacePoint(); break;
-        case Lesson::Edit::ClearTrace: ClearTrace(); break;
-        case Lesson::Edit::Restart: RestartAtDay0(); break;
-        case Lesson::Edit::Predict: changed = Predict(); break;
-    }
-    if (changed) {
-        History_->record(edit, std::move(before), CurrentState());
-        Lesson_->reportEdit(edit);
-    }
-    Publish(edit == Lesson::Edit::ClearTrace ? Lesson::Pace::Tick : Lesson::Pace::Now);
-}
-
-void TForm1::RestartAtDay0() {
-    OrbitModel = {};
-    Day = 0;
-    Timer2->stop();
-    Shape2->setBrushColor(kRed);
-    MoveMarkers();
-    UpdateEarthAxesBox();
-    ClearTrace();
-    ShowDistance(MarkerOffset());
-}
+void TForm1::Restart() { Lesson_->restart(); }
 
 TForm1::~TForm1() = default;
 
 void TForm1::ReadDecimalSeparator() {
     const QString sep = QLocale().decimalPoint();
-    DecimalSeparator_ = sep.isEmpty() ? std::string(".") : sep.toStdString();
-    ui_->Label4->setReadingForm(QString::fromStdString(DecimalSeparator_), Localized(" millions de km"));
+    Lesson_->setDecimalSeparator(sep.isEmpty() ? std::string(".") : sep.toStdString());
+    ui_->Label4->setReadingForm(QString::fromStdString(DecimalSeparator()), Localized(" millions de km"));
 }
 
 bool TForm1::Animating() const { return Timer1->isActive() || Unseen_->holding(); }
@@ -268,10 +237,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
-        ReadDecimalSeparator();
-        Publish();
-    }
+    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
     QMainWindow::changeEvent(event);
 }
 
@@ -285,38 +251,18 @@ void TForm1::SetCaption(QLabel* label, const std::string& text) {
     label->adjustSize();
 }
 
-orvendel::GeoOffset TForm1::MarkerOffset() const {
-    return orvendel::OffsetBetween({Shape1->x(), Shape1->y()}, {Shape2->x(), Shape2->y()});
-}
+void TForm1::FormCreate() { Lesson_->setStep(1); }
 
-// A marker that moves a pixel or two has its old and new places repainted
-// as one rectangle: left to itself, the window would repaint two
-// overlapping squares as three rectangles, each one more image sent to the
-// display and more bookkeeping for every widget under it.
-void TForm1::MoveMarkers() {
-    for (auto [marker, to] : {std::pair{Shape1, OrbitModel.EarthMarker()}, std::pair{Shape2, OrbitModel.MarsMarker()}}) {
-        const QRect from = marker->geometry(), place(to.Left, to.Top, from.width(), from.height());
-        if (place == from) continue;
-        if (place.intersects(from)) ClientArea_->update(place.united(from));
-        marker->move(place.topLeft());
-    }
-}
-
-void TForm1::FormCreate() { StepDays = 1; }
-
+// The cross goes into the trace layer as the record re-creates it; the
+// readout shows the offset's distance.
 void TForm1::PlotGeocentricPoint(std::int32_t dx, std::int32_t dy) {
     const QPoint at = area::GeoMarkInView(dx, dy);
     TraceLayer1->plotCross(at.x(), at.y());
-    ShowDistance({dx, dy});
-}
-
-void TForm1::ShowDistance(orvendel::GeoOffset offset) {
-    Readout_ = offset;
-    SetCaption(Label4, orvendel::DistanceText(offset, DecimalSeparator_));
+    SetCaption(Label4, orvendel::DistanceText({dx, dy}, DecimalSeparator()));
 }
 
 void TForm1::UpdateEarthAxesBox() {
-    if (EarthAxesShown) {
+    if (EarthAxesShown()) {
         PaintBox1->move(Shape1->pos() + AxesBoxOffset);
         PaintBox1->show();
         // In front of every drawn control, still under the buttons and boxes.
@@ -326,118 +272,112 @@ void TForm1::UpdateEarthAxesBox() {
     }
 }
 
-void TForm1::SpeedButton2Click() {
-    EarthAxesShown = !EarthAxesShown;
-    PaintBox1->move(Shape1->pos() + AxesBoxOffset);
-    PaintBox1->setVisible(EarthAxesShown);
-    Publish();
-}
+void TForm1::SpeedButton2Click() { Lesson_->setView(Lesson::View::EarthAxes, !EarthAxesShown()); }
 
 void TForm1::Timer1Timer() {
-    AdvanceDays(1);
-    Trace.Advanced(1, TraceContinuously);
-    MoveMarkers();
-    if (TraceContinuously) {
-        Shape2->setBrushColor(kRed);
-        const orvendel::GeoOffset o = MarkerOffset();
-        PlotGeocentricPoint(o.dx, o.dy);
-    }
-    UpdateEarthAxesBox();
-    ShowDistance(MarkerOffset());
-    Publish();
-    if (Actions_->StopAtStations->isChecked()) PauseAtStation();
+    Lesson_->tick();
+    // A blink goes on: its next tick turns Mars white again.
+    if (TraceContinuously()) Shape2->setBrushColor(kRed);
+    if (Lesson_->stopsAtStations()) PauseAtStation();
 }
 
-// The ticks the animation held while the window could not be seen, run at
-// once: the model, the trace's record and its marks day by day, then the
-// markers, the readout and the frame once.
-void TForm1::RunUnseenDays(std::int64_t ticks) {
-    if (ticks <= 0) return;
-    for (std::int64_t i = 0; i < ticks; ++i) {
-        AdvanceDays(1);
-        Trace.Advanced(1, TraceContinuously);
-        if (!TraceContinuously) continue;
-        const orvendel::GeoOffset o = orvendel::OffsetBetween(OrbitModel.EarthMarker(), OrbitModel.MarsMarker());
-        const QPoint at = area::GeoMarkInView(o.dx, o.dy);
-        TraceLayer1->plotCross(at.x(), at.y(), TraceLayer::Paint::Later);
-    }
-    TraceLayer1->update();
-    if (TraceContinuously) Shape2->setBrushColor(kRed);
-    MoveMarkers();
-    UpdateEarthAxesBox();
-    ShowDistance(MarkerOffset());
-    Publish(Lesson::Pace::Now);
-}
+void TForm1::CheckBox1Click() { Lesson_->setContinuousTrace(CheckBox1->isChecked()); }
 
-void TForm1::CheckBox1Click() {
-    TraceContinuously = CheckBox1->isChecked();
-    Publish();
-}
-
-void TForm1::BitBtn1Click() {
-    if (Animating()) {
-        Timer1->stop();
-        Unseen_->cancel();
-    } else {
-        Timer1->start();
-    }
-    CheckBox1->setEnabled(!CheckBox1->isEnabled());
-    SpeedButton1->setEnabled(!Animating());
-    GroupBox1->setEnabled(!GroupBox1->isEnabled());
-    Publish(Lesson::Pace::Now);
-}
+void TForm1::BitBtn1Click() { Lesson_->setAnimating(!Lesson_->animating()); }
 
 void TForm1::TrackBar1Change() {
-    StepDays = TrackBar1->sliderPosition();
-    SetCaption(Label1, orvendel::StepLabelText(StepDays));
+    Lesson_->setStep(TrackBar1->sliderPosition());
+    SetCaption(Label1, orvendel::StepLabelText(StepDays()));
 }
 
-void TForm1::SpeedButton1Click() {
-    AdvanceDays(StepDays);
-    Trace.Advanced(StepDays, false);
-    MoveMarkers();
-    UpdateEarthAxesBox();
-    if (!Timer2->isActive()) Timer2->start();
-    Publish(Lesson::Pace::Now);
-}
+void TForm1::SpeedButton1Click() { Lesson_->step(); }
 
 void TForm1::Timer2Timer() { Shape2->setBrushColor(Shape2->brushColor() == kRed ? kWhite : kRed); }
 
-void TForm1::Shape2MouseDown() { EditLesson(Lesson::Edit::PlacePoint); }
-
 // The cross is drawn at every press, as the described window does; a
 // second press on the same day adds no point to the lesson.
-bool TForm1::PlacePoint() {
-    Timer2->stop();
-    Shape2->setBrushColor(kRed);
-    const orvendel::GeoOffset o = MarkerOffset();
-    PlotGeocentricPoint(o.dx, o.dy);
-    if (Trace.MarkedByHand(Day, o)) {
-        // A prediction for this number made on another day (Mars was
-        // stepped on since) was not for this point.
-        const auto number = static_cast<std::int64_t>(Trace.HandMarks().size());
-        std::erase_if(Predictions, [&](const orvendel::Prediction& p) { return p.number == number && p.day != Day; });
-        return true;
-    }
-    statusBar()->showMessage(tr("Le point du jour %1 est déjà placé").arg(Day), kStatusMessageMs);
-    return false;
+void TForm1::Shape2MouseDown() {
+    if (!Lesson_->placePoint())
+        statusBar()->showMessage(tr("Le point du jour %1 est déjà placé").arg(Day()), kStatusMessageMs);
 }
 
 void TForm1::BitBtn2Click() {
     // What the window shows there: background, axes, Shape6, the legend,
     // an earlier snapshot and the marks, at the screen's pixel ratio.
     const QImage snapshot = ClientArea_->grab(GeoViewRect).toImage();
-    Image1->setPicture(snapshot);
+    Lesson_->setSnapshot(snapshot);
     QGuiApplication::clipboard()->setImage(snapshot);
     statusBar()->showMessage(tr("Vue géocentrique copiée dans le presse-papiers"), kStatusMessageMs);
 }
 
-void TForm1::BitBtn3Click() { EditLesson(Lesson::Edit::ClearTrace); }
+void TForm1::BitBtn3Click() { Lesson_->clearTrace(); }
 
-void TForm1::ClearTrace() {
-    TraceLayer1->clear();
-    Image1->clearPicture();
-    Trace.Start(OrbitModel, Day);
-    Predictions.clear();
+void TForm1::FollowLesson(Lesson::Parts parts, Lesson::Pace) {
+    using Part = Lesson::Part;
+    const bool all = parts.testFlag(Part::Replaced);
+    if (all || parts.testAnyFlags(Lesson::Parts(Part::Settings) | Part::Views)) FollowSettings();
+    if (all || parts.testAnyFlags(Lesson::Parts(Part::Day) | Part::Views)) {
+        MoveMarkers();
+        UpdateEarthAxesBox();
+    }
+    if (all || parts.testFlag(Part::Trace)) DrawNewMarks();
+    if (all || parts.testAnyFlags(Lesson::Parts(Part::Readout) | Part::DecimalSeparator)) ShowReadout();
+    if (all || parts.testFlag(Part::Waiting)) FollowWait();
+    if (all || parts.testFlag(Part::Snapshot)) {
+        if (Lesson_->snapshot().isNull())
+            Image1->clearPicture();
+        else
+            Image1->setPicture(Lesson_->snapshot());
+    }
+    if (all || parts.testFlag(Part::History)) FollowHistory();
 }
 
+// A marker that moves a pixel or two has its old and new places repainted
+// as one rectangle: left to itself, the window would repaint two
+// overlapping squares as three rectangles, each one more image sent to the
+// display and more bookkeeping for every widget under it.
+void TForm1::MoveMarkers() {
+    for (auto [marker, to] : {std::pair{Shape1, Lesson_->earthMarker()}, std::pair{Shape2, Lesson_->marsMarker()}}) {
+        const QRect from = marker->geometry(), place(to, from.size());
+        if (place == from) continue;
+        if (place.intersects(from)) ClientArea_->update(place.united(from));
+        marker->move(place.topLeft());
+    }
+}
+
+// The marks recorded since the layer last drew: a tick's one mark, painted
+// at once; after a hold, an undo or a lesson opened, the layer drawn again
+// from the record, with one repaint at the end.
+void TForm1::DrawNewMarks() {
+    const orvendel::TraceRecord& trace = Lesson_->trace();
+    const bool again = !trace.Continues(Drawn_);
+    if (again) TraceLayer1->clear();
+    int marks = 0;
+    QPoint last;
+    trace.ReplayFrom(Drawn_, [&](const orvendel::TraceMark& m) {
+        last = area::GeoMarkInView(m.offset.dx, m.offset.dy);
+        TraceLayer1->plotCross(last.x(), last.y(), TraceLayer::Paint::Later);
+        ++marks;
+    });
+    if (again || marks > 1)
+        TraceLayer1->update();
+    else if (marks == 1)
+        TraceLayer1->update(last.x() - 4, last.y() - 4, 9, 9);
+}
+
+void TForm1::ShowReadout() {
+    if (const auto& offset = Lesson_->readout())
+        SetCaption(Label4, orvendel::DistanceText(*offset, DecimalSeparator()));
+    else
+        SetCaption(Label4, FirstReadout_.toStdString());
+}
+
+// Mars blinks while it waits; placed, it is red again.
+void TForm1::FollowWait() {
+    if (Lesson_->marsWaiting()) {
+        if (!Timer2->isActive()) Timer2->start();
+        return;
+    }
+    Timer2->stop();
+    Shape2->setBrushColor(kRed);
+}

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The main window: the heliocentric view on the left, the geocentric view on
 // the right, and the controls of the animation and of manual stepping, in a
-// frame of menus and a status bar. The handlers call the model and move
-// widgets; all drawing of our own goes through FormPaint, PaintBox1Paint and
-// the trace layer. Every command is one action that buttons, menus and keys
-// share. After every change the window publishes its lesson, which every
-// other view, window and output reads: none of them sees the window.
+// frame of menus and a status bar. The window is the lesson's main view: a
+// handler asks the lesson for the change, and the window then shows what
+// the lesson says, as every other view, window and output does. All
+// drawing of our own goes through FormPaint, PaintBox1Paint and the trace
+// layer. Every command is one action that buttons, menus and keys share.
 #pragma once
 
 #include <QMainWindow>
@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "Lesson.h"
-#include "LessonHistory.h"
 #include "Outputs.h"
 #include "orbit_model.h"
 #include "predictions.h"
@@ -52,7 +51,6 @@ class PlanetsWindow;
 class RealSkyWindow;
 class UnseenHold;
 class SessionCommands;
-struct Session;
 
 namespace Ui {
 class TForm1;
@@ -83,21 +81,13 @@ public:
     OutputCommands& Outputs() const { return *Outputs_; }
     UnseenHold& Unseen() const { return *Unseen_; }
     SessionCommands& Sessions() const { return *Sessions_; }
-    // The edits of the lesson, one command each, for Annuler and Rétablir.
-    LessonHistory& History() const { return *History_; }
-    // The lesson as a session file holds it, and a session read put in
-    // place of the lesson: the trace re-created, the mode, speed, step and
-    // views set as the described handlers set them; nothing to undo after.
-    Session CurrentSession() const;
-    void ApplySession(const Session& session);
-    // Points placed by hand since the lesson was last saved or opened.
-    bool PointsUnsaved() const;
-    // The offset whose distance the readout shows; none: its first caption.
-    std::optional<orvendel::GeoOffset> ReadoutOffset() const { return Readout_; }
-    // What every view, window and output reads.
-    const Lesson& PublishedLesson() const { return *Lesson_; }
+    // The lesson the window shows, which every view, window and output reads.
+    const Lesson& Document() const { return *Lesson_; }
+    // The lesson itself, for what drives it from outside the window's
+    // controls: the tests, which set up lessons no control reaches at once.
+    Lesson& Document() { return *Lesson_; }
     // What the files and the page are made from.
-    Scene OutputScene() const;
+    Scene OutputScene();
     // The windows beside this one, once first shown; null before.
     LongitudePlotWindow* PlotWindow() const;
     RealSkyWindow* RealSky() const;
@@ -111,8 +101,8 @@ public:
     bool NumbersShown() const;
     // The tick interval of each speed, slowest first; one day per tick at each.
     static constexpr int kSpeedIntervalsMs[] = {80, 40, 20, 10, 5};
-    static constexpr int kNormalSpeed = 2;
-    int SpeedIndex() const { return SpeedIndex_; }
+    static constexpr int kNormalSpeed = ::kNormalSpeed;
+    int SpeedIndex() const;
     void SetSpeed(int index);
 
     // The client area that holds every control, in the window's client pixels.
@@ -124,7 +114,17 @@ public:
     void UpdateEarthAxesBox();
 
     // The decimal separator the readouts use (UTF-8), from the user's locale.
-    const std::string& DecimalSeparator() const { return DecimalSeparator_; }
+    const std::string& DecimalSeparator() const;
+
+    // The described state, as the lesson holds it.
+    const orvendel::OrbitModel& OrbitModel() const;
+    bool EarthAxesShown() const;
+    bool TraceContinuously() const;
+    std::int32_t StepDays() const;
+    // Simulated days since the start or the last return to day 0.
+    std::int64_t Day() const;
+    // What re-creates the marks since the trace was last cleared.
+    const orvendel::TraceRecord& Trace() const;
 
     TShape* Shape1;
     QTimer* Timer1;
@@ -158,17 +158,6 @@ public:
     QPushButton* BitBtn3;     // "Effacer"
     TraceLayer* TraceLayer1;  // the marks, over Image1
 
-    // The program's state, one instance for the life of the window.
-    orvendel::OrbitModel OrbitModel;
-    bool EarthAxesShown = false;
-    bool TraceContinuously = false;
-    std::int32_t StepDays = 1;
-    // Simulated days since the start or the last restart.
-    std::int64_t Day = 0;
-    // What re-creates the marks since the trace was last cleared.
-    orvendel::TraceRecord Trace;
-    // The class's predictions since the trace was last cleared.
-    std::vector<orvendel::Prediction> Predictions;
 
 public slots:
     void Timer1Timer();
@@ -192,17 +181,13 @@ public slots:
     void GoToDay(std::int64_t day);
     // To the next (direction > 0) or the previous station or opposition.
     void GoToEvent(int direction);
-    // Every change the user makes to the lesson itself comes through here:
-    // it is made, reported once as that edit if it changed the lesson, and
-    // published.
-    void EditLesson(Lesson::Edit edit);
     // With "Prévoir puis vérifier" on, a press in the geocentric view at
     // offset from Earth: the prediction of the point Mars waits to place.
     void PredictPoint(orvendel::GeoOffset offset);
 
 protected:
     void changeEvent(QEvent* event) override;
-    // With points placed since the last save, asks whether to save them first.
+    // With work that a save would keep, asks whether to save it first.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The presses in the geocentric view, for the predictions.
@@ -214,36 +199,28 @@ private:
     void SetCaption(QLabel* label, const std::string& text);
     QString Localized(const std::string& modelText) const;
     void TranslateModelWords();
-    void MoveMarkers();
-    orvendel::GeoOffset MarkerOffset() const;
-    void AdvanceDays(std::int32_t n);
-    void RunUnseenDays(std::int64_t ticks);
     void ConnectCommands();
+    void ConnectUndo();
     // The views the user turns on and off, each with its action.
     std::vector<std::pair<QAction*, Lesson::View>> ViewToggles() const;
     // The real sky's window, its Ctrl+S wired to the output commands.
     QWidget* MakeRealSky(QWidget* owner);
     void AskDay();
     void PauseAtStation();
-    // The edits, made; EditLesson reports and publishes them. False: the
-    // edit changed nothing of the lesson.
-    bool PlacePoint();
-    bool Predict();
-    void ClearTrace();
-    void RestartAtDay0();
-    // What an edit changes, as it stands, and that state put back whole:
-    // the trace re-created from its record, the markers, the blink, the
-    // readout and the snapshot as they were.
-    LessonState CurrentState() const;
-    void RestoreState(const LessonState& state);
-    // Shows the distance of offset in the readout, and keeps it.
-    void ShowDistance(orvendel::GeoOffset offset);
-    void ConnectHistory();
-    // Brings the actions' enabled and checked states into line with the
-    // window's state, and publishes the lesson as it now stands. Now: a step,
-    // a mode change, shown and announced at once; Tick: at the pace of the
-    // animation.
-    void Publish(Lesson::Pace pace = Lesson::Pace::Tick);
+
+    // The window shows what the lesson says, part by part as it changes:
+    // the markers where it puts them, the marks its record re-creates, the
+    // readout's distance, Mars blinking while it waits, the mode, the
+    // controls, the actions and the views.
+    void FollowLesson(Lesson::Parts parts, Lesson::Pace pace);
+    void MoveMarkers();
+    void DrawNewMarks();
+    void ShowReadout();
+    void FollowWait();
+    void FollowSettings();
+    void FollowHistory();
+    // Mars' marker drawn again in its colour over a picture of source.
+    void PaintMarsSteady(QPainter& p, const QRect& source);
 
     // How long a message of the status bar stays, for a moment.
     static constexpr int kStatusMessageMs = 4000;
@@ -251,7 +228,6 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     QScrollArea* Scroll_;
     TPaintBox* ClientArea_;
-    std::string DecimalSeparator_ = ".";
     std::unique_ptr<MainActions> Actions_;
     Lesson* Lesson_;
     FrameStatus* Status_;
@@ -263,12 +239,10 @@ private:
     CompanionWindow* Projection_;
     OutputCommands* Outputs_;
     UnseenHold* Unseen_;
-    LessonHistory* History_;
     SessionCommands* Sessions_;
-    std::optional<orvendel::GeoOffset> Readout_;
-    orvendel::GeoOffset Pressed_{};  // where the prediction being made was pressed
+    // The marks the trace layer holds: the record up to there.
+    orvendel::TraceCursor Drawn_;
     QString FirstReadout_;  // the readout's caption before any distance
-    int SpeedIndex_ = kNormalSpeed;
     QString ModelWords_[3];  // the model's French words, in the user's language
     QPointer<QDialog> Guide_;
     QPointer<QDialog> About_;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "StatusField.h"
+#include "readout.h"
 #include "sky.h"
 
 namespace {
@@ -28,7 +29,7 @@ FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList spee
     setObjectName(QStringLiteral("FrameStatus"));
     // The hint at the left, in the room the fields leave: a menu entry's
     // hint takes its place for a moment.
-    hint_ = new StatusField(BlinkingHint(), bar,
+    hint_ = new StatusField(WaitingHint(100000), bar,
                             StatusField::Width::MayShrink);
     hint_->setObjectName(QStringLiteral("Conseil"));
     hint_->setAccessibleDescription(tr("Ce qu'il reste à faire"));
@@ -41,8 +42,8 @@ FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList spee
     mode_ = Field(bar, QStringLiteral("Mode"), tr("Animation ou mode manuel"), tr("Mode manuel"));
     speed_ = Field(bar, QStringLiteral("Vitesse"), tr("Vitesse de l'animation"), tr("Vitesse %1").arg(QStringLiteral("×½")));
     bar->installEventFilter(this);
-    connect(&lesson_, &Lesson::changed, this, [this](Lesson::Pace pace) {
-        show({lesson_.day(), lesson_.animating(), speedNames_.value(lesson_.shown().speed), lesson_.marsBlinking()},
+    connect(&lesson_, &Lesson::changed, this, [this](Lesson::Parts, Lesson::Pace pace) {
+        show({lesson_.day(), lesson_.animating(), speedNames_.value(lesson_.speed()), lesson_.marsWaiting()},
              pace == Lesson::Pace::Now);
     });
 }
@@ -73,7 +74,18 @@ void FrameStatus::fitFields() {
 // While Mars blinks the readout still gives the last point's distance, as
 // the described window keeps it: a pupil copying it at each step would
 // write the day before's.
-QString FrameStatus::BlinkingHint() { return tr("Distance du point d'avant : clic sur Mars (M)"); }
+// Until the press, the readout keeps the distance it last showed: the
+// hint says what the press gives, true whichever day that distance is of.
+QString FrameStatus::WaitingHint(std::int64_t day) { return tr("Clic sur Mars (M) : le point et la distance du jour %1").arg(day); }
+
+QString FrameStatus::readoutText(const Lesson& lesson) {
+    const auto& offset = lesson.readout();
+    if (!offset) return {};
+    QString text = QString::fromStdString(orvendel::DistanceText(*offset, lesson.decimalSeparator()));
+    const QString unit = QStringLiteral(" millions de km");
+    if (text.endsWith(unit)) text = text.chopped(unit.size()) + tr(" millions de km");
+    return text;
+}
 
 QString FrameStatus::dayText(std::int64_t day) { return tr("Jour %1").arg(day); }
 
@@ -113,7 +125,7 @@ void FrameStatus::show(const State& s, bool now) {
     // once: not worked out again at every tick of the animation.
     if (!later)
         hint_->setText(lesson_.shows(Lesson::View::Predictions) ? predictionText(lesson_)
-                                                                 : (s.marsBlinking ? BlinkingHint() : QString()));
+                                                                 : (s.marsBlinking ? WaitingHint(s.day) : QString()));
 }
 
 // While the exercise runs: what to do next while Mars waits, else the
@@ -121,7 +133,7 @@ void FrameStatus::show(const State& s, bool now) {
 QString FrameStatus::predictionText(const Lesson& lesson) {
     const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
     const auto next = static_cast<std::int64_t>(hand.size()) + 1;
-    if (lesson.marsBlinking())
+    if (lesson.marsWaiting())
         return orvendel::PendingPrediction(lesson.predictions(), next, lesson.day())
                    ? tr("Prévision notée : clic sur Mars (M)")
                    : tr("Prévoir : clic où sera le point %1").arg(next);

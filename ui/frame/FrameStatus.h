@@ -60,8 +60,11 @@ public:
     // the motion and the mode always stay.
     void fitFields();
 
-    // What the hint says while Mars blinks, waiting for its point.
-    static QString BlinkingHint();
+    // What the hint says while Mars blinks, waiting for the point of day.
+    static QString WaitingHint(std::int64_t day);
+    // The distance the area's readout shows, in the user's language; empty
+    // before the first.
+    static QString readoutText(const Lesson& lesson);
     static QString dayText(std::int64_t day);
     static QString motionText(std::int64_t day);
     static QString nextEventText(std::int64_t day);

@@ -23,7 +23,6 @@
 #include "PixelFont.h"
 #include "SheetLayout.h"
 #include "SheetPrint.h"
-#include "TShape.h"
 #include "Translations.h"
 #include "points_csv.h"
 
@@ -46,41 +45,19 @@ QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& w
 
 namespace {
 
-// While Mars waits to be placed its marker blinks, white every other tenth
-// of a second: white on white paper, it would be lost. A file or a page
-// takes it in its colour, and the screen goes on blinking.
-class SteadyMars {
-public:
-    explicit SteadyMars(const Scene& scene)
-        : mars_(scene.lesson.marsBlinking() ? scene.area->findChild<TShape*>(QStringLiteral("Shape2")) : nullptr) {
-        if (!mars_) return;
-        shown_ = mars_->brushColor();
-        mars_->setBrushColor(QColor(255, 0, 0));
-    }
-    ~SteadyMars() {
-        if (mars_) mars_->setBrushColor(shown_);
-    }
-    SteadyMars(const SteadyMars&) = delete;
-    SteadyMars& operator=(const SteadyMars&) = delete;
-
-private:
-    TShape* mars_;
-    QColor shown_;
-};
-
 QString SheetTitle(const SheetChoice& choice) {
     return choice.kind == SheetKind::Pupil ? OutputsText::tr("Orvendel : la rétrogradation de Mars, fiche élève")
                                            : OutputsText::tr("Orvendel : la rétrogradation de Mars, corrigé");
 }
 
 QRect SourceOf(PictureArea area, const Scene& scene) {
-    return area == PictureArea::GeoView ? area::GeoViewRect : scene.area->rect();
+    return area == PictureArea::GeoView ? area::GeoViewRect : QRect(QPoint(), scene.areaSize);
 }
 
 // The part of the area in source, drawn at the painter's origin, with the
 // numbers of the points placed by hand whether or not the screen shows them.
 void RenderArea(QPainter& p, const Scene& scene, const QRect& source) {
-    scene.area->render(&p, QPoint(), QRegion(source), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    scene.render(p, source);
     if (!scene.lesson.shows(Lesson::View::NumberedPoints)) {
         p.save();
         p.setClipRect(QRect(QPoint(), source.size()));
@@ -102,10 +79,9 @@ void PaintPicture(QPainter& p, PictureArea area, const Scene& scene) {
 }
 
 QImage Screenshot(PictureArea area, const Scene& scene) {
-    const SteadyMars steady(scene);
     if (area != PictureArea::LongitudePlot)  // what the screen shows, as "Copier" takes it
-        return scene.area->grab(SourceOf(area, scene)).toImage();
-    const qreal dpr = scene.area->devicePixelRatioF();
+        return scene.grab(SourceOf(area, scene));
+    const qreal dpr = scene.pixelRatio();
     QImage img((QSizeF(kPlotPictureSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
     QPainter p(&img);
@@ -184,10 +160,7 @@ QString WriteShapes(PictureFormat format, const QString& path, QSize size, const
 
 QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path) {
     if (format == PictureFormat::Png) return WritePng(Screenshot(area, scene), path);
-    return WriteShapes(format, path, SizeOf(area, scene), Title(area), [&](QPainter& p) {
-        const SteadyMars steady(scene);
-        PaintPicture(p, area, scene);
-    });
+    return WriteShapes(format, path, SizeOf(area, scene), Title(area), [&](QPainter& p) { PaintPicture(p, area, scene); });
 }
 
 QString SaveDrawing(const Drawing& drawing, PictureFormat format, const QString& path) {

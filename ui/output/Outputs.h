@@ -3,11 +3,11 @@
 // The files and the pages a class can use: a picture of a view (PNG as the
 // screen shows it, PDF and SVG drawn as shapes that stay sharp), the
 // worksheets (the pupil's and the answer key, printed or as PDF), and the
-// points as CSV. Every picture shows Mars in its colour, never in the white
-// of its blink. Each is written whole or not at all: a
+// points as CSV. Each is written whole or not at all: a
 // failure leaves any earlier file of that name as it was and no partial file.
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -22,11 +22,15 @@ class QPrinter;
 class QWidget;
 
 // What the files and the page are made from: the lesson, and the area that
-// shows it, whose pixels a PNG takes as the screen shows them and whose
-// controls a PDF or an SVG draws as shapes.
+// shows it, drawn from source (in the area's pixels) at the painter's
+// origin, Mars in its colour, never in the white of its blink: as shapes
+// on a vector device, or grabbed as the screen shows it.
 struct Scene {
     const Lesson& lesson;
-    QWidget* area;
+    QSize areaSize;
+    std::function<void(QPainter&, const QRect& source)> render;
+    std::function<QImage(const QRect& source)> grab;
+    std::function<qreal()> pixelRatio;  // the screen's, for a PNG as sharp as the screen
 };
 
 enum class PictureArea { GeoView, WholeArea, LongitudePlot };

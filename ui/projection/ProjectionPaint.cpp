@@ -119,17 +119,10 @@ void PaintPlanet(QPainter& p, QPointF c, const QColor& fill, double r) {
 
 QString DayLine(const Lesson& lesson) { return FrameStatus::dayText(lesson.day()); }
 
-// What the area's readout says: the distance of the day, or, while Mars
-// waits to be placed, that of the last point placed.
+// What the area's readout says, as it says it.
 QString DistanceLine(const Lesson& lesson) {
-    if (lesson.marsBlinking()) {
-        const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
-        if (hand.empty()) return ProjectionText::tr("Cliquez sur Mars pour placer le point du jour");
-        return ProjectionText::tr("Distance Terre-Mars : %1 (point précédent)")
-            .arg(QString::fromStdString(orvendel::DistanceText(hand.back().offset, lesson.decimalSeparator())));
-    }
-    return ProjectionText::tr("Distance Terre-Mars : %1")
-        .arg(QString::fromStdString(orvendel::DistanceText(lesson.offset(), lesson.decimalSeparator())));
+    const QString distance = FrameStatus::readoutText(lesson);
+    return distance.isEmpty() ? QString() : ProjectionText::tr("Distance Terre-Mars : %1").arg(distance);
 }
 
 QFont HeaderFont(const ProjectionLayout& l, double share, bool bold) {
@@ -254,9 +247,9 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
     p.setPen(kName);
     p.setFont(PixelFont(11));
     p.drawText(QRectF(earth.x() + kPlanetRadius + 2, earth.y() + 1, 60, 14), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
-    const double off = lesson.marsBlinking() ? kWaitRing + 2 : kPlanetRadius + 2;
+    const double off = lesson.marsWaiting() ? kWaitRing + 2 : kPlanetRadius + 2;
     p.drawText(QRectF(mars.x() + off, mars.y() + 1, 60, 14), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Mars"));
-    if (lesson.marsBlinking()) {
+    if (lesson.marsWaiting()) {
         // Waiting to be placed: a ring that stays, where the area blinks.
         p.setPen(QPen(kMars, 1.5, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
@@ -274,7 +267,9 @@ void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesso
 }
 
 ProjectionHeader ProjectionHeaderOf(const Lesson& lesson) {
-    return {DayLine(lesson), DistanceLine(lesson), FrameStatus::motionText(lesson.day())};
+    // While Mars waits, what the press on it gives, as the status bar says it.
+    return {DayLine(lesson), DistanceLine(lesson),
+            lesson.marsWaiting() ? FrameStatus::WaitingHint(lesson.day()) : FrameStatus::motionText(lesson.day())};
 }
 
 QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader& from, const ProjectionHeader& to) {

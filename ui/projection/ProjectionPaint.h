@@ -36,7 +36,8 @@ QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset offset);
 // The window pixels the live layer may cover, but the numbers (those
 // change only with the points placed by hand) and the header's lines.
 QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson);
-// The header's three lines: the day, the distance, the motion.
+// The header's three lines: the day, the distance, the motion (while Mars
+// waits, what a press on it gives).
 struct ProjectionHeader {
     QString day, distance, motion;
 };

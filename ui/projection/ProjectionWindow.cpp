@@ -92,7 +92,7 @@ void ProjectionWindow::showOn(QScreen* screen) {
 }
 
 Lesson::Views ProjectionWindow::stillViews() const {
-    return lesson_.shown().views & Lesson::Views(Lesson::View::LineOfSight);
+    return lesson_.views() & Lesson::Views(Lesson::View::LineOfSight);
 }
 
 std::size_t ProjectionWindow::numbersShown() const {
@@ -117,7 +117,7 @@ void ProjectionWindow::drawStill() {
     handMarks_ = numbersShown();
 }
 
-void ProjectionWindow::follow(Lesson::Pace pace) {
+void ProjectionWindow::follow(Lesson::Parts, Lesson::Pace pace) {
     if (!isVisible()) return;
     if (still_.isNull() || stillViews() != builtViews_) return rebuild();
     const ProjectionLayout l = layout();
@@ -176,7 +176,7 @@ void ProjectionWindow::resizeEvent(QResizeEvent*) { still_ = QImage(); }
 void ProjectionWindow::showEvent(QShowEvent*) { still_ = QImage(); }
 
 void ProjectionWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !lesson_.marsBlinking()) return QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || !lesson_.marsWaiting()) return QWidget::mousePressEvent(event);
     for (const MarsTarget& t : MarsTargets(layout(), lesson_))
         if (QLineF(t.centre, event->position()).length() <= t.radius) {
             placeMars_->trigger();

@@ -57,7 +57,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void follow(Lesson::Pace pace);
+    void follow(Lesson::Parts parts, Lesson::Pace pace);
     void setZoom(const GeoZoom& zoom);
     // The still layer and every mark, drawn again into the picture, and
     // the whole window repainted.

@@ -22,8 +22,8 @@ QString FileNameOf(const QString& path) {
 
 }  // namespace
 
-SessionCommands::SessionCommands(Hooks hooks, QWidget* window, QStatusBar* messages)
-    : QObject(window), hooks_(std::move(hooks)), window_(window), messages_(messages) {}
+SessionCommands::SessionCommands(Lesson& lesson, QWidget* window, QStatusBar* messages)
+    : QObject(window), lesson_(lesson), window_(window), messages_(messages) {}
 
 void SessionCommands::showError(const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orvendel"), text, QMessageBox::Ok, window_);
@@ -35,7 +35,7 @@ void SessionCommands::showError(const QString& text) {
 // A session is written only if it reads back: no file the program would
 // refuse to open (a lesson run past the farthest day a session keeps).
 bool SessionCommands::save(const QString& path) {
-    const QByteArray bytes = WriteSession(hooks_.current());
+    const QByteArray bytes = WriteSession(lesson_.data());
     const SessionRead back = ReadSession(bytes);
     const QString error =
         back.session ? WriteWhole(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); }) : back.error;
@@ -44,7 +44,7 @@ bool SessionCommands::save(const QString& path) {
         return false;
     }
     lastPath_ = path;
-    hooks_.saved();
+    lesson_.markSaved();
     messages_->showMessage(tr("Séance enregistrée : %1").arg(FileNameOf(path)), kDoneMessageMs);
     return true;
 }
@@ -55,14 +55,14 @@ bool SessionCommands::open(const QString& path) {
         showError(tr("Impossible d'ouvrir « %1 » : %2.").arg(path, read.error));
         return false;
     }
-    hooks_.apply(*read.session);
+    lesson_.replace(*read.session);
     lastPath_ = path;
     messages_->showMessage(tr("Séance ouverte : %1").arg(FileNameOf(path)), kDoneMessageMs);
     return true;
 }
 
 bool SessionCommands::mayDiscard() {
-    if (!hooks_.pointsUnsaved()) return true;
+    if (!lesson_.unsaved()) return true;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Orvendel"), tr("Enregistrer la séance ?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
     box.setObjectName(QStringLiteral("SaveQuestion"));
@@ -91,8 +91,7 @@ QString SessionCommands::askPath(bool forSaving) {
     d.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving) {
-        const Session now = hooks_.current();
-        SuggestFileName(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(now.day) : QFileInfo(lastPath_).fileName());
+        SuggestFileName(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(lesson_.day()) : QFileInfo(lastPath_).fileName());
     } else {
         SuggestFileName(d, QString());
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The session commands: Enregistrer la séance… and Ouvrir une séance…,
-// through the process's one file dialog, and the question asked before a
-// lesson with points placed since the last save is closed or replaced.
+// and the question asked before a lesson with work not saved is closed or
+// replaced. Opening a session replaces the lesson, with nothing to undo.
 // A session is written whole through a save file or not at all; one that
 // cannot be read is said in one French message naming the file and the
 // reason, and the lesson on screen stays as it was.
@@ -10,8 +10,8 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
+#include "Lesson.h"
 #include "SessionFile.h"
 
 class QStatusBar;
@@ -21,14 +21,8 @@ class SessionCommands : public QObject {
     Q_OBJECT
 
 public:
-    // What the commands need of the window.
-    struct Hooks {
-        std::function<Session()> current;              // the lesson as it stands
-        std::function<void(const Session&)> apply;     // a session read, put in place of it
-        std::function<bool()> pointsUnsaved;           // points placed by hand since the last save
-        std::function<void()> saved;                   // the lesson as it stands is in a file
-    };
-    SessionCommands(Hooks hooks, QWidget* window, QStatusBar* messages);
+    // window: the dialogs' parent; messages: where a file written is said.
+    SessionCommands(Lesson& lesson, QWidget* window, QStatusBar* messages);
 
     // Each says in the status bar that it worked, or in an error box why
     // not; true when done.
@@ -46,7 +40,7 @@ private:
     QString askPath(bool forSaving);
     void showError(const QString& text);
 
-    Hooks hooks_;
+    Lesson& lesson_;
     QWidget* window_;
     QStatusBar* messages_;
     QString lastPath_;  // the session last saved or opened, suggested again

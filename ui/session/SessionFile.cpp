@@ -7,17 +7,25 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMetaEnum>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 namespace {
 
-const QMetaEnum& Views() {
-    static const QMetaEnum views = QMetaEnum::fromType<Lesson::View>();
-    return views;
-}
+// The views by their names in the file: the format's own words, which
+// stay when the program's names change.
+const struct {
+    LessonView view;
+    const char* name;
+} kViewNames[] = {
+    {LessonView::EarthAxes, "EarthAxes"},     {LessonView::LineOfSight, "LineOfSight"},
+    {LessonView::LongitudePlot, "LongitudePlot"}, {LessonView::NumberedPoints, "NumberedPoints"},
+    {LessonView::RealSky, "RealSky"},         {LessonView::SunFromEarth, "SunFromEarth"},
+    {LessonView::MarsNow, "MarsNow"},         {LessonView::GeoAxesNames, "GeoAxesNames"},
+    {LessonView::Epicycle, "Epicycle"},       {LessonView::Tycho, "Tycho"},
+    {LessonView::Predictions, "Predictions"},
+};
 
 // Qt writes a double in the fewest digits that read back as the same
 // double, and reads it back correctly rounded: the angles come back bit
@@ -148,7 +156,7 @@ QString FaultText(orvendel::RecordFault fault) {
 
 QPoint Place(orvendel::MarkerPos p) { return {p.Left, p.Top}; }
 
-void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
+void ReadBody(Reader& r, const QJsonObject& o, LessonData& s) {
     const QJsonObject trace = r.object(o, "trace");
     const orvendel::OrbitModel start = r.angles(trace, "start");
     const std::int64_t startDay = r.integer(trace, "startDay", 0, orvendel::kLastRecordedDay);
@@ -159,11 +167,11 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
         entries.push_back(ReadEntry(r, e));
         if (r.failed()) return;
     }
-    s.model = r.angles(o, "model");
-    s.day = r.integer(o, "day", 0, orvendel::kLastRecordedDay);
+    s.course.model = r.angles(o, "model");
+    s.course.day = r.integer(o, "day", 0, orvendel::kLastRecordedDay);
     const QJsonObject markers = r.object(o, "markers");
-    s.earthMarker = r.pair(r.field(markers, "earth"), QStringLiteral("markers.earth"), 1000);
-    s.marsMarker = r.pair(r.field(markers, "mars"), QStringLiteral("markers.mars"), 1000);
+    s.course.earthMarker = r.pair(r.field(markers, "earth"), QStringLiteral("markers.earth"), 1000);
+    s.course.marsMarker = r.pair(r.field(markers, "mars"), QStringLiteral("markers.mars"), 1000);
     const QJsonValue mode = r.field(o, "mode");
     if (!r.failed() && mode != QJsonValue("animation") && mode != QJsonValue("manuel"))
         r.fail(QCoreApplication::translate("SessionFile", "« mode » n'est ni \"animation\" ni \"manuel\""));
@@ -172,17 +180,21 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
     s.stopAtStations = r.flag(o, "stopAtStations");
     s.speed = static_cast<int>(r.integer(o, "speed", 0, kSpeeds - 1));
     s.step = static_cast<int>(r.integer(o, "step", 1, orvendel::kLongestStep));
-    s.marsWaiting = r.flag(o, "marsWaiting");
+    s.course.marsWaiting = r.flag(o, "marsWaiting");
     for (const QJsonValue& v : r.array(o, "views")) {
         bool known = false;
-        const int view = Views().keyToValue(v.toString().toLatin1().constData(), &known);
-        if (!v.isString() || !known) r.fail(QCoreApplication::translate("SessionFile", "« views » nomme une vue inconnue : %1").arg(v.toVariant().toString()));
-        s.views |= static_cast<Lesson::View>(view);
+        for (const auto& [view, name] : kViewNames) {
+            if (v.isString() && v.toString() == QLatin1String(name)) {
+                s.views |= view;
+                known = true;
+            }
+        }
+        if (!known) r.fail(QCoreApplication::translate("SessionFile", "« views » nomme une vue inconnue : %1").arg(v.toVariant().toString()));
     }
     const QJsonValue readout = r.field(o, "readout");
     if (!readout.isNull() && !readout.isUndefined()) {
         const QPoint p = r.pair(readout, QStringLiteral("readout"), orvendel::kFarthestOffset);
-        s.readout = orvendel::GeoOffset{p.x(), p.y()};
+        s.course.readout = orvendel::GeoOffset{p.x(), p.y()};
     }
     QJsonArray predictions;
     if (o.contains("predictions")) predictions = r.array(o, "predictions");
@@ -190,20 +202,20 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
 
     // What the record is worth: its entries' checks need day sums only; the
     // replay that follows is bounded by the days they allow.
-    if (const auto fault = s.trace.Restore(start, startDay, std::move(entries)); fault != orvendel::RecordFault::None)
+    if (const auto fault = s.course.trace.Restore(start, startDay, std::move(entries)); fault != orvendel::RecordFault::None)
         return r.fail(FaultText(fault));
     orvendel::OrbitModel reached;
     std::int64_t day = 0;
-    s.trace.EndState(reached, day);
-    if (day != s.day) return r.fail(QCoreApplication::translate("SessionFile", "le tracé mène au jour %1, et non au jour %2 enregistré").arg(day).arg(s.day));
-    if (reached.EarthAngle != s.model.EarthAngle || reached.MarsAngle != s.model.MarsAngle)
-        return r.fail(QCoreApplication::translate("SessionFile", "le tracé ne mène pas aux angles enregistrés pour le jour %1").arg(s.day));
-    const bool atModel = s.earthMarker == Place(s.model.EarthMarker()) && s.marsMarker == Place(s.model.MarsMarker());
-    const bool atStart = s.model.EarthAngle == 0 && s.model.MarsAngle == 0 && s.earthMarker == kEarthStart &&
-                         s.marsMarker == kMarsStart;
-    if (!atModel && !atStart) r.fail(QCoreApplication::translate("SessionFile", "« markers » ne sont pas les places des planètes au jour %1").arg(s.day));
+    s.course.trace.EndState(reached, day);
+    if (day != s.course.day) return r.fail(QCoreApplication::translate("SessionFile", "le tracé mène au jour %1, et non au jour %2 enregistré").arg(day).arg(s.course.day));
+    if (reached.EarthAngle != s.course.model.EarthAngle || reached.MarsAngle != s.course.model.MarsAngle)
+        return r.fail(QCoreApplication::translate("SessionFile", "le tracé ne mène pas aux angles enregistrés pour le jour %1").arg(s.course.day));
+    const bool atModel = s.course.earthMarker == Place(s.course.model.EarthMarker()) && s.course.marsMarker == Place(s.course.model.MarsMarker());
+    const bool atStart = s.course.model.EarthAngle == 0 && s.course.model.MarsAngle == 0 && s.course.earthMarker == kEarthStart &&
+                         s.course.marsMarker == kMarsStart;
+    if (!atModel && !atStart) r.fail(QCoreApplication::translate("SessionFile", "« markers » ne sont pas les places des planètes au jour %1").arg(s.course.day));
     // Each for a point placed or the next, in the order of the points.
-    const auto lastNumber = static_cast<std::int64_t>(s.trace.HandMarks().size()) + 1;
+    const auto lastNumber = static_cast<std::int64_t>(s.course.trace.HandMarks().size()) + 1;
     std::int64_t before = 0;
     for (const QJsonValue& v : predictions) {
         const QJsonObject p = v.toObject();
@@ -212,36 +224,36 @@ void ReadBody(Reader& r, const QJsonObject& o, Session& s) {
         const std::int64_t madeOn = r.integer(p, "day", 0, orvendel::kLastRecordedDay);
         const QPoint at = r.pair(r.field(p, "at"), QStringLiteral("predictions.at"), orvendel::kFarthestPrediction);
         if (r.failed()) return;
-        s.predictions.push_back({number, madeOn, {at.x(), at.y()}});
+        s.course.predictions.push_back({number, madeOn, {at.x(), at.y()}});
         before = number;
     }
 }
 
 }  // namespace
 
-QByteArray WriteSession(const Session& s) {
+QByteArray WriteSession(const LessonData& s) {
     QJsonArray entries;
-    for (const orvendel::TraceEntry& e : s.trace.EntryList()) entries.append(Entry(e));
+    for (const orvendel::TraceEntry& e : s.course.trace.EntryList()) entries.append(Entry(e));
     QJsonArray views;
-    for (int i = 0; i < Views().keyCount(); ++i)
-        if (s.views.testFlag(static_cast<Lesson::View>(Views().value(i)))) views.append(QString::fromLatin1(Views().key(i)));
+    for (const auto& [view, name] : kViewNames)
+        if (s.views.testFlag(view)) views.append(QString::fromLatin1(name));
     const QJsonObject o{
         {"format", QString::fromLatin1(kSessionFormat)},
         {"version", kSessionVersion},
-        {"day", qint64{s.day}},
-        {"model", Angles(s.model)},
-        {"markers", QJsonObject{{"earth", Pair(s.earthMarker.x(), s.earthMarker.y())},
-                                {"mars", Pair(s.marsMarker.x(), s.marsMarker.y())}}},
+        {"day", qint64{s.course.day}},
+        {"model", Angles(s.course.model)},
+        {"markers", QJsonObject{{"earth", Pair(s.course.earthMarker.x(), s.course.earthMarker.y())},
+                                {"mars", Pair(s.course.marsMarker.x(), s.course.marsMarker.y())}}},
         {"mode", s.animating ? "animation" : "manuel"},
         {"continuousTrace", s.continuousTrace},
         {"stopAtStations", s.stopAtStations},
         {"speed", s.speed},
         {"step", s.step},
         {"views", views},
-        {"marsWaiting", s.marsWaiting},
-        {"readout", s.readout ? QJsonValue(Pair(s.readout->dx, s.readout->dy)) : QJsonValue(QJsonValue::Null)},
-        {"predictions", Predictions(s.predictions)},
-        {"trace", QJsonObject{{"startDay", qint64{s.trace.StartDay()}}, {"start", Angles(s.trace.StartState())}, {"entries", entries}}},
+        {"marsWaiting", s.course.marsWaiting},
+        {"readout", s.course.readout ? QJsonValue(Pair(s.course.readout->dx, s.course.readout->dy)) : QJsonValue(QJsonValue::Null)},
+        {"predictions", Predictions(s.course.predictions)},
+        {"trace", QJsonObject{{"startDay", qint64{s.course.trace.StartDay()}}, {"start", Angles(s.course.trace.StartState())}, {"entries", entries}}},
     };
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
@@ -267,7 +279,7 @@ SessionRead ReadSession(const QByteArray& bytes) {
         return {{}, QCoreApplication::translate("SessionFile", "la séance vient d'une version plus récente d'Orvendel (format %1 ; celle-ci lit jusqu'au format %2)")
                         .arg(version)
                         .arg(kSessionVersion)};
-    Session s;
+    LessonData s;
     ReadBody(r, o, s);
     if (r.failed()) return {{}, r.error};
     return {std::move(s), {}};

@@ -24,43 +24,22 @@
 #include <optional>
 #include <vector>
 
-#include "Lesson.h"
+#include "LessonData.h"
 #include "orbit_model.h"
 #include "predictions.h"
 #include "trace_record.h"
-
-struct Session {
-    orvendel::TraceRecord trace;
-    orvendel::OrbitModel model;  // where the record leads
-    std::int64_t day = 0;
-    // The markers as shown: the model's places, or on day 0 before the
-    // model first moved, the window's first places.
-    QPoint earthMarker, marsMarker;
-    bool animating = false;
-    bool continuousTrace = false;
-    bool stopAtStations = false;
-    int speed = 2;  // slowest first, 0 to kSpeeds - 1
-    int step = 1;   // the manual step, 1 to 30 days
-    Lesson::Views views;
-    bool marsWaiting = false;
-    std::optional<orvendel::GeoOffset> readout;  // the distance last shown; none: the first caption
-    std::vector<orvendel::Prediction> predictions;  // the class's, oldest first
-};
 
 // The format's name and the latest version this program reads and writes.
 inline constexpr char kSessionFormat[] = "orvendel-seance";
 inline constexpr int kSessionVersion = 1;
 // Far above any lesson's file (a hundred points take some 5 kB).
 inline constexpr qint64 kSessionMaxBytes = 4 * 1024 * 1024;
-inline constexpr int kSpeeds = 5;
-// The markers' top-left corners before the model first moves.
-inline constexpr QPoint kEarthStart{296, 296};
-inline constexpr QPoint kMarsStart{328, 192};
 
-QByteArray WriteSession(const Session& session);
+// Everything but the snapshot "Copier" keeps, which is pixels of a screen.
+QByteArray WriteSession(const LessonData& lesson);
 
 struct SessionRead {
-    std::optional<Session> session;
+    std::optional<LessonData> session;
     QString error;  // French, why there is no session: "ce n'est pas une séance d'Orvendel"
 };
 SessionRead ReadSession(const QByteArray& bytes);

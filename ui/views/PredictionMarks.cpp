@@ -89,7 +89,7 @@ PredictionScene PredictionSceneOf(const Lesson& lesson, QPointF origin, const QR
     s.belowTaken = lesson.shows(Lesson::View::GeoAxesNames);
     const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
     s.checks = orvendel::CheckPredictions(lesson.predictions(), hand);
-    if (lesson.marsBlinking())
+    if (lesson.marsWaiting())
         if (const orvendel::Prediction* p = orvendel::PendingPrediction(
                 lesson.predictions(), static_cast<std::int64_t>(hand.size()) + 1, lesson.day()))
             s.pending = *p;

@@ -26,9 +26,9 @@ void TShape::setBrushClear(bool clear) {
     update();
 }
 
-QRect TShape::circleRect() const {
-    const int side = std::min(width(), height());
-    return {(width() - side) / 2, (height() - side) / 2, side, side};
+QRect TShape::CircleRect(QSize size) {
+    const int side = std::min(size.width(), size.height());
+    return {(size.width() - side) / 2, (size.height() - side) / 2, side, side};
 }
 
 // The circle is drawn once into a pixmap at the screen's pixel ratio and
@@ -40,8 +40,7 @@ QRect TShape::circleRect() const {
 void TShape::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (p.paintEngine()->type() != QPaintEngine::Raster) {
-        p.setRenderHint(QPainter::Antialiasing);  // for previews of the page; a PDF's reader smooths its own
-        drawCircle(p);
+        PaintCircle(p, rect(), brushColor_, brushClear_);
         return;
     }
     const qreal dpr = devicePixelRatioF();
@@ -50,16 +49,25 @@ void TShape::paintEvent(QPaintEvent* event) {
         cache_.setDevicePixelRatio(dpr);
         cache_.fill(Qt::transparent);
         QPainter c(&cache_);
-        drawCircle(c);
+        DrawCircle(c, size(), brushColor_, brushClear_);
     }
     for (const QRect& r : event->region()) p.drawPixmap(r, cache_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
-void TShape::drawCircle(QPainter& c) const {
+void TShape::DrawCircle(QPainter& c, QSize size, const QColor& brush, bool clear) {
     c.setPen(QPen(Qt::black, 1));
-    c.setBrush(brushClear_ ? QBrush(Qt::NoBrush) : QBrush(brushColor_));
+    c.setBrush(clear ? QBrush(Qt::NoBrush) : QBrush(brush));
     // An aliased 1 px outline of rect (x, y, s - 1, s - 1) covers s pixels.
-    c.drawEllipse(circleRect().adjusted(0, 0, -1, -1));
+    c.drawEllipse(CircleRect(size).adjusted(0, 0, -1, -1));
+}
+
+void TShape::PaintCircle(QPainter& p, const QRect& rect, const QColor& brush, bool clear) {
+    p.save();
+    p.translate(rect.topLeft());
+    // For previews of the page; a PDF's reader smooths its own.
+    if (p.paintEngine()->type() != QPaintEngine::Raster) p.setRenderHint(QPainter::Antialiasing);
+    DrawCircle(p, rect.size(), brush, clear);
+    p.restore();
 }
 
 void TShape::mousePressEvent(QMouseEvent* event) {

@@ -23,6 +23,10 @@ public:
     bool brushClear() const { return brushClear_; }
     void setBrushClear(bool clear);
 
+    // The circle of a shape of rect, as the shape draws it; smoothed on a
+    // device other than the screen's, where it stays a circle at any zoom.
+    static void PaintCircle(QPainter& p, const QRect& rect, const QColor& brush, bool clear);
+
 signals:
     // Every press, whichever button, the second press of a double click too.
     void mouseDown();
@@ -33,9 +37,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // The circle's bounding square in widget coordinates.
-    QRect circleRect() const;
-    void drawCircle(QPainter& p) const;
+    // The circle's bounding square in a shape of size.
+    static QRect CircleRect(QSize size);
+    static void DrawCircle(QPainter& p, QSize size, const QColor& brush, bool clear);
 
     QColor brushColor_{Qt::white};
     bool brushClear_ = false;
