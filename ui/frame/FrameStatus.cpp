@@ -119,13 +119,14 @@ void FrameStatus::show(const State& s, bool now) {
 // While the exercise runs: what to do next while Mars waits, else the
 // tally of the predictions checked so far.
 QString FrameStatus::predictionText(const Lesson& lesson) {
-    const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
-    const auto next = static_cast<std::int64_t>(hand.size()) + 1;
-    if (lesson.marsBlinking())
+    if (lesson.marsBlinking()) {
+        const auto next = static_cast<std::int64_t>(lesson.trace().HandMarks().size()) + 1;
         return orvendel::PendingPrediction(lesson.predictions(), next, lesson.day())
                    ? tr("Prévision notée : clic sur Mars (M)")
                    : tr("Prévoir : clic où sera le point %1").arg(next);
-    const orvendel::PredictionTally t = orvendel::TallyOf(orvendel::CheckPredictions(lesson.predictions(), hand));
+    }
+    const orvendel::PredictionTally t =
+        orvendel::TallyOf(orvendel::CheckPredictions(lesson.predictions(), lesson.trace().HandMarksWithAngles()));
     if (t.checked == 0) return {};
     // Short, for the room the bar leaves it: the view draws the whole tally.
     return tr("Prévisions : %1, écart moyen %2 millions de km").arg(t.checked).arg(QString::number(t.meanErrorMillionKm, 'f', 0));

@@ -79,6 +79,6 @@ Worksheet WorksheetOf(const Lesson& lesson, const SheetChoice& choice, QSizeF pa
     for (SheetRow& r : w.rows) r.readout.replace(QLatin1Char('.'), QString::fromStdString(w.decimalSeparator));
     w.date = UiLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     w.lessonDay = lesson.day();
-    if (w.byHand) w.predictions = orvendel::CheckPredictions(lesson.predictions(), lesson.trace().HandMarks());
+    if (w.byHand) w.predictions = orvendel::CheckPredictions(lesson.predictions(), lesson.trace().HandMarksWithAngles());
     return w;
 }
