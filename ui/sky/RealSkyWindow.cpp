@@ -329,7 +329,7 @@ void RealSkyWindow::setCursor(int day) {
 QString RealSkyWindow::cursorText() const {
     if (period_.days.empty()) return {};
     QString text = ZonedDateTimeText(at_.jdTt, universal_->isChecked());
-    if (const Constellation* c = ConstellationOf(catalogues_->atlas, at_))
+    if (const Constellation* c = ConstellationOf(catalogues_->atlas, planet_, at_.jdTt))
         text += tr(" ; constellation de %1 : %2").arg(picture_.planetName, ConstellationName(*c, picture_.englishNames));
     return text;
 }
