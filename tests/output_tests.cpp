@@ -189,7 +189,7 @@ TEST_F(OutputTest, CsvOfAManualSession) {
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "Numéro;Jour;x de la croix (pixels);y de la croix (pixels);x de Mars (millions de km);"
-                        "y de Mars (millions de km);Distance affichée (millions de km);"
+                        "y de Mars (millions de km);Distance affichée par la fenêtre (millions de km);"
                         "Angle cumulé depuis la direction du jour 0 (°);Mouvement");
     const auto number = [](QString field) { return field.replace(',', '.').toDouble(); };
     const QRegularExpression twoDecimals(QStringLiteral("^-?[0-9]+,[0-9][0-9]$"));

@@ -238,7 +238,7 @@ orvendel::CsvWords CsvWordsHere() {
     const auto u = [](const QString& t) { return t.toStdString(); };
     return {{u(OutputsText::tr("Numéro")), u(OutputsText::tr("Jour")), u(OutputsText::tr("x de la croix (pixels)")),
              u(OutputsText::tr("y de la croix (pixels)")), u(OutputsText::tr("x de Mars (millions de km)")),
-             u(OutputsText::tr("y de Mars (millions de km)")), u(OutputsText::tr("Distance affichée (millions de km)")),
+             u(OutputsText::tr("y de Mars (millions de km)")), u(OutputsText::tr("Distance affichée par la fenêtre (millions de km)")),
              u(OutputsText::tr("Angle cumulé depuis la direction du jour 0 (°)")), u(OutputsText::tr("Mouvement"))},
             u(OutputsText::tr("rétrograde")),
             u(OutputsText::tr("direct"))};
