@@ -45,7 +45,7 @@ int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), 
 // time "Z" is, up to the last year of leap seconds the library knows.
 std::string Header(bool english) {
     const std::string last = std::to_string(orvendel::real::LastUtcYear());
-    return english ? "# date and time at the zero meridian, Z: UTC from 1960 to " + last + ", UT before 1960, forecast UT after " +
+    return english ? "# date and time of the zero meridian, Z: UTC from 1960 to " + last + ", UT before 1960, predicted UT after " +
                          last + "; tab; kind\n"
                    : "# date et heure du méridien zéro, Z : UTC de 1960 à " + last + ", TU avant 1960, TU prévu après " +
                          last + " ; tabulation ; nature\n";
