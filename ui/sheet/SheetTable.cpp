@@ -116,12 +116,13 @@ double Table(PageBuilder& b, double y, const Worksheet& w) {
     return bottom + 5 * kMm;
 }
 
-double Paragraphs(PageBuilder& b, double y, const QString& title, const QStringList& items) {
+// The title, then the items numbered from first + 1.
+double Paragraphs(PageBuilder& b, double y, const QString& title, const QStringList& items, int first = 0) {
     const QRectF r = b.bounds();
     y = b.paragraph({r.left(), y}, r.width(), title, Font(11, true)).bottom() + 1.5 * kMm;
     for (int i = 0; i < items.size(); ++i) {
         const QFont body = Font(10);
-        const QString n = QStringLiteral("%1.").arg(i + 1);
+        const QString n = QStringLiteral("%1.").arg(first + i + 1);
         b.text(QRectF(QPointF(r.left(), y), PageBuilder::SizeOf(n, body)), n, body, kText, Qt::AlignLeft | Qt::AlignTop);
         y = b.paragraph({r.left() + 6 * kMm, y}, r.width() - 6 * kMm, items[i], body).bottom() + 1.8 * kMm;
     }
@@ -163,20 +164,29 @@ QStringList Answers(const Worksheet& w) {
 }
 
 // The paragraphs under y on b's page, or at the top of a page of their own
-// when they do not fit there. b is not to be used after: its page may have
-// moved.
+// when they do not fit there, going on over as many pages as they need
+// (the class's predictions of 25 points), the title again on each. b is
+// not to be used after: its page may have moved.
 void ParagraphsOrNewPage(std::vector<SheetPage>& pages, PageBuilder& b, double y, const QString& title,
                          const QStringList& items) {
-    SheetPage trial;
-    PageBuilder probe(trial, b.bounds());
-    if (Paragraphs(probe, y, title, items) <= b.bounds().bottom()) {
+    const QRectF content = b.bounds();
+    const auto fits = [&](double top, const QStringList& part) {
+        SheetPage trial;
+        PageBuilder probe(trial, content);
+        return Paragraphs(probe, top, title, part) <= content.bottom();
+    };
+    if (fits(y, items)) {
         Paragraphs(b, y, title, items);
         return;
     }
-    const QRectF content = b.bounds();
-    pages.emplace_back();
-    PageBuilder next(pages.back(), content);
-    Paragraphs(next, content.top(), title, items);
+    for (int first = 0; first < items.size();) {
+        pages.emplace_back();
+        PageBuilder next(pages.back(), content);
+        int n = static_cast<int>(items.size()) - first;
+        while (n > 1 && !fits(content.top(), items.mid(first, n))) --n;
+        Paragraphs(next, content.top(), title, items.mid(first, n), first);
+        first += n;
+    }
 }
 
 // Each prediction of the class beside the point it was for.
