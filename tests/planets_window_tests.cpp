@@ -241,8 +241,9 @@ TEST_F(PlanetsTest, NamesStayInsideTheirPanesClearOfEachOther) {
                         EXPECT_TRUE(pane.contains(n.box)) << "day " << day;
                         for (const PlanetsNamed& other : named) {
                             EXPECT_FALSE(n.box.intersects(other.disc)) << "day " << day << ": " << n.name.toStdString();
-                            if (&other != &n && !other.name.isEmpty())
+                            if (&other != &n && !other.name.isEmpty()) {
                                 EXPECT_FALSE(n.box.intersects(other.box)) << "day " << day << ": " << n.name.toStdString();
+                            }
                         }
                     }
                 // The heliocentric Earth and planet, then the geocentric

@@ -61,21 +61,16 @@ QString StarName(const std::string& catalogue) {
 // Stars brighter than this are named on the chart.
 constexpr double kNamedMagnitude = 1.5;
 
-// How far a label's box is from its mark, and the line from the mark's
-// edge (radius r) to the box, drawn when the box is farther than
-// kLabelNear, so that a label put out of a crowd still reads as the
-// mark's.
-double Reach(const QRectF& box, QPointF mark) {
-    const QPointF edge(std::clamp(mark.x(), box.left(), box.right()), std::clamp(mark.y(), box.top(), box.bottom()));
-    return QLineF(mark, edge).length();
-}
+// The line from a mark's edge (radius r) to its label's box, drawn when the
+// box is farther than kLabelNear, so that a label put out of a crowd still
+// reads as the mark's; whether it was drawn.
 bool Leader(QPainter& p, const QRectF& box, QPointF mark, double r, const QColor& colour) {
     const QPointF edge(std::clamp(mark.x(), box.left(), box.right()), std::clamp(mark.y(), box.top(), box.bottom()));
     const QLineF line(mark, edge);
     if (line.length() <= kLabelNear) return false;
     p.save();
     QColor c = colour;
-    c.setAlphaF(0.8);
+    c.setAlphaF(0.8f);
     p.setPen(QPen(c, 1));
     p.drawLine(mark + (edge - mark) * (r / line.length()), edge);
     p.restore();
