@@ -13,7 +13,7 @@ orvendel_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libswe-dev swe-basic-data liberfa-dev libxcb1-dev
-  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libgif-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # What the tests and benchmarks need on top.

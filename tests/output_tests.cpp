@@ -278,6 +278,24 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     EXPECT_NE(why, "");
     EXPECT_EQ(Read(Path("plein/zone.png")), earlier);
     EXPECT_EQ(QDir(Path("plein")).entryList(QDir::Files | QDir::Hidden), QStringList{"zone.png"});
+    // Full to the last block: a CSV small enough to wait in the file's
+    // buffer until the end, where its write fails.
+    {
+        QFile f(Path("plein/points.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+        f.close();
+        QFile filler(Path("plein/rempli"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    EXPECT_NE(ExportPointsCsv(form->OutputScene(), Path("plein/points.csv")), "");
+    EXPECT_EQ(Read(Path("plein/points.csv")), earlier);
+    EXPECT_EQ(QDir(Path("plein")).entryList(QDir::Files | QDir::Hidden), (QStringList{"points.csv", "rempli", "zone.png"}));
+    QFile::remove(Path("plein/rempli"));
+    QFile::remove(Path("plein/points.csv"));
 
     // Read-only: nothing can be made there.
     Mount ro(Path("lecture"), "size=16k");

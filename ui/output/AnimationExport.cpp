@@ -73,7 +73,7 @@ AnimationOutcome ExportAnimation(const QString& path, const AnimationChoice& cho
     using Status = AnimationOutcome::Status;
     const int frames = FrameCount(choice);
     if (frames <= 0 || frames > kMostAnimationFrames)
-        return {Status::Failed, AnimationExportText::tr("l'animation doit durer de une image à dix minutes")};
+        return {Status::Failed, AnimationExportText::tr("l'animation doit durer d'une image à dix minutes")};
     AnimationSpec spec{choice.format, choice.size, kAnimationFramesPerSecond, {}};
     QImage picture;
     if (choice.format == AnimationFormat::Gif) {

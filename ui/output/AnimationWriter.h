@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// An animation written to a file picture by picture, by FFmpeg's libraries:
-// an animated GIF (any slide program), an MP4 in H.264 (slide programs and
-// phones) or a WebM in VP9 (browsers). Every picture is shown for one
+// An animation written to a file picture by picture: an MP4 in H.264 (slide
+// programs and phones) or a WebM in VP9 (browsers) by FFmpeg's libraries,
+// an animated GIF (any slide program) by giflib. Every picture is shown for one
 // frame's time at a steady rate; a picture that is the same QImage as the
 // one before (the same cacheKey) is shown once more without being read
 // again, which a GIF keeps as one picture shown longer.
@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 #include "GifPalette.h"
@@ -59,4 +60,6 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    std::int64_t frames_ = 0;
+    qint64 lastKey_ = 0;  // the last picture's cacheKey
 };
