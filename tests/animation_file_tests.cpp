@@ -410,7 +410,7 @@ TEST_F(AnimationFileTest, CommandsExportOffTheWindowsThread) {
     EXPECT_EQ(job->framesDone(), 13);
     job->showProgress();
     EXPECT_EQ(progress->value(), 13);
-    EXPECT_EQ(progress->labelText(), "Image 13 sur 31");
+    EXPECT_EQ(progress->labelText(), "boucle.mp4\nImage 13 sur 31");
     EXPECT_TRUE(progress->findChild<QPushButton*>()->text() == "Annuler");
     gate.release();
     ASSERT_TRUE(finished.wait(30000));
@@ -429,6 +429,15 @@ TEST_F(AnimationFileTest, CommandsExportOffTheWindowsThread) {
     EXPECT_EQ(window.statusBar()->currentMessage(), "Exportation de l'animation annulée : aucun fichier écrit");
     EXPECT_FALSE(QFile::exists(Path("annule.mp4")));
     EXPECT_EQ(Files(), QStringList{"boucle.mp4"});
+
+    // The job gone (the window closed) while the painter waits: the export
+    // stops, and nothing is written.
+    job = commands.exportAnimation(c, waiting, Path("ferme.mp4"));
+    reached.acquire();
+    gate.release();
+    delete job;
+    EXPECT_EQ(Files(), QStringList{"boucle.mp4"});
+    EXPECT_EQ(commands.animationJob(), nullptr);
 
     // A failure: one error box naming the file and the reason.
     job = commands.exportAnimation(c, Painter(c), Path("nulle-part/a.mp4"));

@@ -266,12 +266,14 @@
         <translation>Cancelling…</translation>
     </message>
     <message>
-        <source>Image %1 sur %2</source>
-        <translation>Picture %1 of %2</translation>
-    </message>
-    <message>
         <source>l&apos;animation doit durer d&apos;une image à dix minutes</source>
         <translation>the animation must last from one picture to ten minutes</translation>
+    </message>
+    <message>
+        <source>%1
+Image %2 sur %3</source>
+        <translation>%1
+Picture %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -323,10 +325,6 @@
     <message>
         <source>le codeur %1 manque à cette installation</source>
         <translation>the encoder %1 is missing from this installation</translation>
-    </message>
-    <message>
-        <source>le format %1 manque à cette installation</source>
-        <translation>the format %1 is missing from this installation</translation>
     </message>
 </context>
 <context>

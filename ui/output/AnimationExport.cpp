@@ -3,6 +3,7 @@
 #include "AnimationExport.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QThread>
@@ -112,6 +113,8 @@ AnimationExportJob::AnimationExportJob(const QString& path, const AnimationChoic
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
     progress_->setWindowModality(Qt::NonModal);
+    // Wide enough for its title and the file's name.
+    progress_->setMinimumWidth(std::max(360, progress_->fontMetrics().horizontalAdvance(progress_->windowTitle()) + 160));
     connect(progress_, &QProgressDialog::canceled, this, &AnimationExportJob::cancel);
     showProgress();
     progress_->show();
@@ -152,7 +155,7 @@ void AnimationExportJob::cancel() {
 void AnimationExportJob::showProgress() {
     if (!progress_ || shared_->cancelled) return;
     const int n = framesDone();
-    progress_->setLabelText(AnimationExportText::tr("Image %1 sur %2").arg(n).arg(frames_));
+    progress_->setLabelText(AnimationExportText::tr("%1\nImage %2 sur %3").arg(QFileInfo(path_).fileName()).arg(n).arg(frames_));
     progress_->setValue(n);
 }
 
@@ -161,8 +164,10 @@ void AnimationExportJob::done() {
     thread_->wait();
     delete thread_;
     thread_ = nullptr;
-    progress_->hide();
-    progress_->deleteLater();
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
     progress_ = nullptr;
     // A cancel that comes once the last picture is encoded is too late:
     // the file is written then, and said so.

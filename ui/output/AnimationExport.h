@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QSize>
 #include <QString>
 #include <atomic>
@@ -19,7 +21,6 @@
 #include "AnimationWriter.h"
 
 class QPainter;
-class QProgressDialog;
 class QThread;
 class QTimer;
 class QWidget;
@@ -89,6 +90,7 @@ public:
     const QString& path() const { return path_; }
     int frameCount() const { return frames_; }
     int framesDone() const;
+    // The progress dialog while the export runs; gone once it has ended.
     QProgressDialog* progress() const { return progress_; }
 
 public slots:
@@ -113,6 +115,7 @@ private:
     int frames_;
     std::shared_ptr<Shared> shared_;
     QThread* thread_ = nullptr;
-    QProgressDialog* progress_ = nullptr;
+    // Over the window, which may close it first when it closes itself.
+    QPointer<QProgressDialog> progress_;
     QTimer* timer_ = nullptr;
 };
