@@ -34,6 +34,7 @@
 #include "GifPalette.h"
 #include "Lesson.h"
 #include "ProjectionFrames.h"
+#include "lesson_values.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -42,20 +43,6 @@ extern "C" {
 }
 
 namespace {
-
-// The lesson the painter copies: day 0, the line of sight on, as a class sees it.
-struct LessonValues {
-    orvendel::OrbitModel model;
-    std::int64_t day = 0;
-    orvendel::TraceRecord trace;
-    std::vector<orvendel::Prediction> predictions;
-    Lesson lesson{model, day, trace, predictions, nullptr};
-    LessonValues() {
-        Lesson::Shown shown;
-        shown.views = Lesson::View::LineOfSight;
-        lesson.publish(shown, Lesson::Pace::Now);
-    }
-};
 
 double CpuSeconds(int who) {
     rusage u{};
@@ -72,21 +59,13 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-QImage Picture(const FramePainter& painter, QSize size, std::int64_t day) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    painter(p, size, day);
-    return img;
-}
-
 // The choice's frames as PNG files 0000.png, 0001.png… in folder.
 void WritePngs(const AnimationChoice& c, const FramePainter& painter, const QString& folder) {
     QImage picture;
     std::int64_t painted = -1;
     for (int i = 0; i < FrameCount(c); ++i) {
         const std::int64_t day = DayOfFrame(c, i);
-        if (day != painted) picture = Picture(painter, c.size, day);
+        if (day != painted) picture = FramePicture(painter, c.size, day);
         painted = day;
         picture.save(QStringLiteral("%1/%2.png").arg(folder).arg(i, 4, 10, QLatin1Char('0')));
     }
@@ -162,7 +141,7 @@ qint64 FfmpegGifSize(const AnimationChoice& c, const FramePainter& painter, cons
         auto* colours = reinterpret_cast<std::uint32_t*>(frame->data[1]);
         std::fill(colours, colours + 256, 0u);  // 255 and the unused ones transparent
         std::copy(palette.colours().begin(), palette.colours().end(), colours);
-        palette.map(Picture(painter, c.size, day), 0, c.size.height() - 1, frame->data[0], frame->linesize[0]);
+        palette.map(FramePicture(painter, c.size, day), 0, c.size.height() - 1, frame->data[0], frame->linesize[0]);
         frame->pts = last = i;
         send(frame);
     }
@@ -228,7 +207,7 @@ void GifSizes(AnimationChoice g, const std::function<FramePainter()>& painter, c
     std::printf("  giflib (the export): %lld bytes (%.1f s)\n", QFileInfo(dir.filePath("export.gif")).size(), e.wall);
     // The palette the export takes: nine pictures spread over the span.
     std::vector<QImage> samples;
-    for (int i = 0; i < 9; ++i) samples.push_back(Picture(painter(), g.size, DayOfFrame(g, (FrameCount(g) - 1) * i / 8)));
+    for (int i = 0; i < 9; ++i) samples.push_back(FramePicture(painter(), g.size, DayOfFrame(g, (FrameCount(g) - 1) * i / 8)));
     const GifPalette palette = GifPalette::Of(samples);
     std::printf("  FFmpeg's GIF encoder, the same palette and pictures: %lld bytes\n",
                 FfmpegGifSize(g, painter(), palette, dir.filePath("ffmpeg.gif")));

@@ -33,6 +33,7 @@
 #include "AnimationExport.h"
 #include "GifPalette.h"
 #include "Lesson.h"
+#include "lesson_values.h"
 #include "OutputCommands.h"
 #include "ProjectionFrames.h"
 #include "sky.h"
@@ -134,28 +135,6 @@ double Psnr(const QImage& a, const QImage& b) {
         }
     const double mse = sum / (3.0 * a.width() * a.height());
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
-// A lesson for the painter to copy: day 0, the line of sight on.
-struct LessonValues {
-    orvendel::OrbitModel model;
-    std::int64_t day = 0;
-    orvendel::TraceRecord trace;
-    std::vector<orvendel::Prediction> predictions;
-    Lesson lesson{model, day, trace, predictions, nullptr};
-    LessonValues() {
-        Lesson::Shown shown;
-        shown.views = Lesson::View::LineOfSight;
-        lesson.publish(shown, Lesson::Pace::Now);
-    }
-};
-
-QImage Picture(const FramePainter& painter, QSize size, std::int64_t day) {
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    painter(p, size, day);
-    return img;
 }
 
 class AnimationFileTest : public ::testing::Test {
@@ -289,8 +268,8 @@ TEST_F(AnimationFileTest, FilesHoldWhatWasAsked) {
         EXPECT_EQ(d.size, choice.size);
         ASSERT_EQ(static_cast<int>(d.pictures.size()), c.pictures);
         EXPECT_NEAR(d.seconds, 31 / 25.0, 0.001);
-        const QImage first = Picture(Painter(choice), choice.size, 700);
-        const QImage last = Picture(Painter(choice), choice.size, 712);
+        const QImage first = FramePicture(Painter(choice), choice.size, 700);
+        const QImage last = FramePicture(Painter(choice), choice.size, 712);
         if (c.format != AnimationFormat::Gif) {
             EXPECT_GT(Psnr(d.pictures.front(), first), 35);
             EXPECT_GT(Psnr(d.pictures.back(), last), 35);
@@ -482,10 +461,10 @@ TEST_F(AnimationFileTest, ProjectionPainterRunsItsOwnCopy) {
     const QSize size(320, 180);
     const ProjectionFramePainter fresh = ProjectionFrames(values.lesson, 700, 0);
     const ProjectionFramePainter used = ProjectionFrames(values.lesson, 700, 0);
-    Picture(used, size, 760);
-    EXPECT_TRUE(Picture(used, size, 720) == Picture(fresh, size, 720));
+    FramePicture(used, size, 760);
+    EXPECT_TRUE(FramePicture(used, size, 720) == FramePicture(fresh, size, 720));
     EXPECT_EQ(values.day, 0);  // the lesson's own values untouched
-    EXPECT_FALSE(Picture(ProjectionFrames(values.lesson, 700, 10), size, 720) == Picture(fresh, size, 720));
+    EXPECT_FALSE(FramePicture(ProjectionFrames(values.lesson, 700, 10), size, 720) == FramePicture(fresh, size, 720));
 }
 
 }  // namespace

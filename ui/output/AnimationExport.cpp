@@ -28,16 +28,16 @@ constexpr int kPaletteSamples = 9;
 // How often the progress dialog is brought up to date.
 constexpr int kProgressMs = 100;
 
-QImage Paint(const FramePainter& painter, QSize size, std::int64_t day, QImage& picture) {
-    if (picture.size() != size) picture = QImage(size, QImage::Format_RGB32);
+}  // namespace
+
+QImage FramePicture(const FramePainter& painter, QSize size, std::int64_t day) {
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter p(&picture);
     painter(p, size, day);
     p.end();
     return picture;
 }
-
-}  // namespace
 
 int FrameCount(const AnimationChoice& c) {
     if (c.toDay < c.fromDay || c.daysPerSecond <= 0) return 0;
@@ -76,23 +76,22 @@ AnimationOutcome ExportAnimation(const QString& path, const AnimationChoice& cho
     if (frames <= 0 || frames > kMostAnimationFrames)
         return {Status::Failed, AnimationExportText::tr("l'animation doit durer d'une image à dix minutes")};
     AnimationSpec spec{choice.format, choice.size, kAnimationFramesPerSecond, {}};
-    QImage picture;
     if (choice.format == AnimationFormat::Gif) {
         std::vector<QImage> samples;
         for (int i = 0; i < kPaletteSamples; ++i) {
             const int frame = frames == 1 ? 0 : static_cast<int>(static_cast<std::int64_t>(frames - 1) * i / (kPaletteSamples - 1));
-            samples.push_back(Paint(painter, choice.size, DayOfFrame(choice, frame), picture).copy());
+            samples.push_back(FramePicture(painter, choice.size, DayOfFrame(choice, frame)));
         }
         spec.palette = GifPalette::Of(samples);
-        picture = QImage();
     }
     AnimationWriter writer(path, spec);
     if (!writer.error().isEmpty()) return {Status::Failed, writer.error()};
+    QImage picture;
     std::int64_t painted = -1;
     for (int i = 0; i < frames; ++i) {
         const std::int64_t day = DayOfFrame(choice, i);
         // A day shown for several pictures is painted once: the same picture, shown again.
-        if (day != painted) Paint(painter, choice.size, day, picture);
+        if (day != painted) picture = FramePicture(painter, choice.size, day);
         painted = day;
         if (!writer.add(picture)) return {Status::Failed, writer.error()};
         if (goOn && !goOn(i + 1)) return {Status::Cancelled, {}};

@@ -8,6 +8,7 @@
 // that the window stays free; the file is written whole or not at all.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -64,6 +65,10 @@ AnimationChoice DefaultAnimationChoice(std::int64_t today, int pointStep);
 // come first, whose colours the file keeps, and then the days start again
 // from the first.
 using FramePainter = std::function<void(QPainter& p, QSize size, std::int64_t day)>;
+
+// The picture of day as the export paints it: a white picture of size
+// pixels, painter's drawing on it.
+QImage FramePicture(const FramePainter& painter, QSize size, std::int64_t day);
 
 struct AnimationOutcome {
     enum class Status { Written, Cancelled, Failed };
