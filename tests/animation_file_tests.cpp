@@ -324,6 +324,10 @@ TEST_F(AnimationFileTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     const AnimationChoice mp4 = Small(AnimationFormat::Mp4);
     EXPECT_EQ(ExportAnimation(Path("nulle-part/a.mp4"), mp4, Painter(mp4)).error,
               "le dossier « " + Path("nulle-part") + " » n'existe pas");
+    AnimationChoice odd = mp4;  // 4:2:0 video takes even sizes only
+    odd.size = {427, 240};
+    EXPECT_EQ(ExportAnimation(Path("impair.mp4"), odd, Painter(odd)).error, "la taille ou la cadence de l'animation ne convient pas");
+    EXPECT_TRUE(Files().isEmpty());
     QDir(dir.path()).mkdir("dossier.mp4");
     EXPECT_EQ(ExportAnimation(Path("dossier.mp4"), mp4, Painter(mp4)).error, "c'est le nom d'un dossier");
 

@@ -217,6 +217,7 @@ private:
         codec_->framerate = {spec_.framesPerSecond, 1};
         codec_->sample_aspect_ratio = {1, 1};
         codec_->gop_size = 2 * spec_.framesPerSecond;
+        codec_->thread_count = 0;  // as many as the processors: libavcodec's default is one
         codec_->color_primaries = AVCOL_PRI_BT709;
         codec_->color_trc = AVCOL_TRC_BT709;
         codec_->colorspace = AVCOL_SPC_BT709;
