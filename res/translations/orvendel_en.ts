@@ -165,6 +165,169 @@
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>GIF animé (tout diaporama)</source>
+        <translation>Animated GIF (any slide program)</translation>
+    </message>
+    <message>
+        <source>MP4, H.264 (PowerPoint, Impress, téléphones)</source>
+        <translation>MP4, H.264 (PowerPoint, Impress, phones)</translation>
+    </message>
+    <message>
+        <source>WebM, VP9 (navigateurs, ENT)</source>
+        <translation>WebM, VP9 (browsers, school networks)</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Format :</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Taille :</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>&amp;Premier jour :</source>
+        <translation>F&amp;irst day:</translation>
+    </message>
+    <message>
+        <source>&amp;Dernier jour :</source>
+        <translation>&amp;Last day:</translation>
+    </message>
+    <message>
+        <source> jours par seconde</source>
+        <translation> days a second</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse :</source>
+        <translation>S&amp;peed:</translation>
+    </message>
+    <message>
+        <source>&amp;Continu : une croix chaque jour</source>
+        <translation>&amp;Continuous: a cross every day</translation>
+    </message>
+    <message>
+        <source>P&amp;oint par point, tous les</source>
+        <translation>P&amp;oint by point, every</translation>
+    </message>
+    <message>
+        <source> jours</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Jours entre deux points</source>
+        <translation>Days between two points</translation>
+    </message>
+    <message>
+        <source>Tracé :</source>
+        <translation>Trace:</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le dernier jour doit venir après le premier.</source>
+        <translation>The last day must come after the first.</translation>
+    </message>
+    <message>
+        <source>Durée : %1 s, %2 images</source>
+        <translation>Duration: %1 s, %2 pictures</translation>
+    </message>
+    <message>
+        <source>Durée : %1 s, plus que les dix minutes permises</source>
+        <translation>Duration: %1 s, more than the ten minutes allowed</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Annulation…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>l&apos;animation doit durer d&apos;une image à dix minutes</source>
+        <translation>the animation must last from one picture to ten minutes</translation>
+    </message>
+    <message>
+        <source>%1
+Image %2 sur %3</source>
+        <translation>%1
+Picture %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWriter</name>
+    <message>
+        <source>l&apos;animation n&apos;a aucune image</source>
+        <translation>the animation has no picture</translation>
+    </message>
+    <message>
+        <source>le codage de l&apos;animation a échoué (%1)</source>
+        <translation>encoding the animation failed (%1)</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » n&apos;existe pas</source>
+        <translation>the folder &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>c&apos;est le nom d&apos;un dossier</source>
+        <translation>that is the name of a folder</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » est en lecture seule</source>
+        <translation>the folder &quot;%1&quot; is read-only</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>le fichier ne peut pas être créé</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu remplacer l&apos;ancien</source>
+        <translation>the file could not replace the old one</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture du fichier a échoué</source>
+        <translation>writing the file failed</translation>
+    </message>
+    <message>
+        <source>la taille ou la cadence de l&apos;animation ne convient pas</source>
+        <translation>the animation&apos;s size or frame rate does not suit</translation>
+    </message>
+    <message>
+        <source>le GIF n&apos;a pas de couleurs</source>
+        <translation>the GIF has no colours</translation>
+    </message>
+    <message>
+        <source>le codeur %1 manque à cette installation</source>
+        <translation>the encoder %1 is missing from this installation</translation>
+    </message>
+</context>
+<context>
     <name>AreaOverlays</name>
     <message>
         <source>Ligne de visée, vue héliocentrique</source>
@@ -1408,6 +1571,34 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>Fiche</source>
         <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Animation GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Vidéo MP4 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Vidéo WebM (*.webm)</source>
+        <translation>WebM video (*.webm)</translation>
+    </message>
+    <message>
+        <source>animation-mars-jours-%1-%2</source>
+        <translation>animation-mars-days-%1-%2</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Exportation de l&apos;animation annulée : aucun fichier écrit</source>
+        <translation>Animation export cancelled: no file written</translation>
+    </message>
+    <message>
+        <source>Animation enregistrée : %1</source>
+        <translation>Animation saved: %1</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,10 @@ struct OutputsText {
 QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!write(file)) {
+    // What is still in the file's buffer is written here, and its failure
+    // seen: Qt 6.4's commit() writes it too, but puts the file in place even
+    // when that fails (a disk full to its last block), leaving it empty.
+    if (!write(file) || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return why.isEmpty() || why == QStringLiteral("Unknown error") ? OutputsText::tr("écriture impossible") : why;
