@@ -24,7 +24,7 @@ const char* const kQtOptionsWithValue[] = {"platform", "display", "style"};
 QString Help() {
     return CliText::tr("Utilisation : orvendel [options] [SEANCE.orvendel]\n"
         "\n"
-        "Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :\n"
+        "Montre pourquoi Mars, vu de la Terre, semble par moments reculer dans le ciel :\n"
         "les orbites de la Terre et de Mars autour du Soleil, et la position de Mars\n"
         "vue depuis la Terre, qui trace les boucles de la rétrogradation.\n"
         "Avec un fichier de séance, la fenêtre s'ouvre sur la leçon qu'il contient.\n"
@@ -38,15 +38,17 @@ QString Help() {
         "  --evenements --ciel-reel DEBUT FIN [--planete NOM]\n"
         "                    affiche les événements réels de Mars, ou de la planète\n"
         "                    NOM, entre ces deux dates (AAAA-MM-JJ, de 1900 à 2100),\n"
-        "                    un par ligne : date et heure du méridien zéro (UTC ; TU\n"
-        "                    avant 1960, TU prévu après la dernière année connue des\n"
-        "                    secondes intercalaires), tabulation, nature ; pour\n"
+        "                    après une ligne de commentaire (#), un par ligne : date\n"
+        "                    et heure du méridien zéro (UTC ; TU avant 1960, TU prévu\n"
+        "                    après la dernière année connue des secondes\n"
+        "                    intercalaires), tabulation, nature ; pour\n"
         "                    mercure et venus, conjonction-inferieure,\n"
         "                    conjonction-superieure, elongation-maximale-est et\n"
         "                    elongation-maximale-ouest au lieu d'opposition et\n"
         "                    conjonction\n"
-        "  --planete NOM     mercure, venus, mars (par défaut), jupiter ou saturne ;\n"
-        "                    ces noms restent en français quelle que soit la langue\n"
+        "  --planete NOM     mercure, venus, mars (par défaut), jupiter ou saturne, en\n"
+        "                    majuscules ou minuscules, avec ou sans accents ; ces noms\n"
+        "                    restent en français quelle que soit la langue\n"
         "  -platform NOM     module d'affichage de Qt (xcb, wayland, offscreen…)\n"
         "  -display AFFICH.  affichage X11 à utiliser, par exemple :0\n"
         "\n"
@@ -66,7 +68,8 @@ std::string EventLines(std::int64_t n) {
 }
 
 // The planets' names on the command line: French, in any language, so that
-// a script reads the same everywhere.
+// a script reads the same everywhere; in any case, with or without accents
+// ("Vénus", "venus", "SATURNE").
 struct PlanetName {
     const char* name;
     orvendel::real::Planet planet;
@@ -76,6 +79,14 @@ constexpr PlanetName kPlanetNames[] = {
     {"mars", orvendel::real::Planet::Mars},       {"jupiter", orvendel::real::Planet::Jupiter},
     {"saturne", orvendel::real::Planet::Saturn},
 };
+
+// A name as the table has it: lower case, its accents taken off.
+QString Folded(const QString& name) {
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) folded += c;
+    return folded.toLower();
+}
 
 // Why a date of the command line cannot be used, in the user's language.
 std::string DateFaultText(const orvendel::real::TtOrError& t, const QString& iso) {
@@ -121,7 +132,11 @@ std::string RealEventLines(orvendel::real::Planet planet, const QStringList& day
         code = 1;
         return {};
     }
-    std::string out;
+    // A line of comment first, for the reader: which universal time "Z" is.
+    std::string out = CliText::tr("# date et heure du méridien zéro, Z : UTC de 1960 à %1, TU avant 1960, TU prévu "
+                                  "après %1 ; tabulation ; nature\n")
+                          .arg(orvendel::real::LastUtcYear())
+                          .toStdString();
     for (const auto& e : orvendel::real::EventsBetween(planet, from.jd, to.jd + 1.0))  // FIN's whole day
         out.append(orvendel::real::UtcMinuteText(e.jdTt)).append("\t").append(orvendel::EventKindName(e.kind)).append("\n");
     return out;
@@ -168,7 +183,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         c.openWindow = false;
         const QString name = p.isSet(planet) ? p.value(planet) : QStringLiteral("mars");
         const auto known = std::find_if(std::begin(kPlanetNames), std::end(kPlanetNames),
-                                        [&](const PlanetName& n) { return name == QLatin1String(n.name); });
+                                        [&](const PlanetName& n) { return Folded(name) == QLatin1String(n.name); });
         if (known == std::end(kPlanetNames)) {
             QStringList names;
             for (const PlanetName& n : kPlanetNames) names << QLatin1String(n.name);
@@ -224,12 +239,19 @@ std::string DisplayFailureLine(const QStringList& arguments) {
         name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     else
         name = p.isSet(display) ? p.value(display) : qEnvironmentVariable("DISPLAY");
+    // Qt's own message, above this line, says what went wrong with the
+    // module: not found, or found but unable to connect.
     const QString line =
         name.isEmpty()
             ? CliText::tr("orvendel : aucun affichage graphique (DISPLAY n'est pas défini) ; "
                              "lancez Orvendel depuis une session graphique.\n")
-            : CliText::tr("orvendel : impossible d'ouvrir l'affichage « %1 » ; "
+        : plugin.isEmpty()
+            ? CliText::tr("orvendel : impossible d'ouvrir l'affichage « %1 » ; "
                              "vérifiez que la session graphique est ouverte et accessible.\n")
-                  .arg(name);
+                  .arg(name)
+            : CliText::tr("orvendel : impossible d'ouvrir l'affichage « %1 » avec le module « %2 » de Qt ; "
+                             "vérifiez que la session graphique est ouverte et accessible, et que ce module est "
+                             "installé.\n")
+                  .arg(name, plugin);
     return line.toStdString();
 }

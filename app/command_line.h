@@ -19,5 +19,6 @@ struct CommandLine {
 // arguments: the program's own, the program name first.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// The one French line that says a display could not be opened, naming it.
+// The French line that says a display could not be opened, naming it and
+// the platform module asked for, if any: it follows Qt's own message.
 std::string DisplayFailureLine(const QStringList& arguments);

@@ -18,17 +18,26 @@
 namespace {
 
 // While the display is being opened, Qt's messages wait here: when it cannot
-// be opened Qt ends the process with a fatal message, and the user gets one
-// French line instead of Qt's advice to reinstall.
+// be opened Qt ends the process with a fatal message, and the user gets
+// Qt's own diagnostic (which module, what failed, the modules there are)
+// and then one French line, instead of Qt's advice to reinstall.
+struct HeldMessage {
+    QtMsgType type;
+    QString message;
+    QString line;  // as Qt would print it, its category first ("qt.qpa.plugin: ...")
+};
 const std::string* g_displayFailure = nullptr;
-std::vector<std::pair<QtMsgType, QString>>* g_held = nullptr;
+std::vector<HeldMessage>* g_held = nullptr;
 
-void HoldWhileOpeningDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void HoldWhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
+        for (const HeldMessage& held : *g_held) std::fprintf(stderr, "%s\n", held.line.toLocal8Bit().constData());
+        const qsizetype available = message.indexOf(QLatin1String("Available platform plugins"));
+        if (available >= 0) std::fprintf(stderr, "%s\n", message.mid(available).trimmed().toLocal8Bit().constData());
         std::fputs(g_displayFailure->c_str(), stderr);
         std::_Exit(1);
     }
-    g_held->emplace_back(type, message);
+    g_held->push_back({type, message, qFormatLogMessage(type, context, message)});
 }
 
 void Print(const std::string& text, FILE* to) {
@@ -64,13 +73,13 @@ int main(int argc, char* argv[]) {
     // server together.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 
-    std::vector<std::pair<QtMsgType, QString>> held;
+    std::vector<HeldMessage> held;
     g_displayFailure = &displayFailure;
     g_held = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpeningDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    for (const auto& [type, message] : held) qt_message_output(type, QMessageLogContext(), message);
+    for (const HeldMessage& m : held) qt_message_output(m.type, QMessageLogContext(), m.message);
 
     InstallTranslations(QLocale());
 

@@ -170,9 +170,8 @@ const Constellation* ConstellationAt(const Boundaries& boundaries, double ra, do
     return nullptr;
 }
 
-const Constellation* ConstellationOfMars(const Boundaries& boundaries, double jdTt) {
-    const Apparent mars = Mars(jdTt);
-    const Equatorial b1875 = B1875FromEclipticOfDate(mars.longitude, mars.latitude, jdTt);
+const Constellation* ConstellationOf(const Boundaries& boundaries, Planet planet, double jdTt) {
+    const Equatorial b1875 = AstrometricB1875(planet, jdTt);
     return ConstellationAt(boundaries, b1875.ra, b1875.dec);
 }
 

@@ -69,8 +69,12 @@ Boundaries ParseBoundaries(std::string_view csv, std::vector<Constellation> cons
 // upper one. Any ra is taken modulo 360; nullptr for a dec off the sphere.
 const Constellation* ConstellationAt(const Boundaries& boundaries, double raB1875Deg, double decB1875Deg);
 
-// Where Mars is seen from Earth at jdTt, its place carried to B1875.0; the
-// ephemeris must answer (see Unavailable()).
-const Constellation* ConstellationOfMars(const Boundaries& boundaries, double jdTt);
+// The constellation planet is seen in from Earth at jdTt, from its
+// astrometric place (AstrometricB1875); the ephemeris must answer (see
+// Unavailable()).
+const Constellation* ConstellationOf(const Boundaries& boundaries, Planet planet, double jdTt);
+inline const Constellation* ConstellationOfMars(const Boundaries& boundaries, double jdTt) {
+    return ConstellationOf(boundaries, Planet::Mars, jdTt);
+}
 
 }  // namespace orvendel::real

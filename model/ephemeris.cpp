@@ -197,13 +197,15 @@ TtOrError DayStart(const std::string& iso) {
 // ---------------------------------------------------------------------------
 // Right ascension and declination of B1875.0.
 //
-// The places rotated here are the apparent ones Mars() gives: the rotation
-// carries the frame, not the place, so the annual aberration (up to 20.5")
-// and the light's deflection by the Sun stay in, where the boundaries are
-// drawn for mean places; so does the small difference between the old
+// The rotations carry the frame, not the place: a place of the ecliptic of
+// date carried to B1875.0 keeps what it holds, so the chart's apparent path
+// and the boundaries drawn on it agree as the eye sees them. The
+// constellation a planet is in is looked up from its astrometric place,
+// since the boundaries are drawn for mean places: the apparent one is up to
+// 20.5" off by the annual aberration, which on 1 September 2018 put Mars in
+// Capricornus for the half hour before it left Sagittarius. The old
 // catalogue frame of B1875.0 and the one the IAU 2006 precession is reckoned
-// from (under an arcsecond). Mars covers 20" in under an hour away from its
-// stations, and the program names the constellation of a day.
+// from differ by under an arcsecond.
 
 namespace orvendel::real {
 
@@ -245,6 +247,18 @@ Equatorial B1875FromEclipticOfDate(double lonDeg, double latDeg, double jdTt) {
     eraS2c(lonDeg * kDegree, latDeg * kDegree, v);
     Rotation rot = EclipticOfDateToB1875(jdTt);
     eraRxp(rot.r, v, w);
+    eraC2s(w, &ra, &dec);
+    return {eraAnp(ra) / kDegree, dec / kDegree};
+}
+
+Equatorial AstrometricB1875(Planet planet, double jdTt) {
+    double x[6] = {}, v[3], w[3], toB1875[3][3], ra, dec;
+    Compute(jdTt, Body(planet), SEFLG_ASTROMETRIC | SEFLG_EQUATORIAL | SEFLG_ICRS | SEFLG_J2000 | SEFLG_NONUT | SEFLG_XYZ, x);
+    v[0] = x[0];
+    v[1] = x[1];
+    v[2] = x[2];
+    eraPmat06(kMjdZero, kB1875 - kMjdZero, toB1875);
+    eraRxp(toB1875, v, w);
     eraC2s(w, &ra, &dec);
     return {eraAnp(ra) / kDegree, dec / kDegree};
 }

@@ -140,5 +140,11 @@ struct Ecliptic {
 // latitude) to the mean equator and equinox of B1875.0, and back.
 Equatorial B1875FromEclipticOfDate(double lonDeg, double latDeg, double jdTt);
 Ecliptic EclipticOfDateFromB1875(const Equatorial& b1875, double jdTt);
+// Where planet is seen from Earth at jdTt, as the boundaries are drawn: its
+// astrometric place (light time allowed for, but not the aberration nor the
+// Sun's deflection of the light, which the apparent place holds: up to 20"
+// where Mars can cross a boundary in under an hour), carried from the
+// celestial reference frame to the mean equator and equinox of B1875.0.
+Equatorial AstrometricB1875(Planet planet, double jdTt);
 
 }  // namespace orvendel::real

@@ -27,7 +27,7 @@ std::string Fixed2(double v, std::string_view decimalSeparator) {
 const CsvWords& FrenchCsvWords() {
     static const CsvWords words{{"Numéro", "Jour", "x de la croix (pixels)", "y de la croix (pixels)",
                                  "x de Mars (millions de km)", "y de Mars (millions de km)",
-                                 "Distance affichée (millions de km)", "Angle cumulé depuis la direction du jour 0 (°)",
+                                 "Distance affichée par la fenêtre (millions de km)", "Angle cumulé depuis la direction du jour 0 (°)",
                                  "Mouvement"},
                                 "rétrograde",
                                 "direct"};

@@ -6,7 +6,9 @@
 // - the cross's place in pixels, and Mars' exact place seen from Earth in
 //   millions of km, each as x to the right and y upwards, as the axes are
 //   drawn, so that a scatter plot of either pair is the screen's picture;
-// - the distance the readout shows;
+// - the distance the window's readout shows, from the markers as placed
+//   (whole pixels) with its factor 1.025, named so: it differs from the
+//   exact distance of the two columns before it;
 // - the angle turned through since the direction of day 0, without jumps
 //   of 360 degrees, growing with direct motion: the angle of the row's
 //   exact x and y, atan2(-y, x), modulo 360 (the planets turn clockwise on

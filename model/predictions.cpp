@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "points_csv.h"
+#include "sky.h"
 
 namespace orvendel {
 
@@ -24,6 +25,17 @@ double Turn(double a, double b) {
 
 bool OnEarth(GeoOffset o) { return o.dx == 0 && o.dy == 0; }
 
+// Whether Mars' direction from Earth turned as the planets do from one
+// mark to the next, from the model's angles on their days: near an
+// opposition it moves a quarter of a pixel a day, less than the markers'
+// rounding to whole pixels, so their offsets cannot tell.
+bool WentForward(const TraceMark& before, const TraceMark& after) {
+    const double turn = std::remainder(ApparentLongitudeDeg(after.earthAngle, after.marsAngle) -
+                                           ApparentLongitudeDeg(before.earthAngle, before.marsAngle),
+                                       360.0);
+    return turn > 0;
+}
+
 }  // namespace
 
 std::vector<PredictionCheck> CheckPredictions(const std::vector<Prediction>& predictions,
@@ -40,9 +52,12 @@ std::vector<PredictionCheck> CheckPredictions(const std::vector<Prediction>& pre
         if (!OnEarth(p.offset) && !OnEarth(point.offset))
             c.errorDegrees = std::abs(Turn(Direction(p.offset), Direction(point.offset))) * 180 / std::numbers::pi;
         if (p.number >= 2) {
-            const GeoOffset before = hand[static_cast<std::size_t>(p.number - 2)].offset;
-            if (!OnEarth(before) && !OnEarth(p.offset)) c.predictedForward = Turn(Direction(p.offset), Direction(before)) > 0;
-            if (!OnEarth(before) && !OnEarth(point.offset)) c.wentForward = Turn(Direction(point.offset), Direction(before)) > 0;
+            const TraceMark& before = hand[static_cast<std::size_t>(p.number - 2)];
+            // The class pressed against the cross it saw: the press is
+            // judged against the point before as drawn.
+            if (!OnEarth(before.offset) && !OnEarth(p.offset))
+                c.predictedForward = Turn(Direction(p.offset), Direction(before.offset)) > 0;
+            c.wentForward = WentForward(before, point);
         }
         checks.push_back(c);
     }

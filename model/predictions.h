@@ -35,14 +35,16 @@ struct PredictionCheck {
     GeoOffset placed;          // the point's offset
     double errorMillionKm;     // from the prediction to the point
     double errorDegrees;       // between their directions seen from Earth, 0 to 180
-    // Against the point before it, when there is one and it is not on
-    // Earth: the motion the class expected (direct: the direction from
-    // Earth turning as the planets do) and the one Mars made.
+    // Against the point before it, when there is one: the motion the class
+    // expected (direct: the direction from Earth turning as the planets
+    // do), from the press and the cross before as drawn, unless either is
+    // on Earth; and the one Mars made, from the model's angles.
     std::optional<bool> predictedForward, wentForward;
 };
 
 // Each prediction whose point has been placed on its day, oldest first;
-// hand: the points placed by hand, as TraceRecord::HandMarks gives them.
+// hand: the points placed by hand with their angles, as
+// TraceRecord::HandMarksWithAngles gives them.
 std::vector<PredictionCheck> CheckPredictions(const std::vector<Prediction>& predictions,
                                               const std::vector<TraceMark>& hand);
 

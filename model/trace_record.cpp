@@ -61,6 +61,25 @@ std::vector<TraceMark> TraceRecord::HandMarks() const {
     return marks;
 }
 
+std::vector<TraceMark> TraceRecord::HandMarksWithAngles() const {
+    std::vector<TraceMark> marks;
+    std::size_t last = entries_.size();
+    while (last > 0 && entries_[last - 1].step != 0) --last;
+    OrbitModel model = start_;
+    for (std::size_t i = 0; i < last; ++i) {
+        const TraceEntry& e = entries_[i];
+        if (e.step < 0) {
+            model = OrbitModel{};
+        } else if (e.step == 0) {
+            marks.push_back({static_cast<std::int64_t>(marks.size()) + 1, e.count, e.offset, model.EarthAngle,
+                             model.MarsAngle, true});
+        } else {
+            for (std::int64_t n = 0; n < e.count; ++n) model.AdvanceDays(e.step);
+        }
+    }
+    return marks;
+}
+
 void TraceRecord::Replay(const std::function<bool(const TraceMark&)>& visit) const {
     TraceCursor c;
     Begin(c);

@@ -129,6 +129,9 @@ public:
     // The marks placed by hand, oldest first, without a replay (their
     // angles are left 0).
     std::vector<TraceMark> HandMarks() const;
+    // The same with the model's angles on their days, bit for bit as a
+    // replay gives them: the advances are walked up to the last of them.
+    std::vector<TraceMark> HandMarksWithAngles() const;
 
 private:
     OrbitModel start_;

@@ -13,6 +13,7 @@ orvendel_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libswe-dev swe-basic-data liberfa-dev libxcb1-dev
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libgif-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # What the tests and benchmarks need on top.
@@ -22,8 +23,9 @@ orvendel_test_packages=(
   desktop-file-utils appstream dpkg-dev file shared-mime-info poppler-utils
   clang libclang-rt-14-dev
 )
-# What the benchmarks' report uses to tell where the time goes.
-orvendel_bench_packages=(xtrace linux-perf)
+# What the benchmarks' report uses to tell where the time goes, and the
+# ffmpeg command the animation's export is measured against.
+orvendel_bench_packages=(xtrace linux-perf ffmpeg)
 
 # Runs a command as root, through sudo when we are not root already.
 as_root() {

@@ -34,8 +34,8 @@ std::string At(const Boundaries& b, double ra, double dec) {
     return c ? c->abbreviation : "(none)";
 }
 
-double Tt(int y, int m, int d) {
-    const TtOrError t = TtFromUtc({y, m, d, 0, 0, 0});
+double Tt(int y, int m, int d, int hour = 0, int minute = 0) {
+    const TtOrError t = TtFromUtc({y, m, d, hour, minute, 0});
     EXPECT_TRUE(t.ok()) << t.error;
     return t.jd;
 }
@@ -217,8 +217,7 @@ protected:
 // 4.1.4 (Debian's python3-ephem, its own boundary table):
 //   m = ephem.Mars('2018/8/20'); ephem.constellation(m)
 //   ephem.Equatorial(m, epoch=ephem.Date(2405889.258550475 - 2415020))
-// PyEphem's place is astrometric, without the aberration of up to 20.5" the
-// apparent place keeps: within 0.01 degree.
+// PyEphem's place is astrometric, as the program's: within 0.001 degree.
 TEST_F(MarsConstellation, AgreesWithPyEphem) {
     const struct {
         const char* name;
@@ -251,9 +250,31 @@ TEST_F(MarsConstellation, AgreesWithPyEphem) {
         const Constellation* found = ConstellationOfMars(Sky(), t);
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->abbreviation, c.abbreviation);
-        const Apparent mars = Mars(t);
-        const Equatorial e = B1875FromEclipticOfDate(mars.longitude, mars.latitude, t);
-        EXPECT_LT(Separation(e.ra, e.dec, c.ra, c.dec), 0.01);
+        const Equatorial e = AstrometricB1875(Planet::Mars, t);
+        EXPECT_LT(Separation(e.ra, e.dec, c.ra, c.dec), 0.001);
+    }
+}
+
+// Mars crossed back from Sagittarius into Capricornus on 1 September 2018
+// between 10:19 and 10:34 UT (PyEphem 4.1.4 and the almanac, from the
+// astrometric place): the apparent place, 20" off by the aberration, has
+// it in Capricornus half an hour early. The boundary is drawn for mean
+// places, so the astrometric one decides.
+TEST_F(MarsConstellation, TheMeanPlaceDecidesAtABoundary) {
+    const struct {
+        const char* name;
+        int hour, minute;
+        const char* abbreviation;
+    } cases[] = {
+        {"09:30 UT, still in Sagittarius", 9, 30, "Sgr"},
+        {"10:00 UT, still in Sagittarius", 10, 0, "Sgr"},
+        {"11:00 UT, in Capricornus", 11, 0, "Cap"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Constellation* found = ConstellationOfMars(Sky(), Tt(2018, 9, 1, c.hour, c.minute));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->abbreviation, c.abbreviation);
     }
 }
 

@@ -98,11 +98,11 @@ TEST_F(NavigationTest, PausesAtEachStation) {
     for (int i = 0; i < 100 && form->Animating(); ++i) form->Timer1Timer();
     EXPECT_FALSE(form->Animating());
     EXPECT_EQ(form->Day(), 37);
-    EXPECT_EQ(form->statusBar()->currentMessage(), "Jour 37 : station, Mars s'arrête puis repart vers l'avant");
+    EXPECT_EQ(form->statusBar()->currentMessage(), "Jour 37 : station, Mars semble s'arrêter puis repartir vers l'avant");
     form->BitBtn1Click();
     for (int i = 0; i < 1000 && form->Animating(); ++i) form->Timer1Timer();
     EXPECT_EQ(form->Day(), 743);
-    EXPECT_EQ(form->statusBar()->currentMessage(), "Jour 743 : station, Mars s'arrête puis se met à reculer");
+    EXPECT_EQ(form->statusBar()->currentMessage(), "Jour 743 : station, Mars semble s'arrêter puis se mettre à reculer");
     A().StopAtStations->trigger();
     form->BitBtn1Click();
     for (int i = 0; i < 100; ++i) form->Timer1Timer();

@@ -29,7 +29,6 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include "LongitudePlot.h"
@@ -39,6 +38,7 @@
 #include "Outputs.h"
 #include "TImage.h"
 #include "readout.h"
+#include "tmpfs_mount.h"
 #include "window_fixture.h"
 
 namespace {
@@ -189,7 +189,7 @@ TEST_F(OutputTest, CsvOfAManualSession) {
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "Numéro;Jour;x de la croix (pixels);y de la croix (pixels);x de Mars (millions de km);"
-                        "y de Mars (millions de km);Distance affichée (millions de km);"
+                        "y de Mars (millions de km);Distance affichée par la fenêtre (millions de km);"
                         "Angle cumulé depuis la direction du jour 0 (°);Mouvement");
     const auto number = [](QString field) { return field.replace(',', '.').toDouble(); };
     const QRegularExpression twoDecimals(QStringLiteral("^-?[0-9]+,[0-9][0-9]$"));
@@ -254,23 +254,6 @@ TEST_F(OutputTest, ContinuousTraceIsKeptAsARunAndComesBackWhole) {
 
 // Failures on a real file system. The read-only and the full file systems
 // are small tmpfs mounts, which need root; elsewhere those cases skip.
-class Mount {
-public:
-    Mount(const QString& where, const char* options) : where_(where) {
-        QDir().mkpath(where);
-        ok_ = ::mount("tmpfs", where.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
-    }
-    ~Mount() {
-        if (ok_) ::umount(where_.toLocal8Bit().constData());
-    }
-    bool ok() const { return ok_; }
-    void remountReadOnly() { ok_ = ok_ && ::mount("tmpfs", where_.toLocal8Bit().constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
-
-private:
-    QString where_;
-    bool ok_ = false;
-};
-
 TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     ManualSession();
     const std::int64_t marks = form->Trace().MarkCount();
@@ -295,6 +278,24 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     EXPECT_NE(why, "");
     EXPECT_EQ(Read(Path("plein/zone.png")), earlier);
     EXPECT_EQ(QDir(Path("plein")).entryList(QDir::Files | QDir::Hidden), QStringList{"zone.png"});
+    // Full to the last block: a CSV small enough to wait in the file's
+    // buffer until the end, where its write fails.
+    {
+        QFile f(Path("plein/points.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(earlier);
+        f.close();
+        QFile filler(Path("plein/rempli"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    EXPECT_NE(ExportPointsCsv(form->OutputScene(), Path("plein/points.csv")), "");
+    EXPECT_EQ(Read(Path("plein/points.csv")), earlier);
+    EXPECT_EQ(QDir(Path("plein")).entryList(QDir::Files | QDir::Hidden), (QStringList{"points.csv", "rempli", "zone.png"}));
+    QFile::remove(Path("plein/rempli"));
+    QFile::remove(Path("plein/points.csv"));
 
     // Read-only: nothing can be made there.
     Mount ro(Path("lecture"), "size=16k");

@@ -167,9 +167,13 @@ TEST_F(PlanetsTest, TheDayFitsItsFieldAfterALongRun) {
     EXPECT_LE(day->fontMetrics().horizontalAdvance(day->text()), day->width() - 4);
 }
 
-// An inner planet goes back by the Sun, where it cannot be seen: the views
-// say so while it is retrograde, and only an inner planet's.
-TEST_F(PlanetsTest, InnerPlanetsRetrogradeIsSaidTooNearTheSun) {
+// A planet within 10 degrees of the Sun is lost in its light: the
+// geocentric view says so then, and only then. Venus' elongation changes
+// by 1.6 degrees a day round inferior conjunction (day 0), and is 29
+// degrees at its stations, 21 days either side; Mercury's stations are 11
+// days from it, 19 degrees out; Jupiter's conjunction is half its 399-day
+// period after its opposition (the model's closed forms, planet_model.h).
+TEST_F(PlanetsTest, APlanetIsSaidLostInTheSunsLightOnlyNearIt) {
     PlanetsWindow* w = Open();
     const struct {
         const char* name;
@@ -177,15 +181,22 @@ TEST_F(PlanetsTest, InnerPlanetsRetrogradeIsSaidTooNearTheSun) {
         bool hidden;
     } cases[] = {
         {"Venus at inferior conjunction", kVenus, 0, true},
+        {"Venus 5 days on, 8 degrees out", kVenus, 5, true},
+        {"Venus 8 days on, 13 degrees out: retrograde, seen", kVenus, 8, false},
+        {"Venus at its station", kVenus, 21, false},
         {"Venus 100 days on, direct", kVenus, 100, false},
         {"Mercury at inferior conjunction", kMercury, 0, true},
+        {"Mercury at its station: seen in twilight", kMercury, 11, false},
         {"Jupiter at opposition: seen all night", kJupiter, 0, false},
+        {"Jupiter at conjunction", kJupiter, 199, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         w->setPlanet(c.planet);
         w->advanceDays(c.day);
-        EXPECT_EQ(HiddenBySunText(w->picture()).contains("trop près du Soleil"), c.hidden);
+        const QString text = HiddenBySunText(w->picture());
+        EXPECT_EQ(text.contains("du Soleil : difficile ou impossible à voir"), c.hidden) << text.toStdString();
+        EXPECT_EQ(std::abs(w->model().ElongationDeg(c.day)) < kGlareDeg, c.hidden);
     }
 }
 
@@ -207,25 +218,45 @@ TEST_F(PlanetsTest, EveryPlanetFitsItsViews) {
     }
 }
 
-// Each marker's name stays whole inside its pane, whatever the day: where
-// the planet runs near the pane's edge the name goes to its other side.
-TEST_F(PlanetsTest, NamesStayInsideTheirPanes) {
+// Each marker's name stays whole inside its pane and never covers a disc
+// or another name, whatever the day of a whole synodic period, in the
+// window as it opens and in a smaller one: where the planet passes between
+// the Sun and Earth, or close by Earth, a name goes to another side.
+TEST_F(PlanetsTest, NamesStayInsideTheirPanesClearOfEachOther) {
     PlanetsWindow* w = Open();
-    const PlanetsPanes panes = PlanetsPanesOf(QRectF(0, 0, 700, 520));
-    for (int planet = kMercury; planet <= kSaturn; ++planet) {
-        SCOPED_TRACE(planet);
-        w->setPlanet(planet);
-        PlanetsPicture pic = w->picture();
-        const double period = static_cast<double>(w->model().Cycle().period);
-        for (double day = 0; day < 2 * period; day += period / 40) {
-            pic.day = day;
-            const PlanetsMoving m = PlanetsMovingParts(panes, pic);
-            // The heliocentric Earth and planet, then the geocentric planet,
-            // each a disc then its name; the text's box has 3 px of margin.
-            ASSERT_EQ(m.things.size(), 6u);
-            for (std::size_t i = 0; i < 6; ++i) {
-                const QRectF pane = i < 4 ? panes.helio : panes.geo;
-                EXPECT_TRUE(pane.adjusted(-3, -3, 3, 3).contains(QRectF(m.things[i]))) << "day " << day << ", part " << i;
+    for (const QRectF area : {QRectF(w->view()->rect()), QRectF(0, 0, 560, 420)}) {
+        SCOPED_TRACE(area.width());
+        const PlanetsPanes panes = PlanetsPanesOf(area);
+        for (int planet = kMercury; planet <= kSaturn; ++planet) {
+            SCOPED_TRACE(planet);
+            w->setPlanet(planet);
+            PlanetsPicture pic = w->picture();
+            const double period = static_cast<double>(w->model().Cycle().period);
+            for (double day = 0; day < period; day += period / 500) {
+                pic.day = day;
+                for (const auto& [pane, named] : {std::pair{panes.helio, PlanetsHelioNames(panes.helio, pic)},
+                                                   std::pair{panes.geo, PlanetsGeoNames(panes.geo, pic)}})
+                    for (const PlanetsNamed& n : named) {
+                        if (n.name.isEmpty()) continue;
+                        EXPECT_TRUE(pane.contains(n.box)) << "day " << day;
+                        for (const PlanetsNamed& other : named) {
+                            EXPECT_FALSE(n.box.intersects(other.disc)) << "day " << day << ": " << n.name.toStdString();
+                            if (&other != &n && !other.name.isEmpty()) {
+                                EXPECT_FALSE(n.box.intersects(other.box)) << "day " << day << ": " << n.name.toStdString();
+                            }
+                        }
+                    }
+                // The heliocentric Earth and planet, then the geocentric
+                // planet, each a disc then its name, as the repaints have them.
+                const PlanetsMoving m = PlanetsMovingParts(panes, pic);
+                ASSERT_EQ(m.things.size(), 6u);
+                for (std::size_t i = 0; i < 6; ++i) {
+                    const QRectF pane = i < 4 ? panes.helio : panes.geo;
+                    EXPECT_TRUE(pane.adjusted(-3, -3, 3, 3).contains(QRectF(m.things[i]))) << "day " << day << ", part " << i;
+                }
+                if (!m.warningText.isEmpty()) {
+                    EXPECT_TRUE(panes.geo.contains(QRectF(m.warning))) << "day " << day;
+                }
             }
         }
     }

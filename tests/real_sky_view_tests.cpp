@@ -140,6 +140,89 @@ TEST_F(RealSkyTest, EveryChartHasOneScaleAndLabelsThatNeverTouch) {
     EXPECT_GT(img.pixelColor((mars + QPointF(9, 0)).toPoint()).green(), 200);
 }
 
+// In crowded loops (Mars in 2097 and 2033, Venus in 2026), and where the
+// path leaves the chart, each label that names a mark (an event's disc, a
+// dated dot, a star, the edge the path leaves by) stands within 48 px of
+// it, and beyond 8 px has a line back to it; labels side by side keep
+// 7 px apart, so that two never read as one phrase.
+TEST_F(RealSkyTest, EveryLabelIsWithinReachOfItsMark) {
+    RealSkyWindow* w = OpenSky();
+    const QRectF area(0, 0, 980, 330);
+    const struct {
+        const char* name;
+        Planet planet;
+        int year;  // the preset of that year; 0: 260 days from the date
+        QDate from;
+        bool leaves;  // the path leaves the chart
+    } cases[] = {
+        {"Mars 2097", Planet::Mars, 2097, {}, false},
+        {"Mars 2033", Planet::Mars, 2033, {}, false},
+        {"Venus 2026", Planet::Venus, 2026, {}, false},
+        {"Mars from 1 June 2024", Planet::Mars, 0, QDate(2024, 6, 1), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->setPlanet(c.planet);
+        if (c.year != 0)
+            ShowOpposition(w, c.year);
+        else
+            w->showFrom(c.from);
+        QImage img(area.size().toSize(), QImage::Format_RGB32);
+        QPainter p(&img);
+        const std::vector<PlacedLabel> labels = PaintSkyPath(p, area, w->picture());
+        int marked = 0, leaders = 0;
+        bool leaves = false;
+        for (const PlacedLabel& label : labels) {
+            leaves |= label.text.startsWith(QStringLiteral("sort du cadre le "));
+            if (std::isnan(label.mark.x())) continue;
+            ++marked;
+            const QPointF edge(std::clamp(label.mark.x(), label.rect.left(), label.rect.right()),
+                               std::clamp(label.mark.y(), label.rect.top(), label.rect.bottom()));
+            const double reach = QLineF(label.mark, edge).length();
+            EXPECT_LE(reach, kLabelReach) << label.text.toStdString();
+            EXPECT_EQ(label.leader, reach > kLabelNear) << label.text.toStdString() << " " << reach;
+            leaders += label.leader;
+        }
+        EXPECT_GE(marked, 10);
+        EXPECT_EQ(leaves, c.leaves);
+        for (std::size_t a = 0; a < labels.size(); ++a)
+            for (std::size_t b = 0; b < a; ++b) {
+                const QRectF& x = labels[a].rect;
+                const QRectF& y = labels[b].rect;
+                if (x.bottom() <= y.top() || y.bottom() <= x.top()) continue;  // one above the other
+                EXPECT_GE(std::max(x.left() - y.right(), y.left() - x.right()), 7)
+                    << labels[a].text.toStdString() << " / " << labels[b].text.toStdString();
+            }
+    }
+    w->setPlanet(Planet::Mars);
+}
+
+// The span's length in the longitude plot stays clear of the cursor's
+// line: centred while the cursor is away, beside it where it would cross.
+TEST(RealSkyLongitude, TheSpansLengthStaysClearOfTheCursor) {
+    const QRectF plot(40, 20, 500, 150);
+    const double width = 50;
+    // Expected left edges by hand: the box 4 px clear of the line.
+    const struct {
+        const char* name;
+        QRectF shade;
+        double cursor, left;
+    } cases[] = {
+        {"away: centred", QRectF(200, 20, 100, 150), 100, 225},
+        {"in the middle: on its left", QRectF(200, 20, 100, 150), 250, 196},
+        {"right of the middle: on its left", QRectF(200, 20, 100, 150), 270, 216},
+        {"left of the middle: on its right", QRectF(200, 20, 100, 150), 230, 234},
+        {"by the plot's edge: inside the plot", QRectF(510, 20, 30, 150), 100, 488},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF box = SpanLabelBox(c.shade, c.cursor, plot, width);
+        EXPECT_DOUBLE_EQ(box.left(), c.left);
+        EXPECT_TRUE(c.cursor < box.left() || c.cursor > box.right());
+        EXPECT_TRUE(plot.contains(box));
+    }
+}
+
 // Lines are clipped by the chart itself, since an SVG keeps no clip:
 // expected ends worked out by hand on the rectangle (0, 0) to (100, 50).
 TEST(ClipLineTest, KeepsThePartInsideTheRectangle) {
@@ -233,6 +316,9 @@ TEST_F(RealSkyTest, TimesAreLocalWithTheirZoneNamed) {
         {"1942: winter", Day(1942, 1, 15), "TU+2"},
         {"2018: summer time", Day(2018, 7, 27, 5, 13), "UTC+2"},
         {"2025: winter", Day(2025, 1, 16, 2, 39), "UTC+1"},
+        // Past the last year of known leap seconds the clock gives the TU
+        // forecast, and the offset is counted from it, as the UT beside it.
+        {"2099: summer time, TU forecast", Day(2099, 10, 18, 8, 8), "TU+2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +327,12 @@ TEST_F(RealSkyTest, TimesAreLocalWithTheirZoneNamed) {
     EXPECT_EQ(ZoneName(), "heure de Paris");
     EXPECT_EQ(RealSkyWindow::LocalDateTime(Day(2025, 1, 16) + (2 * 60 + 38.6) / 1440.0), "16 janvier 2025, 3 h 39");
     EXPECT_EQ(ZonedDateTimeText(Day(2025, 1, 16, 2, 39), true), "16 janvier 2025, 3 h 39 (heure de Paris, UTC+1) ; 2 h 39 UTC");
-    EXPECT_TRUE(ZonedDateTimeText(Day(2099, 10, 18, 8, 8), true).endsWith("TU (prévision)"));
+    EXPECT_TRUE(ZonedDateTimeText(Day(2099, 10, 18, 8, 8), true).endsWith("(heure de Paris, TU+2) ; 8 h 08 TU (prévision)"))
+        << ZonedDateTimeText(Day(2099, 10, 18, 8, 8), true).toStdString();
+    // The first of a month is "1er" in French.
+    EXPECT_EQ(DayText(QDate(2025, 4, 1), QStringLiteral("d MMM")), "1er avr.");
+    EXPECT_EQ(DayText(QDate(2025, 4, 1), QStringLiteral("d MMMM yyyy")), "1er avril 2025");
+    EXPECT_EQ(DayText(QDate(2025, 4, 2), QStringLiteral("d MMM")), "2 avr.");
     EXPECT_TRUE(ZonedDateTimeText(Day(1901, 2, 22, 23, 55), true).endsWith("; 22 février, 23 h 55 TU"));
     // A machine on universal time: the scale alone, not "(UTC, UTC)".
     const QByteArray zone = qgetenv("TZ");

@@ -240,12 +240,91 @@ TEST(LongitudePlot, LabelsNeverOverlap) {
         }
         EXPECT_GE(angles.size(), 3);
     }
-    // At day 5 the first span is shaded from the clear: five days of it.
-    const LongitudePlotData start{0, 5, {}};
-    bool five = false;
-    for (const PlotLabel& p : LabelLongitudePlot(area, LayoutLongitudePlot(area, start), start, PixelFont(11)))
-        five |= p.text == QStringLiteral("5 jours");
-    EXPECT_TRUE(five);
+}
+
+// A retrograde span is labelled with its whole length, and where the
+// plot's edge or the run's end cuts it, with the part shown: the model's
+// span is 73.98 days, day 0 its middle (36.99 days in), the next one from
+// day 742.89 to 816.87 (sky.cpp's closed forms).
+TEST(LongitudePlot, SpansSayTheirWholeLength) {
+    const QRectF area(0, 0, 720, 400);
+    const struct {
+        const char* name;
+        LongitudePlotData data;
+        const char* label;
+    } cases[] = {
+        {"day 5: cut by the clear and the run's end", {0, 5, {}}, "5 j visibles sur 74"},
+        {"day 37: the first half, cut by day 0", {0, 37, {}}, "37 j visibles sur 74"},
+        {"day 780: the run's end in the span", {700, 780, {}}, "37 j visibles sur 74"},
+        {"day 840: the whole span", {700, 840, {}}, "74 jours"},
+        {"cleared on day 780: the second half", {780, 840, {}}, "37 j visibles sur 74"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList spans;
+        for (const PlotLabel& p : LabelLongitudePlot(area, LayoutLongitudePlot(area, c.data), c.data, PixelFont(11)))
+            if (p.text.contains(QStringLiteral(" j")) || p.text.endsWith(QStringLiteral("jours"))) spans << p.text;
+        EXPECT_EQ(spans, QStringList{QString::fromUtf8(c.label)});
+    }
+    EXPECT_EQ(SpanLengthText(73.98, 73.98), "74 jours");
+    EXPECT_EQ(SpanLengthText(11.2, 73.98), "11 j visibles sur 74");
+}
+
+// The plot shows what the lesson holds whatever the order of its days:
+// cleared on day 750, then back to day 700 and points placed on days 700,
+// 710 and 720, it runs from day 700; points placed after the day reached
+// stay on it.
+TEST(LongitudePlot, ShowsTheMarksWhateverTheOrderOfTheirDays) {
+    const auto fresh = [](std::int64_t clearDay) {
+        orvendel::OrbitModel m;
+        for (std::int64_t i = 0; i < clearDay; ++i) m.AdvanceDays(1);
+        orvendel::TraceRecord r;
+        r.Start(m, clearDay);
+        return r;
+    };
+    const auto plotOf = [](const orvendel::TraceRecord& r, const std::int64_t& day) {
+        const orvendel::OrbitModel model;
+        const std::vector<orvendel::Prediction> predictions;
+        const Lesson lesson(model, day, r, predictions, nullptr);
+        return PlotDataOf(lesson);
+    };
+    const auto to = [](orvendel::TraceRecord& r, std::int64_t& day, std::int64_t target) {
+        if (target < day) {
+            r.Rewound();
+            day = 0;
+        }
+        for (; day < target; ++day) r.Advanced(1, false);
+    };
+    {
+        orvendel::TraceRecord r = fresh(750);
+        std::int64_t day = 750;
+        for (const std::int64_t point : {700, 710, 720}) {
+            to(r, day, point);
+            ASSERT_TRUE(r.MarkedByHand(day, {0, 0}));
+        }
+        const LongitudePlotData d = plotOf(r, day);
+        EXPECT_EQ(d.from, 700);
+        EXPECT_EQ(d.day, 720);
+        EXPECT_EQ(d.points, (std::vector<std::int64_t>{700, 710, 720}));
+        const LongitudePlotLayout l = LayoutLongitudePlot(QRectF(0, 0, 720, 400), d);
+        EXPECT_LE(l.firstDay, 700);
+        EXPECT_GE(l.lastDay, 720);
+    }
+    {
+        // Points on days 800 and 820, then back to day 760: the curve runs on to 820.
+        orvendel::TraceRecord r = fresh(780);
+        std::int64_t day = 780;
+        for (const std::int64_t point : {800, 820}) {
+            to(r, day, point);
+            ASSERT_TRUE(r.MarkedByHand(day, {0, 0}));
+        }
+        to(r, day, 760);
+        const LongitudePlotData d = plotOf(r, day);
+        EXPECT_EQ(d.from, 760);
+        EXPECT_EQ(d.day, 760);
+        EXPECT_EQ(d.reach, 820);
+        EXPECT_GE(LayoutLongitudePlot(QRectF(0, 0, 720, 400), d).lastDay, 820);
+    }
 }
 
 class RepaintTest : public WindowTest {

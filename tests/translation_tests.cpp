@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStatusBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -133,6 +135,52 @@ TEST(Translation, EnglishLeavesNoFrenchText) {
     // The readout keeps the model's digits and says its unit in English.
     EXPECT_TRUE(english->Label4->text().endsWith(" million km")) << english->Label4->text().toStdString();
     EXPECT_EQ(english->BitBtn2->text(), "Copy");
+    InstallTranslations(QLocale(QLocale::French, QLocale::France));
+}
+
+// A station's message shows whole in the window as it opens, 908 pixels
+// wide, in French and in English: while it lasts the least needed fields
+// leave it room (QStatusBar writes it from 6 pixels in to 2 short of the
+// first field shown), and they come back after it. It is in the fields'
+// face, not a larger one.
+TEST(Translation, AStationsMessageShowsWholeInBothLanguages) {
+    const struct {
+        const char* name;
+        QLocale locale;
+    } cases[] = {{"French", QLocale(QLocale::French, QLocale::France)},
+                 {"English", QLocale(QLocale::English, QLocale::UnitedKingdom)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallTranslations(c.locale);
+        const auto window = Window();
+        TForm1& form = *window;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_EQ(form.width(), 908);
+        QStatusBar* bar = form.statusBar();
+        const FrameStatus& status = form.Status();
+        EXPECT_EQ(bar->font().pixelSize(), status.dayField()->font().pixelSize());
+        form.Actions().StopAtStations->trigger();
+        for (const std::int64_t station : {37, 743}) {
+            SCOPED_TRACE(station);
+            if (!form.Animating()) form.BitBtn1Click();
+            for (int i = 0; i < 1000 && form.Animating(); ++i) form.Timer1Timer();
+            ASSERT_EQ(form.Day, station);
+            const QString message = bar->currentMessage();
+            ASSERT_FALSE(message.isEmpty());
+            QCoreApplication::processEvents();
+            int firstField = bar->width();
+            for (const StatusField* f : {status.dayField(), status.motionField(), status.nextEventField(),
+                                         status.modeField(), status.speedField()})
+                if (f->isVisible()) firstField = std::min(firstField, f->x());
+            EXPECT_GE(firstField - 2 - 6, bar->fontMetrics().horizontalAdvance(message)) << message.toStdString();
+            EXPECT_TRUE(status.dayField()->isVisible() && status.motionField()->isVisible());
+        }
+        bar->clearMessage();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(status.speedField()->isVisible() && status.nextEventField()->isVisible() &&
+                    status.modeField()->isVisible());
+    }
     InstallTranslations(QLocale(QLocale::French, QLocale::France));
 }
 

@@ -196,6 +196,37 @@ TEST_F(WorldSystemsTest, PredictionsGoIntoTheSessionTheProjectionAndTheAnswerKey
     EXPECT_TRUE(listed);
 }
 
+// Points placed every day through a whole retrograde (days 740 to 820,
+// stations on 742.9 and 816.9), each predicted forward of the one before:
+// the answer key keeps the 25 points round the opposition (768 to 792)
+// and the predictions of those only, every one saying Mars went back, as
+// the model's angles have it, and all on the paper, over as many pages as
+// they take.
+TEST_F(WorldSystemsTest, TheAnswerKeyJudgesEveryDayOfARetrograde) {
+    A().Predict->trigger();
+    form->GoToDay(740);
+    A().PlaceMars->trigger();
+    for (int day = 741; day <= 820; ++day) {
+        A().NextPoint->trigger();
+        const orvendel::GeoOffset o = MarkerOffset();
+        PressGeo({o.dx - 2, o.dy + 4});  // down and to the left: forward, the planets turning clockwise here
+        A().PlaceMars->trigger();
+    }
+    ASSERT_EQ(form->Predictions.size(), 80u);
+    const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->Document(), {SheetKind::AnswerKey, SheetSource::HandPoints, 10}));
+    QStringList lines;
+    for (const SheetPage& page : pages)
+        for (const SheetItem& item : page.items)
+            if (item.text.startsWith("Point ")) {
+                lines << item.text;
+                // Inside the page's margins, clear of its footer.
+                EXPECT_LE(item.box.bottom(), kA4Points.height() - kSheetMargin) << item.text.toStdString();
+            }
+    ASSERT_EQ(lines.size(), 25);
+    EXPECT_TRUE(lines.front().startsWith("Point 29 (jour 768)")) << lines.front().toStdString();
+    for (const QString& line : lines) EXPECT_TRUE(line.endsWith("prévu en avant, mais Mars a reculé.")) << line.toStdString();
+}
+
 // Session files that name predictions out of order, or for a point not
 // yet reachable, are refused with a reason.
 TEST_F(WorldSystemsTest, ASessionChecksItsPredictions) {

@@ -8,10 +8,6 @@
         <translation>Heliocentric and geocentric views</translation>
     </message>
     <message>
-        <source>À gauche le Soleil, les orbites et les deux planètes ; à droite Mars vue depuis la Terre</source>
-        <translation>On the left the Sun, the orbits and the two planets; on the right Mars seen from Earth</translation>
-    </message>
-    <message>
         <source>Terre</source>
         <translation>Earth</translation>
     </message>
@@ -22,10 +18,6 @@
     <message>
         <source>Mars</source>
         <translation>Mars</translation>
-    </message>
-    <message>
-        <source>Mars sur son orbite ; quand elle clignote, un clic ou la touche M place le point</source>
-        <translation>Mars on its orbit; while it blinks, a click or the M key places the point</translation>
     </message>
     <message>
         <source>Soleil</source>
@@ -163,6 +155,177 @@
         <source>Effacer les points tracés et la copie de la vue (Suppr)</source>
         <translation>Clear the plotted points and the copy of the view (Del)</translation>
     </message>
+    <message>
+        <source>À gauche le Soleil, les orbites et les deux planètes ; à droite Mars vu depuis la Terre</source>
+        <translation>On the left the Sun, the orbits and the two planets; on the right Mars seen from Earth</translation>
+    </message>
+    <message>
+        <source>Mars sur son orbite ; quand il clignote, un clic ou la touche M place le point</source>
+        <translation>Mars on its orbit; while it blinks, a click or the M key places the point</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>GIF animé (tout diaporama)</source>
+        <translation>Animated GIF (any slide program)</translation>
+    </message>
+    <message>
+        <source>MP4, H.264 (PowerPoint, Impress, téléphones)</source>
+        <translation>MP4, H.264 (PowerPoint, Impress, phones)</translation>
+    </message>
+    <message>
+        <source>WebM, VP9 (navigateurs, ENT)</source>
+        <translation>WebM, VP9 (browsers, school networks)</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Format :</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Taille :</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>&amp;Premier jour :</source>
+        <translation>F&amp;irst day:</translation>
+    </message>
+    <message>
+        <source>&amp;Dernier jour :</source>
+        <translation>&amp;Last day:</translation>
+    </message>
+    <message>
+        <source> jours par seconde</source>
+        <translation> days a second</translation>
+    </message>
+    <message>
+        <source>&amp;Vitesse :</source>
+        <translation>S&amp;peed:</translation>
+    </message>
+    <message>
+        <source>&amp;Continu : une croix chaque jour</source>
+        <translation>&amp;Continuous: a cross every day</translation>
+    </message>
+    <message>
+        <source>P&amp;oint par point, tous les</source>
+        <translation>P&amp;oint by point, every</translation>
+    </message>
+    <message>
+        <source> jours</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Jours entre deux points</source>
+        <translation>Days between two points</translation>
+    </message>
+    <message>
+        <source>Tracé :</source>
+        <translation>Trace:</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le dernier jour doit venir après le premier.</source>
+        <translation>The last day must come after the first.</translation>
+    </message>
+    <message>
+        <source>Durée : %1 s, %2 images</source>
+        <translation>Duration: %1 s, %2 pictures</translation>
+    </message>
+    <message>
+        <source>Durée : %1 s, plus que les dix minutes permises</source>
+        <translation>Duration: %1 s, more than the ten minutes allowed</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationExport</name>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Annulation…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>l&apos;animation doit durer d&apos;une image à dix minutes</source>
+        <translation>the animation must last from one picture to ten minutes</translation>
+    </message>
+    <message>
+        <source>%1
+Image %2 sur %3</source>
+        <translation>%1
+Picture %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWriter</name>
+    <message>
+        <source>l&apos;animation n&apos;a aucune image</source>
+        <translation>the animation has no picture</translation>
+    </message>
+    <message>
+        <source>le codage de l&apos;animation a échoué (%1)</source>
+        <translation>encoding the animation failed (%1)</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » n&apos;existe pas</source>
+        <translation>the folder &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>c&apos;est le nom d&apos;un dossier</source>
+        <translation>that is the name of a folder</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » est en lecture seule</source>
+        <translation>the folder &quot;%1&quot; is read-only</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>le fichier ne peut pas être créé</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu remplacer l&apos;ancien</source>
+        <translation>the file could not replace the old one</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture du fichier a échoué</source>
+        <translation>writing the file failed</translation>
+    </message>
+    <message>
+        <source>la taille ou la cadence de l&apos;animation ne convient pas</source>
+        <translation>the animation&apos;s size or frame rate does not suit</translation>
+    </message>
+    <message>
+        <source>le GIF n&apos;a pas de couleurs</source>
+        <translation>the GIF has no colours</translation>
+    </message>
+    <message>
+        <source>le codeur %1 manque à cette installation</source>
+        <translation>the encoder %1 is missing from this installation</translation>
+    </message>
 </context>
 <context>
     <name>AreaOverlays</name>
@@ -228,67 +391,6 @@
         <translation>the end (%1) comes before the start (%2)</translation>
     </message>
     <message>
-        <source>Utilisation : orvendel [options] [SEANCE.orvendel]
-
-Montre pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel :
-les orbites de la Terre et de Mars autour du Soleil, et la position de Mars
-vue depuis la Terre, qui trace les boucles de la rétrogradation.
-Avec un fichier de séance, la fenêtre s&apos;ouvre sur la leçon qu&apos;il contient.
-
-Options :
-  -h, --help        affiche cette aide et quitte
-  -v, --version     affiche la version et quitte
-  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),
-                    un par ligne : jour, tabulation, nature (opposition,
-                    conjonction, station-retrograde, station-directe)
-  --evenements --ciel-reel DEBUT FIN [--planete NOM]
-                    affiche les événements réels de Mars, ou de la planète
-                    NOM, entre ces deux dates (AAAA-MM-JJ, de 1900 à 2100),
-                    un par ligne : date et heure du méridien zéro (UTC ; TU
-                    avant 1960, TU prévu après la dernière année connue des
-                    secondes intercalaires), tabulation, nature ; pour
-                    mercure et venus, conjonction-inferieure,
-                    conjonction-superieure, elongation-maximale-est et
-                    elongation-maximale-ouest au lieu d&apos;opposition et
-                    conjonction
-  --planete NOM     mercure, venus, mars (par défaut), jupiter ou saturne ;
-                    ces noms restent en français quelle que soit la langue
-  -platform NOM     module d&apos;affichage de Qt (xcb, wayland, offscreen…)
-  -display AFFICH.  affichage X11 à utiliser, par exemple :0
-
-Dans la fenêtre, F1 ouvre le mode d&apos;emploi.
-</source>
-        <translation>Usage: orvendel [options] [SESSION.orvendel]
-
-Shows why Mars, seen from Earth, seems for a while to move backwards across the sky:
-the orbits of Earth and Mars round the Sun, and Mars&apos; position seen from Earth,
-which traces the loops of retrograde motion.
-With a session file, the window opens on the lesson it holds.
-
-Options:
-  -h, --help        show this help and quit
-  -v, --version     show the version and quit
-  --evenements [N]  print the model&apos;s first N events (6 by default), one a
-                    line: day, tab, kind (opposition, conjonction,
-                    station-retrograde, station-directe)
-  --evenements --ciel-reel START END [--planete NAME]
-                    print the real events of Mars, or of the planet NAME,
-                    between these two dates (YYYY-MM-DD, 1900 to 2100), one a
-                    line: date and time of the zero meridian (UTC; UT before
-                    1960, predicted UT after the last known year of leap
-                    seconds), tab, kind; for mercure and venus,
-                    conjonction-inferieure, conjonction-superieure,
-                    elongation-maximale-est and elongation-maximale-ouest
-                    in place of opposition and conjonction
-  --planete NAME    mercure, venus, mars (the default), jupiter or saturne;
-                    these names stay French whatever the language
-  -platform NAME    Qt&apos;s display plugin (xcb, wayland, offscreen…)
-  -display DISPLAY  the X11 display to use, for example :0
-
-In the window, F1 opens the user guide.
-</translation>
-    </message>
-    <message>
         <source>%1 : planète inconnue « %2 » ; --planete attend l&apos;un de ces noms : %3
 </source>
         <translation>%1: unknown planet &quot;%2&quot;; --planete takes one of these names: %3
@@ -320,6 +422,82 @@ In the window, F1 opens the user guide.
         <source>%1 : %2
 </source>
         <translation>%1: %2
+</translation>
+    </message>
+    <message>
+        <source>Utilisation : orvendel [options] [SEANCE.orvendel]
+
+Montre pourquoi Mars, vu de la Terre, semble par moments reculer dans le ciel :
+les orbites de la Terre et de Mars autour du Soleil, et la position de Mars
+vue depuis la Terre, qui trace les boucles de la rétrogradation.
+Avec un fichier de séance, la fenêtre s&apos;ouvre sur la leçon qu&apos;il contient.
+
+Options :
+  -h, --help        affiche cette aide et quitte
+  -v, --version     affiche la version et quitte
+  --evenements [N]  affiche les N premiers événements du modèle (6 par défaut),
+                    un par ligne : jour, tabulation, nature (opposition,
+                    conjonction, station-retrograde, station-directe)
+  --evenements --ciel-reel DEBUT FIN [--planete NOM]
+                    affiche les événements réels de Mars, ou de la planète
+                    NOM, entre ces deux dates (AAAA-MM-JJ, de 1900 à 2100),
+                    après une ligne de commentaire (#), un par ligne : date
+                    et heure du méridien zéro (UTC ; TU avant 1960, TU prévu
+                    après la dernière année connue des secondes
+                    intercalaires), tabulation, nature ; pour
+                    mercure et venus, conjonction-inferieure,
+                    conjonction-superieure, elongation-maximale-est et
+                    elongation-maximale-ouest au lieu d&apos;opposition et
+                    conjonction
+  --planete NOM     mercure, venus, mars (par défaut), jupiter ou saturne, en
+                    majuscules ou minuscules, avec ou sans accents ; ces noms
+                    restent en français quelle que soit la langue
+  -platform NOM     module d&apos;affichage de Qt (xcb, wayland, offscreen…)
+  -display AFFICH.  affichage X11 à utiliser, par exemple :0
+
+Dans la fenêtre, F1 ouvre le mode d&apos;emploi.
+</source>
+        <translation>Usage: orvendel [options] [SESSION.orvendel]
+
+Shows why Mars, seen from Earth, seems for a while to move backwards across the sky:
+the orbits of Earth and Mars round the Sun, and Mars&apos; position seen from Earth,
+which traces the loops of retrograde motion.
+With a session file, the window opens on the lesson it holds.
+
+Options:
+  -h, --help        show this help and quit
+  -v, --version     show the version and quit
+  --evenements [N]  print the model&apos;s first N events (6 by default), one a
+                    line: day, tab, kind (opposition, conjonction,
+                    station-retrograde, station-directe)
+  --evenements --ciel-reel START END [--planete NAME]
+                    print the real events of Mars, or of the planet NAME,
+                    between these two dates (YYYY-MM-DD, 1900 to 2100), after
+                    a comment line (#), one a line: date and time of the zero
+                    meridian (UTC; UT before 1960, predicted UT after the last
+                    known year of leap seconds), tab, kind; for mercure and
+                    venus, conjonction-inferieure, conjonction-superieure,
+                    elongation-maximale-est and elongation-maximale-ouest
+                    in place of opposition and conjonction
+  --planete NAME    mercure, venus, mars (the default), jupiter or saturne, in
+                    capitals or small letters, with or without accents; these
+                    names stay French whatever the language
+  -platform NAME    Qt&apos;s display plugin (xcb, wayland, offscreen…)
+  -display DISPLAY  the X11 display to use, for example :0
+
+In the window, F1 opens the user guide.
+</translation>
+    </message>
+    <message>
+        <source># date et heure du méridien zéro, Z : UTC de 1960 à %1, TU avant 1960, TU prévu après %1 ; tabulation ; nature
+</source>
+        <translation># date and time of the zero meridian, Z: UTC from 1960 to %1, UT before 1960, predicted UT after %1; tab; kind
+</translation>
+    </message>
+    <message>
+        <source>orvendel : impossible d&apos;ouvrir l&apos;affichage « %1 » avec le module « %2 » de Qt ; vérifiez que la session graphique est ouverte et accessible, et que ce module est installé.
+</source>
+        <translation>orvendel: cannot open the display &quot;%1&quot; with Qt&apos;s plugin &quot;%2&quot;; check that the graphical session is open and reachable, and that this plugin is installed.
 </translation>
     </message>
 </context>
@@ -499,212 +677,6 @@ In the window, F1 opens the user guide.
         <translation>About Orvendel</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vue de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150). La distance affichée multiplie en plus par 1,025 : 50 pixels donnent 50 × 1,5 × 1,025 = 76,88 millions de km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150). The distance shown multiplies by 1.025 as well: 50 pixels give 50 × 1.5 × 1.025 = 76.88 million km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Ce que montre Orvendel&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;À gauche, le référentiel héliocentrique&lt;/b&gt; : le Soleil au centre, les orbites
-de la Terre (bleue) et de Mars (rouge), qui avancent d&apos;un jour à la fois. La Terre
-fait le tour en 365,25 jours, Mars en 687 jours.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;À droite, le référentiel géocentrique&lt;/b&gt; : la Terre est fixe au croisement des
-axes, et chaque croix rouge marque la position de Mars par rapport à la Terre. Au fil des
-jours, les croix dessinent les boucles de la rétrogradation : quand la Terre dépasse
-Mars, Mars semble reculer. Les axes gardent les directions de la vue héliocentrique :
-on passe d&apos;une vue à l&apos;autre en suivant la Terre, sans jamais tourner.&lt;/p&gt;
-&lt;h3&gt;Ce qu&apos;est la boucle&lt;/h3&gt;
-&lt;p&gt;La boucle est le chemin de Mars &lt;b&gt;vu de dessus&lt;/b&gt; : direction et distance. Depuis la
-Terre, on ne voit que la direction : dans ce modèle plat, Mars va et vient le long d&apos;une
-ligne du ciel. Les vraies boucles et les zigzags du ciel (fenêtre Ciel réel) viennent de
-l&apos;inclinaison de 1,85° de l&apos;orbite de Mars.&lt;/p&gt;
-&lt;h3&gt;Le sens de rotation&lt;/h3&gt;
-&lt;p&gt;Les planètes du modèle tournent dans le sens des aiguilles d&apos;une montre à l&apos;écran,
-alors que les orbites du Ciel réel, vues du nord, tournent dans l&apos;autre sens : le dessin
-du modèle a l&apos;axe y vers le bas, il montre donc les orbites vues du sud de leur plan,
-comme dans un miroir. Rien d&apos;autre ne change.&lt;/p&gt;
-&lt;h3&gt;Les deux modes&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt; : un jour passe toutes les 20 millisecondes (à la vitesse ×1).
-Cochez « Tracé en continu » pour tracer un point chaque jour.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Mode manuel&lt;/b&gt; (bouton Animation, ou F5) : choisissez l&apos;écart de 1 à 30 jours,
-appuyez sur « Point suivant » ; Mars clignote, cliquez dessus (ou touche M) pour placer
-le point. Tant que Mars clignote, la distance affichée est encore celle du dernier point
-placé : le clic mesure celle du jour. Un second clic le même jour ne place pas de second
-point.&lt;/p&gt;
-&lt;h3&gt;Les vues (menu Affichage)&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Ligne de visée&lt;/b&gt; : de la Terre vers Mars. Les étoiles sont si lointaines que toutes
-les lignes de visée de même direction aboutissent à la même étoile : l&apos;étoile sur laquelle
-on voit Mars ne dépend que de la direction Terre-Mars. Elle est marquée sur une bande
-d&apos;étoiles très lointaines, dessinée bien trop près (pas à l&apos;échelle), au bout d&apos;une ligne
-pointillée parallèle à la ligne de visée. Pendant la rétrogradation, cette étoile recule :
-la direction de Mars tourne à l&apos;envers parce que la Terre, plus rapide, la dépasse.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Soleil vu de la Terre&lt;/b&gt; : dans le référentiel géocentrique, le Soleil tourne autour
-de la Terre en un an ; le cercle pointillé est sa trajectoire sur un an, pas son mouvement
-d&apos;une journée. À l&apos;opposition, Mars est à l&apos;opposé du Soleil.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Mars aujourd&apos;hui&lt;/b&gt; : Mars à sa place du jour, même sans croix.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Noms des axes et échelle&lt;/b&gt; : les axes restent parallèles à ceux de la vue
-héliocentrique ; la barre d&apos;échelle mesure 150 millions de km (100 pixels). La distance
-affichée multiplie en plus par 1,025 : pour la même longueur, elle donnerait 153,75.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Numéroter les points&lt;/b&gt; : les points placés à la main depuis le dernier « Effacer »,
-1, 2, 3… ; un numéro qui ne trouve pas de place est omis.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Longitude apparente&lt;/b&gt; : l&apos;angle de la direction de Mars depuis la direction du
-jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en
-couleur, avec leur durée.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Ciel réel&lt;/b&gt; : les rétrogradations de Mars aux vraies dates, autour de l&apos;opposition
-choisie (toutes celles de 1900 à 2100, par vingt ans) ou sur 260 jours à partir d&apos;une date :
-le chemin de Mars parmi les étoiles (longitude et latitude écliptiques en degrés, la
-longitude croissante vers la gauche comme sur le ciel vers le sud), les vraies orbites vues
-de dessus et la longitude au fil des jours. Le chemin a la même échelle pour toutes les
-oppositions, et la latitude la même que la longitude, sauf « Latitude agrandie ×2 » : on
-compare les boucles d&apos;un coup d&apos;œil. Les pointillés sont les limites des constellations
-fixées par l&apos;Union astronomique internationale ; la constellation de Mars est écrite sous
-le curseur. Ctrl+S enregistre l&apos;une des trois vues. « Planète » montre aussi le ciel de Mercure,
-Vénus, Jupiter et Saturne, autour de leurs oppositions ou conjonctions inférieures de 2016 à 2035.
-Les vraies orbites sont des ellipses : la durée de
-la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
-dans le modèle circulaire (le tableau plus bas, et l&apos;onglet « Rétrogradations 2016-2035 »).&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Les heures du ciel réel&lt;/b&gt; sont celles du fuseau horaire de l&apos;ordinateur, nommé à côté
-avec son décalage à cette date (à Paris avant le 11 mars 1911, l&apos;heure moyenne de Paris,
-TU+0:09:21). « Heure TU/UTC » ajoute l&apos;heure du méridien zéro : UTC de 1960 à la dernière
-année connue des secondes intercalaires ; avant 1960, le temps universel (TU) ; au-delà,
-« TU (prévision) », car l&apos;écart entre le temps des éphémérides et le TU n&apos;y est qu&apos;une
-prévision : quelques secondes d&apos;incertitude vers 2030, une minute ou plus vers 2100, qui
-décalent d&apos;autant les heures des événements.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Autres planètes&lt;/b&gt; (O) : le même modèle circulaire pour Mercure, Vénus, Mars, Jupiter
-et Saturne, à partir de leurs distances moyennes et de leurs périodes : les deux référentiels,
-le tracé, la ligne de visée et la longitude apparente, et un tableau des cycles de chaque planète.
-Mercure et Vénus, plus proches du Soleil que la Terre, reculent quand elles la dépassent, près du
-Soleil : on ne les voit pas alors.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Projection&lt;/b&gt; (F11) : les deux référentiels en grand, en plein écran sur le second
-écran s&apos;il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui
-attend d&apos;être placée y est entourée au lieu de clignoter ; un clic sur Mars place le point.
-&lt;b&gt;Cadrer la boucle&lt;/b&gt; (B) agrandit la vue géocentrique sur les points tracés depuis le
-dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le
-plein écran, Maj+F passe à l&apos;écran suivant.&lt;/p&gt;
-</source>
-        <translation>&lt;h3&gt;What Orvendel shows&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;On the left, the heliocentric frame&lt;/b&gt;: the Sun at the centre, the orbits
-of Earth (blue) and Mars (red), which move on one day at a time. Earth
-goes round in 365.25 days, Mars in 687 days.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;On the right, the geocentric frame&lt;/b&gt;: Earth stays where the axes cross,
-and each red cross marks where Mars is relative to Earth. As the days go by, the
-crosses draw the loops of retrograde motion: when Earth overtakes Mars, Mars
-seems to move backwards. The axes keep the directions of the heliocentric view:
-one goes from one view to the other by following Earth, never turning.&lt;/p&gt;
-&lt;h3&gt;What the loop is&lt;/h3&gt;
-&lt;p&gt;The loop is the path of Mars &lt;b&gt;seen from above&lt;/b&gt;: direction and distance. From
-Earth one sees only the direction: in this flat model, Mars goes back and forth along a
-line of the sky. The real loops and zigzags on the sky (the Real sky window) come from
-the 1.85° tilt of Mars&apos; orbit.&lt;/p&gt;
-&lt;h3&gt;Which way round&lt;/h3&gt;
-&lt;p&gt;The model&apos;s planets turn clockwise on the screen, while the orbits of the Real sky,
-seen from the north, turn the other way: the model&apos;s drawing has its y axis downwards,
-so it shows the orbits seen from the south of their plane, as in a mirror. Nothing
-else changes.&lt;/p&gt;
-&lt;h3&gt;The two modes&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt;: one day passes every 20 milliseconds (at speed ×1).
-Tick &quot;Continuous trace&quot; to plot a point every day.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Manual mode&lt;/b&gt; (the Animation button, or F5): choose a step of 1 to 30 days,
-press &quot;Next point&quot;; Mars blinks, click on it (or press M) to place
-the point. While Mars blinks, the distance shown is still that of the last point
-placed: the click measures the day&apos;s. A second click on the same day places no second
-point.&lt;/p&gt;
-&lt;h3&gt;The views (View menu)&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Line of sight&lt;/b&gt;: from Earth towards Mars. The stars are so far away that all
-lines of sight with the same direction end on the same star: the star Mars is seen
-against depends only on the direction from Earth to Mars. It is marked on a band of
-very distant stars, drawn far too close (not to scale), at the end of a dashed line
-parallel to the line of sight. During the retrograde motion this star goes back:
-the direction of Mars turns the other way because Earth, faster, overtakes it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Sun seen from Earth&lt;/b&gt;: in the geocentric frame the Sun goes round Earth in a
-year; the dashed circle is its path over a year, not its motion in a day. At opposition,
-Mars is opposite the Sun.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Mars today&lt;/b&gt;: Mars where it is on the day, even without a cross.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Axes&apos; names and scale&lt;/b&gt;: the axes stay parallel to those of the heliocentric
-view; the scale bar measures 150 million km (100 pixels). The distance shown
-multiplies by 1.025 as well: for the same length it would give 153.75.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Number the points&lt;/b&gt;: the points placed by hand since the last &quot;Clear&quot;,
-1, 2, 3…; a number that finds no room is left out.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Apparent longitude&lt;/b&gt;: the angle of the direction of Mars from the direction of
-day 0, against the days, since the last &quot;Clear&quot;; the retrograde spans in colour, with
-their length.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Real sky&lt;/b&gt;: Mars&apos; retrogrades on real dates, around the opposition
-chosen (every one from 1900 to 2100, twenty years at a time) or over 260 days from a date:
-the path of Mars among the stars (ecliptic longitude and latitude in degrees, the
-longitude growing to the left as on the sky towards the south), the real orbits seen
-from above and the longitude over the days. The path has the same scale for every
-opposition, and the latitude the same as the longitude, unless &quot;Latitude stretched ×2&quot;:
-loops can be compared at a glance. The dotted lines are the constellation boundaries
-set by the International Astronomical Union; the constellation Mars is in is written
-under the cursor. Ctrl+S saves one of the three views. &quot;Planet&quot; also shows the sky of Mercury,
-Venus, Jupiter and Saturn, around their oppositions or inferior conjunctions of 2016 to 2035.
-Real orbits are ellipses: the length of the
-retrograde motion changes from one opposition to the next, while it is always 74 days
-in the circular model (the table further down, and the &quot;Retrogrades 2016-2035&quot; tab).&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;The real sky&apos;s times&lt;/b&gt; are those of the computer&apos;s time zone, named beside them
-with its offset on that date (in Paris before 11 March 1911, Paris mean time,
-UT+0:09:21). &quot;UT/UTC time&quot; adds the time of the zero meridian: UTC from 1960 to the last
-known year of leap seconds; before 1960, Universal Time (UT); after it,
-&quot;UT (forecast)&quot;, because the difference between ephemeris time and UT is then only a
-forecast: a few seconds uncertain around 2030, a minute or more around 2100, which
-shift the events&apos; times as much.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Other planets&lt;/b&gt; (O): the same circular model for Mercury, Venus, Mars, Jupiter
-and Saturn, from their mean distances and periods: both frames,
-the trace, the line of sight and the apparent longitude, and a table of each planet&apos;s cycles.
-Mercury and Venus, closer to the Sun than Earth, go back when they overtake it, near the
-Sun: they cannot be seen then.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Projector window&lt;/b&gt; (F11): both frames enlarged, full screen on the second
-screen if there is one, for the projector; every key works there. Mars waiting to be
-placed is circled there instead of blinking; a click on Mars places the point.
-&lt;b&gt;Frame the loop&lt;/b&gt; (B) enlarges the geocentric view onto the points plotted since the
-last &quot;Clear&quot;, the wheel enlarges, Ctrl+0 gives back the whole view; Esc leaves
-full screen, Shift+F goes to the next screen.&lt;/p&gt;
-</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Trois systèmes du monde, une seule boucle&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Épicycle (Ptolémée)&lt;/b&gt; (I) : Mars tourne sur un petit cercle, l&apos;épicycle, dont le centre
-tourne autour de la Terre sur un grand cercle, le déférent. Le rayon de l&apos;épicycle reste
-parallèle à la direction Terre → Soleil. &lt;b&gt;Système de Tycho&lt;/b&gt; (Y) : le Soleil tourne autour
-de la Terre, et Mars autour du Soleil. Avec les deux, le parallélogramme Terre, Soleil, Mars,
-centre de l&apos;épicycle montre que c&apos;est la même somme de deux mouvements, faite dans deux ordres.&lt;/p&gt;
-&lt;p&gt;Les trois systèmes donnent exactement les mêmes directions de Mars vues de la Terre : chaque
-croix du tracé est au bout des deux constructions. Le système héliocentrique est le plus
-simple : un seul centre, le Soleil ; les périodes rangées dans l&apos;ordre des distances au Soleil ;
-et la boucle s&apos;explique sans cercle de plus, par la Terre qui dépasse Mars. Les vraies orbites
-sont des ellipses : c&apos;est pourquoi la durée réelle d&apos;une rétrogradation change d&apos;une opposition
-à l&apos;autre (le tableau de la fenêtre Ciel réel), alors qu&apos;elle ne change pas dans ces cercles.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Prévoir puis vérifier&lt;/b&gt; (menu Animation, V) : en mode manuel, après « Point suivant »,
-cliquez dans la vue géocentrique là où la classe attend la prochaine croix : un cercle bleu
-numéroté la note (un autre clic la déplace). Le clic sur Mars place la croix et trace le trait
-de la prévision à la croix, avec l&apos;écart en millions de km et en degrés de direction vue de la
-Terre. La barre d&apos;état fait le compte : les prévisions, l&apos;écart moyen, et combien de fois la classe
-a prévu Mars en avant alors qu&apos;il reculait. Les prévisions sont enregistrées avec la séance,
-reprises par Annuler, montrées en projection et dans le corrigé de la fiche ; « Effacer » les
-efface avec le tracé.&lt;/p&gt;
-</source>
-        <translation>&lt;h3&gt;Three systems of the world, one loop&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Epicycle (Ptolemy)&lt;/b&gt; (I): Mars turns on a small circle, the epicycle, whose centre
-turns round Earth on a large circle, the deferent. The epicycle&apos;s radius stays parallel
-to the direction Earth → Sun. &lt;b&gt;Tycho&apos;s system&lt;/b&gt; (Y): the Sun turns round Earth, and
-Mars round the Sun. With both, the parallelogram Earth, Sun, Mars, centre of the epicycle
-shows that they are the same sum of two motions, made in two orders.&lt;/p&gt;
-&lt;p&gt;The three systems give exactly the same directions of Mars seen from Earth: every cross
-of the trace lies at the tip of both constructions. The heliocentric system is the
-simplest: one centre, the Sun; the periods in the order of the distances from the Sun;
-and the loop explained with no extra circle, by Earth overtaking Mars. Real orbits are
-ellipses: that is why the real length of a retrograde span changes from one opposition
-to the next (the table of the Real sky window), while it never changes in these circles.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Predict, then check&lt;/b&gt; (Animation menu, V): in manual mode, after &quot;Next point&quot;,
-click in the geocentric view where the class expects the next cross: a numbered blue
-circle records it (another click moves it). The click on Mars places the cross and draws
-the line from the prediction to the cross, with the error in millions of km and in degrees
-of direction seen from Earth. The status bar keeps the tally: the predictions, the mean
-error, and how many times the class predicted Mars going forward while it went back. The
-predictions are saved with the session, taken back by Undo, shown in the projection and
-on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace.&lt;/p&gt;
-</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;La séance&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Enregistrer la séance&lt;/b&gt; (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la
 leçon telle quelle : le tracé, le jour, le mode, la vitesse, l&apos;écart et les vues ; &lt;b&gt;Ouvrir
@@ -814,6 +786,253 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>&lt;p&gt;&lt;b&gt;Données&lt;/b&gt; : les positions réelles des planètes viennent de la Swiss Ephemeris (bibliothèque libswe, AGPL-3.0) et de ses fichiers d&apos;éphémérides (swe-basic-data) ; les échelles de temps, d&apos;ERFA (liberfa, BSD-3-Clause) ; les étoiles, du fichier d&apos;étoiles fixes de swe-basic-data (CC0-1.0) ; les limites des constellations, de la table de N. G. Roman (1987, PASP 99, 695) telle qu&apos;Astropy la fournit (BSD-3-Clause) ; les fuseaux horaires, de la base tz du système (tzdata, domaine public). Le détail est dans le fichier copyright du paquet (/usr/share/doc/orvendel/copyright).&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Data&lt;/b&gt;: the planets&apos; real positions come from the Swiss Ephemeris (the libswe library, AGPL-3.0) and its ephemeris files (swe-basic-data); the time scales from ERFA (liberfa, BSD-3-Clause); the stars from the fixed-star file of swe-basic-data (CC0-1.0); the constellation boundaries from N. G. Roman&apos;s table (1987, PASP 99, 695) as Astropy ships it (BSD-3-Clause); the time zones from the system&apos;s tz database (tzdata, public domain). The details are in the package&apos;s copyright file (/usr/share/doc/orvendel/copyright).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Ce que montre Orvendel&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;À gauche, le référentiel héliocentrique&lt;/b&gt; : le Soleil au centre, les orbites
+de la Terre (bleue) et de Mars (rouge), qui avancent d&apos;un jour à la fois. La Terre
+fait le tour en 365,25 jours, Mars en 687 jours.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;À droite, le référentiel géocentrique&lt;/b&gt; : la Terre est fixe au croisement des
+axes, et chaque croix rouge marque la position de Mars par rapport à la Terre. Au fil des
+jours, les croix dessinent les boucles de la rétrogradation : quand la Terre dépasse
+Mars, Mars semble reculer. Les axes gardent les directions de la vue héliocentrique :
+on passe d&apos;une vue à l&apos;autre en suivant la Terre, sans jamais tourner.&lt;/p&gt;
+&lt;h3&gt;Ce qu&apos;est la boucle&lt;/h3&gt;
+&lt;p&gt;La boucle est le chemin de Mars &lt;b&gt;vu de dessus&lt;/b&gt; : direction et distance. Depuis la
+Terre, on ne voit que la direction : dans ce modèle plat, Mars va et vient le long d&apos;une
+ligne du ciel. Les vraies boucles et les zigzags du ciel (fenêtre Ciel réel) viennent de
+l&apos;inclinaison de 1,85° de l&apos;orbite de Mars.&lt;/p&gt;
+&lt;h3&gt;Le sens de rotation&lt;/h3&gt;
+&lt;p&gt;Les planètes du modèle tournent dans le sens des aiguilles d&apos;une montre à l&apos;écran,
+alors que les orbites du Ciel réel, vues du nord, tournent dans l&apos;autre sens : le dessin
+du modèle a l&apos;axe y vers le bas, il montre donc les orbites vues du sud de leur plan,
+comme dans un miroir. Rien d&apos;autre ne change.&lt;/p&gt;
+&lt;h3&gt;Les deux modes&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt; : un jour passe toutes les 20 millisecondes (à la vitesse ×1).
+Cochez « Tracé en continu » pour tracer un point chaque jour.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mode manuel&lt;/b&gt; (bouton Animation, ou F5) : choisissez l&apos;écart de 1 à 30 jours,
+appuyez sur « Point suivant » ; Mars clignote, cliquez dessus (ou touche M) pour placer
+le point. Tant que Mars clignote, la distance affichée est encore celle du dernier point
+placé : le clic mesure celle du jour. Un second clic le même jour ne place pas de second
+point.&lt;/p&gt;
+&lt;h3&gt;Les vues (menu Affichage)&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Ligne de visée&lt;/b&gt; : de la Terre vers Mars. Les étoiles sont si lointaines que toutes
+les lignes de visée de même direction aboutissent à la même étoile : l&apos;étoile sur laquelle
+on voit Mars ne dépend que de la direction Terre-Mars. Elle est marquée sur une bande
+d&apos;étoiles très lointaines, dessinée bien trop près (pas à l&apos;échelle), au bout d&apos;une ligne
+pointillée parallèle à la ligne de visée. Pendant la rétrogradation, ce point de la bande recule
+(les étoiles, elles, ne bougent pas) : la direction de Mars tourne à l&apos;envers parce que la
+Terre, plus rapide, le dépasse.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Soleil vu de la Terre&lt;/b&gt; : dans le référentiel géocentrique, le Soleil tourne autour
+de la Terre en un an ; le cercle pointillé est sa trajectoire sur un an, pas son mouvement
+d&apos;une journée. À l&apos;opposition, Mars est à l&apos;opposé du Soleil.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mars aujourd&apos;hui&lt;/b&gt; : Mars à sa place du jour, même sans croix.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Noms des axes et échelle&lt;/b&gt; : les axes restent parallèles à ceux de la vue
+héliocentrique ; la barre d&apos;échelle mesure 150 millions de km (100 pixels). La distance
+affichée multiplie en plus par 1,025 : pour la même longueur, elle donnerait 153,75.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Numéroter les points&lt;/b&gt; : les points placés à la main depuis le dernier « Effacer »,
+1, 2, 3… ; un numéro qui ne trouve pas de place est omis.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Longitude apparente&lt;/b&gt; : l&apos;angle de la direction de Mars depuis la direction du
+jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en
+couleur, avec leur durée.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Ciel réel&lt;/b&gt; : les rétrogradations de Mars aux vraies dates, autour de l&apos;opposition
+choisie (toutes celles de 1900 à 2100, par vingt ans) ou sur 260 jours à partir d&apos;une date :
+le chemin de Mars parmi les étoiles (longitude et latitude écliptiques en degrés, la
+longitude croissante vers la gauche comme sur le ciel vers le sud), les vraies orbites vues
+de dessus et la longitude au fil des jours. Le chemin a la même échelle pour toutes les
+oppositions, et la latitude la même que la longitude, sauf « Latitude agrandie ×2 » : on
+compare les boucles d&apos;un coup d&apos;œil. Les pointillés sont les limites des constellations
+fixées par l&apos;Union astronomique internationale ; la constellation de Mars est écrite sous
+le curseur. Ctrl+S enregistre l&apos;une des trois vues. « Planète » montre aussi le ciel de Mercure,
+Vénus, Jupiter et Saturne, autour de leurs oppositions ou conjonctions inférieures de 2016 à 2035.
+Les vraies orbites sont des ellipses : la durée de
+la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
+dans le modèle circulaire de la fenêtre principale (le tableau plus bas, et l&apos;onglet
+« Rétrogradations de Mars 2016-2035 »).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Les heures du ciel réel&lt;/b&gt; sont celles du fuseau horaire de l&apos;ordinateur, nommé à côté
+avec son décalage à cette date (à Paris avant le 11 mars 1911, l&apos;heure moyenne de Paris,
+TU+0:09:21). « Heure TU/UTC » ajoute l&apos;heure du méridien zéro : UTC de 1960 à la dernière
+année connue des secondes intercalaires ; avant 1960, le temps universel (TU) ; au-delà,
+« TU (prévision) », le temps universel prévu, car l&apos;écart entre le temps des éphémérides et le
+TU n&apos;y est qu&apos;une prévision : quelques secondes d&apos;incertitude vers 2030, jusqu&apos;à deux minutes
+ou plus vers 2100, qui décalent d&apos;autant les heures des événements. Le décalage du fuseau est
+alors compté lui aussi depuis ce TU (« heure de Paris, TU+2 ») : l&apos;heure civile de ces années
+sera l&apos;UTC, qui ne devrait plus recevoir de secondes intercalaires après 2035 et s&apos;écartera
+peu à peu du TU.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Autres planètes&lt;/b&gt; (O) : un modèle circulaire de la même sorte pour Mercure, Vénus, Mars,
+Jupiter et Saturne, à partir de leurs vraies distances moyennes et périodes : les deux
+référentiels, le tracé, la ligne de visée et la longitude apparente, et un tableau des cycles de
+chaque planète. Mars y a donc deux modèles circulaires : son orbite a 1,5 fois le rayon de celle
+de la Terre dans la fenêtre principale (150 pixels pour 100), d&apos;où 74 jours de rétrogradation,
+et 1,524 fois, sa vraie distance moyenne, dans la fenêtre des autres planètes, d&apos;où 72,7 jours.
+Mercure et Vénus, plus proches du Soleil que la Terre, reculent quand elles la dépassent, en
+passant entre elle et le Soleil (la conjonction inférieure). À leurs stations, Vénus est à près de
+30° du Soleil, au plus brillant, et Mercure à 15 à 22°, souvent visible au crépuscule : ce n&apos;est
+qu&apos;autour de la conjonction inférieure, à moins de 10° environ du Soleil, qu&apos;elles sont difficiles
+ou impossibles à voir dans sa lumière (une semaine environ de part et d&apos;autre pour Vénus).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Projection&lt;/b&gt; (F11) : les deux référentiels en grand, en plein écran sur le second
+écran s&apos;il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui
+attend d&apos;être placé y est entouré au lieu de clignoter ; un clic sur Mars place le point.
+&lt;b&gt;Cadrer la boucle&lt;/b&gt; (B) agrandit la vue géocentrique sur les points tracés depuis le
+dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le
+plein écran, Maj+F passe à l&apos;écran suivant.&lt;/p&gt;
+</source>
+        <translation>&lt;h3&gt;What Orvendel shows&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;On the left, the heliocentric frame&lt;/b&gt;: the Sun at the centre, the orbits
+of Earth (blue) and Mars (red), which move on one day at a time. Earth
+goes round in 365.25 days, Mars in 687 days.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;On the right, the geocentric frame&lt;/b&gt;: Earth stays where the axes cross,
+and each red cross marks where Mars is relative to Earth. As the days go by, the
+crosses draw the loops of retrograde motion: when Earth overtakes Mars, Mars
+seems to move backwards. The axes keep the directions of the heliocentric view:
+one goes from one view to the other by following Earth, never turning.&lt;/p&gt;
+&lt;h3&gt;What the loop is&lt;/h3&gt;
+&lt;p&gt;The loop is the path of Mars &lt;b&gt;seen from above&lt;/b&gt;: direction and distance. From
+Earth one sees only the direction: in this flat model, Mars goes back and forth along a
+line of the sky. The real loops and zigzags on the sky (the Real sky window) come from
+the 1.85° tilt of Mars&apos; orbit.&lt;/p&gt;
+&lt;h3&gt;Which way round&lt;/h3&gt;
+&lt;p&gt;The model&apos;s planets turn clockwise on the screen, while the orbits of the Real sky,
+seen from the north, turn the other way: the model&apos;s drawing has its y axis downwards,
+so it shows the orbits seen from the south of their plane, as in a mirror. Nothing
+else changes.&lt;/p&gt;
+&lt;h3&gt;The two modes&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt;: one day passes every 20 milliseconds (at speed ×1).
+Tick &quot;Continuous trace&quot; to plot a point every day.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Manual mode&lt;/b&gt; (the Animation button, or F5): choose a step of 1 to 30 days,
+press &quot;Next point&quot;; Mars blinks, click on it (or press M) to place
+the point. While Mars blinks, the distance shown is still that of the last point
+placed: the click measures the day&apos;s. A second click on the same day places no second
+point.&lt;/p&gt;
+&lt;h3&gt;The views (View menu)&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Line of sight&lt;/b&gt;: from Earth towards Mars. The stars are so far away that all
+lines of sight with the same direction end on the same star: the star Mars is seen
+against depends only on the direction from Earth to Mars. It is marked on a band of
+very distant stars, drawn far too close (not to scale), at the end of a dashed line
+parallel to the line of sight. During the retrograde motion this point of the band goes
+back (the stars themselves do not move): the direction of Mars turns the other way
+because Earth, faster, overtakes it.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sun seen from Earth&lt;/b&gt;: in the geocentric frame the Sun goes round Earth in a
+year; the dashed circle is its path over a year, not its motion in a day. At opposition,
+Mars is opposite the Sun.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mars today&lt;/b&gt;: Mars where it is on the day, even without a cross.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Axes&apos; names and scale&lt;/b&gt;: the axes stay parallel to those of the heliocentric
+view; the scale bar measures 150 million km (100 pixels). The distance shown
+multiplies by 1.025 as well: for the same length it would give 153.75.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Number the points&lt;/b&gt;: the points placed by hand since the last &quot;Clear&quot;,
+1, 2, 3…; a number that finds no room is left out.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Apparent longitude&lt;/b&gt;: the angle of the direction of Mars from the direction of
+day 0, against the days, since the last &quot;Clear&quot;; the retrograde spans in colour, with
+their length.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Real sky&lt;/b&gt;: Mars&apos; retrogrades on real dates, around the opposition
+chosen (every one from 1900 to 2100, twenty years at a time) or over 260 days from a date:
+the path of Mars among the stars (ecliptic longitude and latitude in degrees, the
+longitude growing to the left as on the sky towards the south), the real orbits seen
+from above and the longitude over the days. The path has the same scale for every
+opposition, and the latitude the same as the longitude, unless &quot;Latitude stretched ×2&quot;:
+loops can be compared at a glance. The dotted lines are the constellation boundaries
+set by the International Astronomical Union; the constellation Mars is in is written
+under the cursor. Ctrl+S saves one of the three views. &quot;Planet&quot; also shows the sky of Mercury,
+Venus, Jupiter and Saturn, around their oppositions or inferior conjunctions of 2016 to 2035.
+Real orbits are ellipses: the length of the
+retrograde motion changes from one opposition to the next, while it is always 74 days
+in the main window&apos;s circular model (the table further down, and the
+&quot;Mars&apos; retrogrades 2016-2035&quot; tab).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;The real sky&apos;s times&lt;/b&gt; are those of the computer&apos;s time zone, named beside them
+with its offset on that date (in Paris before 11 March 1911, Paris mean time,
+UT+0:09:21). &quot;UT/UTC time&quot; adds the time of the zero meridian: UTC from 1960 to the last
+known year of leap seconds; before 1960, Universal Time (UT); after it,
+&quot;UT (forecast)&quot;, the Universal Time predicted, because the difference between ephemeris
+time and UT is then only a forecast: a few seconds uncertain around 2030, up to two
+minutes or more around 2100, which shift the events&apos; times as much. The zone&apos;s offset is
+then counted from that UT too (&quot;Paris time, UT+2&quot;): civil time in those years will be UTC,
+which should get no more leap seconds after 2035 and will slowly drift away from UT.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Other planets&lt;/b&gt; (O): a circular model of the same kind for Mercury, Venus, Mars,
+Jupiter and Saturn, from their real mean distances and periods: both frames,
+the trace, the line of sight and the apparent longitude, and a table of each planet&apos;s cycles.
+Mars thus has two circular models: its orbit is 1.5 times the radius of Earth&apos;s in the
+main window (150 pixels for 100), hence 74 days of retrograde motion, and 1.524 times, its
+real mean distance, in the other planets&apos; window, hence 72.7 days.
+Mercury and Venus, closer to the Sun than Earth, go back when they overtake it, passing
+between it and the Sun (inferior conjunction). At their stations Venus is nearly 30° from
+the Sun, at its brightest, and Mercury 15 to 22°, often seen in twilight: only around
+inferior conjunction, less than about 10° from the Sun, are they hard or impossible to see
+in its light (about a week either side for Venus).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Projector window&lt;/b&gt; (F11): both frames enlarged, full screen on the second
+screen if there is one, for the projector; every key works there. Mars waiting to be
+placed is circled there instead of blinking; a click on Mars places the point.
+&lt;b&gt;Frame the loop&lt;/b&gt; (B) enlarges the geocentric view onto the points plotted since the
+last &quot;Clear&quot;, the wheel enlarges, Ctrl+0 gives back the whole view; Esc leaves
+full screen, Shift+F goes to the next screen.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Trois systèmes du monde, une seule boucle&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Épicycle (Ptolémée)&lt;/b&gt; (I) : Mars tourne sur un petit cercle, l&apos;épicycle, dont le centre
+tourne autour de la Terre sur un grand cercle, le déférent, en 687 jours. Mars fait le tour de
+l&apos;épicycle en un an par rapport aux étoiles : le rayon de l&apos;épicycle reste parallèle à la
+direction Terre → Soleil. Chez Ptolémée, c&apos;est une coïncidence à admettre pour chaque planète ;
+avec le Soleil au centre, elle disparaît : l&apos;épicycle n&apos;est que le tour annuel de la Terre
+autour du Soleil, vu depuis la Terre.
+C&apos;est un Ptolémée simplifié : le sien décale aussi la Terre du centre du déférent (l&apos;excentrique)
+et règle la vitesse du centre de l&apos;épicycle sur un autre point (l&apos;équant), pour suivre les
+vitesses inégales de Mars. &lt;b&gt;Système de Tycho&lt;/b&gt; (Y) : le Soleil tourne autour de la Terre, et
+Mars autour du Soleil. Avec les deux, le parallélogramme Terre, Soleil, Mars, centre de
+l&apos;épicycle montre que c&apos;est la même somme de deux mouvements, faite dans deux ordres.&lt;/p&gt;
+&lt;p&gt;Les trois systèmes donnent exactement les mêmes directions de Mars vues de la Terre : chaque
+croix du tracé est au bout des deux constructions. Ils ne s&apos;accordent que sur ce que l&apos;on voit
+de Mars, et c&apos;est l&apos;observation d&apos;autre chose qui les départage : les phases complètes de Vénus
+(Galilée, 1610) excluent la disposition de Ptolémée, où Vénus reste entre la Terre et le Soleil,
+mais pas celle de Tycho ; l&apos;aberration de la lumière des étoiles (Bradley, 1729) et leur
+parallaxe (Bessel, 1838) montrent que la Terre se déplace. Le système héliocentrique est aussi le
+plus simple : un seul centre, le Soleil ; les périodes rangées dans l&apos;ordre des distances au
+Soleil ; et la boucle s&apos;explique sans cercle de plus, par la Terre qui dépasse Mars. Les vraies orbites
+sont des ellipses : c&apos;est pourquoi la durée réelle d&apos;une rétrogradation change d&apos;une opposition
+à l&apos;autre (le tableau de la fenêtre Ciel réel), alors qu&apos;elle ne change pas dans ces cercles.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Prévoir puis vérifier&lt;/b&gt; (menu Animation, V) : en mode manuel, après « Point suivant »,
+cliquez dans la vue géocentrique là où la classe attend la prochaine croix : un cercle bleu
+numéroté la note (un autre clic la déplace). Le clic sur Mars place la croix et trace le trait
+de la prévision à la croix, avec l&apos;écart en millions de km et en degrés de direction vue de la
+Terre. La barre d&apos;état fait le compte : les prévisions, l&apos;écart moyen, et combien de fois la classe
+a prévu Mars en avant alors qu&apos;il reculait. Les prévisions sont enregistrées avec la séance,
+reprises par Annuler, montrées en projection et dans le corrigé de la fiche ; « Effacer » les
+efface avec le tracé.&lt;/p&gt;
+</source>
+        <translation>&lt;h3&gt;Three systems of the world, one loop&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Epicycle (Ptolemy)&lt;/b&gt; (I): Mars turns on a small circle, the epicycle, whose centre
+turns round Earth on a large circle, the deferent, in 687 days. Mars goes round the
+epicycle in a year relative to the stars: the epicycle&apos;s radius stays parallel to the
+direction Earth → Sun. For Ptolemy this is a coincidence to be accepted for each planet;
+with the Sun at the centre it disappears: the epicycle is nothing but Earth&apos;s yearly
+journey round the Sun, seen from Earth.
+This is a simplified Ptolemy: his own also moves Earth off the deferent&apos;s centre (the
+eccentric) and sets the speed of the epicycle&apos;s centre from another point (the equant),
+to follow the uneven speeds of Mars. &lt;b&gt;Tycho&apos;s system&lt;/b&gt; (Y): the Sun turns round Earth,
+and Mars round the Sun. With both, the parallelogram Earth, Sun, Mars, centre of the
+epicycle shows that they are the same sum of two motions, made in two orders.&lt;/p&gt;
+&lt;p&gt;The three systems give exactly the same directions of Mars seen from Earth: every cross
+of the trace lies at the tip of both constructions. They agree only on what is seen of
+Mars, and it is the observation of other things that tells them apart: the full phases of
+Venus (Galileo, 1610) rule out Ptolemy&apos;s arrangement, where Venus stays between Earth and
+the Sun, but not Tycho&apos;s; the aberration of starlight (Bradley, 1729) and the stars&apos;
+parallax (Bessel, 1838) show that Earth moves. The heliocentric system is also the
+simplest: one centre, the Sun; the periods in the order of the distances from the Sun;
+and the loop explained with no extra circle, by Earth overtaking Mars. Real orbits are
+ellipses: that is why the real length of a retrograde span changes from one opposition
+to the next (the table of the Real sky window), while it never changes in these circles.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Predict, then check&lt;/b&gt; (Animation menu, V): in manual mode, after &quot;Next point&quot;,
+click in the geocentric view where the class expects the next cross: a numbered blue
+circle records it (another click moves it). The click on Mars places the cross and draws
+the line from the prediction to the cross, with the error in millions of km and in degrees
+of direction seen from Earth. The status bar keeps the tally: the predictions, the mean
+error, and how many times the class predicted Mars going forward while it went back. The
+predictions are saved with the session, taken back by Undo, shown in the projection and
+on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vu de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150). La distance affichée multiplie en plus par 1,025 : 50 pixels donnent 50 × 1,5 × 1,025 = 76,88 millions de km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150). The distance shown multiplies by 1.025 as well: 50 pixels give 50 × 1.5 × 1.025 = 76.88 million km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -899,6 +1118,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Direction de Mars vue de la Terre : angle cumulé depuis la direction du jour 0 (°)</source>
         <translation>Direction of Mars seen from Earth: angle turned through since day 0&apos;s direction (°)</translation>
+    </message>
+    <message>
+        <source>%1 j visibles sur %2</source>
+        <translation>%1 of %2 days shown</translation>
     </message>
 </context>
 <context>
@@ -1385,6 +1608,34 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>Fiche</source>
         <translation>Sheet</translation>
     </message>
+    <message>
+        <source>Animation GIF (*.gif)</source>
+        <translation>GIF animation (*.gif)</translation>
+    </message>
+    <message>
+        <source>Vidéo MP4 (*.mp4)</source>
+        <translation>MP4 video (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Vidéo WebM (*.webm)</source>
+        <translation>WebM video (*.webm)</translation>
+    </message>
+    <message>
+        <source>animation-mars-jours-%1-%2</source>
+        <translation>animation-mars-days-%1-%2</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;animation</source>
+        <translation>Export Animation</translation>
+    </message>
+    <message>
+        <source>Exportation de l&apos;animation annulée : aucun fichier écrit</source>
+        <translation>Animation export cancelled: no file written</translation>
+    </message>
+    <message>
+        <source>Animation enregistrée : %1</source>
+        <translation>Animation saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>Outputs</name>
@@ -1445,10 +1696,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>y of Mars (million km)</translation>
     </message>
     <message>
-        <source>Distance affichée (millions de km)</source>
-        <translation>Distance shown (million km)</translation>
-    </message>
-    <message>
         <source>Angle cumulé depuis la direction du jour 0 (°)</source>
         <translation>Angle turned since the direction of day 0 (°)</translation>
     </message>
@@ -1464,6 +1711,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>direct</source>
         <translation>direct</translation>
     </message>
+    <message>
+        <source>Distance affichée par la fenêtre (millions de km)</source>
+        <translation>Distance the window shows (million km)</translation>
+    </message>
 </context>
 <context>
     <name>PlanetCycles</name>
@@ -1474,10 +1725,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Reculs par an</source>
         <translation>Retrogrades a year</translation>
-    </message>
-    <message>
-        <source>Chaque planète recule quand la Terre la dépasse (planètes plus lointaines) ou quand elle dépasse la Terre (Mercure et Vénus, plus proches du Soleil). Jupiter et Saturne, lentes, sont dépassées un peu plus d&apos;une fois par an : elles reculent chaque année pendant environ quatre mois, sur un petit arc. Vénus et Mars, dont les périodes sont les plus proches de celle de la Terre, se laissent rattraper le plus lentement : elles ne reculent que tous les 19 ou 26 mois. Mercure, rapide, double la Terre plus de trois fois par an.</source>
-        <translation>Each planet goes back when Earth overtakes it (planets farther out) or when it overtakes Earth (Mercury and Venus, closer to the Sun). Jupiter and Saturn, slow, are overtaken a little more than once a year: they go back every year for about four months, over a small arc. Venus and Mars, whose periods are nearest to Earth&apos;s, are caught up the most slowly: they go back only every 19 or 26 months. Mercury, fast, overtakes Earth more than three times a year.</translation>
     </message>
     <message>
         <source>Ciel réel : de … à … jours</source>
@@ -1507,6 +1754,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>Ciel réel : durée moyenne (jours)</source>
         <translation>Real sky: mean length (days)</translation>
     </message>
+    <message>
+        <source>Chaque planète recule quand la Terre la dépasse (planètes plus lointaines) ou quand elle dépasse la Terre (Mercure et Vénus, plus proches du Soleil). Jupiter et Saturne, lentes, sont dépassées un peu moins d&apos;une fois par an, tous les 13 mois et tous les 12 mois et demi : elles reculent alors pendant environ quatre mois, sur un petit arc. Vénus et Mars ont les périodes les plus proches de celle de la Terre : Vénus ne la double que tous les 19 mois, et la Terre ne double Mars que tous les 26 mois ; elles ne reculent pas plus souvent. Mercure, rapide, double la Terre plus de trois fois par an. Mars a ici sa vraie distance moyenne, 1,524 fois celle de la Terre : 72,7 jours de recul, au lieu des 74 de la fenêtre principale, où son orbite a 1,5 fois le rayon de celle de la Terre.</source>
+        <translation>Each planet goes back when Earth overtakes it (planets farther out) or when it overtakes Earth (Mercury and Venus, closer to the Sun). Jupiter and Saturn, slow, are overtaken a little less than once a year, every 13 months and every 12 and a half months: they then go back for about four months, over a small arc. Venus and Mars have the periods closest to Earth&apos;s: Venus overtakes it only every 19 months, and Earth overtakes Mars only every 26 months; they go back no more often. Mercury, fast, overtakes Earth more than three times a year. Mars here has its real mean distance, 1.524 times Earth&apos;s: 72.7 days going back, instead of the main window&apos;s 74, where its orbit is 1.5 times the radius of Earth&apos;s.</translation>
+    </message>
 </context>
 <context>
     <name>Planets</name>
@@ -1523,20 +1774,16 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Geocentric frame</translation>
     </message>
     <message>
-        <source>%1 jours</source>
-        <translation>%1 days</translation>
-    </message>
-    <message>
         <source>jour %1</source>
         <translation>day %1</translation>
     </message>
     <message>
-        <source>invisible pendant sa rétrogradation : trop près du Soleil (élongation %1°)</source>
-        <translation>unseen during its retrograde: too near the Sun (elongation %1°)</translation>
-    </message>
-    <message>
         <source>Direction de %1 vue de la Terre : angle tourné depuis le jour 0</source>
         <translation>Direction of %1 seen from Earth: angle turned since day 0</translation>
+    </message>
+    <message>
+        <source>%1 à %2° du Soleil : difficile ou impossible à voir dans sa lumière</source>
+        <translation>%1 %2° from the Sun: hard or impossible to see in its light</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +2107,14 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>Longitude écliptique de %1 au fil des jours</source>
         <translation>Ecliptic longitude of %1 day by day</translation>
     </message>
+    <message>
+        <source>sort du cadre le %1</source>
+        <translation>leaves the chart on %1</translation>
+    </message>
+    <message>
+        <source>entre dans le cadre le %1</source>
+        <translation>comes into the chart on %1</translation>
+    </message>
 </context>
 <context>
     <name>RealSkyView</name>
@@ -1931,10 +2186,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Views</translation>
     </message>
     <message>
-        <source>Rétrogradations 2016-2035</source>
-        <translation>Retrogrades 2016-2035</translation>
-    </message>
-    <message>
         <source>Chemin de Mars parmi les étoiles</source>
         <translation>Path of Mars among the stars</translation>
     </message>
@@ -2001,6 +2252,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Le ciel réel n&apos;est pas disponible : les fichiers d&apos;éphémérides sont introuvables dans %1 (paquet swe-basic-data).</source>
         <translation>The real sky is not available: the ephemeris files cannot be found in %1 (package swe-basic-data).</translation>
+    </message>
+    <message>
+        <source>Rétrogradations de Mars 2016-2035</source>
+        <translation>Mars&apos; retrogrades 2016-2035</translation>
     </message>
 </context>
 <context>
@@ -2410,14 +2665,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Day (0 to %1):</translation>
     </message>
     <message>
-        <source>Jour %1 : station, Mars s&apos;arrête puis se met à reculer</source>
-        <translation>Day %1: station, Mars stops and begins to move backwards</translation>
-    </message>
-    <message>
-        <source>Jour %1 : station, Mars s&apos;arrête puis repart vers l&apos;avant</source>
-        <translation>Day %1: station, Mars stops and moves forwards again</translation>
-    </message>
-    <message>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -2428,6 +2675,14 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Vue géocentrique copiée dans le presse-papiers</source>
         <translation>Geocentric view copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Jour %1 : station, Mars semble s&apos;arrêter puis se mettre à reculer</source>
+        <translation>Day %1: station, Mars seems to stop, then begins to move backwards</translation>
+    </message>
+    <message>
+        <source>Jour %1 : station, Mars semble s&apos;arrêter puis repartir vers l&apos;avant</source>
+        <translation>Day %1: station, Mars seems to stop, then moves forwards again</translation>
     </message>
 </context>
 <context>
@@ -2637,10 +2892,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>A curve that comes near Earth and makes a loop where Mars is nearest; the Sun, for its part, goes round Earth on a circle in a year.</translation>
     </message>
     <message>
-        <source>Alignés, la Terre entre le Soleil et Mars : c&apos;est l&apos;opposition (jour %1). Mars est alors au plus près : 50 pixels × 1,5 = 75 millions de km (Orvendel affiche %2, avec le facteur 1,025).</source>
-        <translation>In line, Earth between the Sun and Mars: this is the opposition (day %1). Mars is then nearest: 50 pixels × 1.5 = 75 million km (Orvendel shows %2, with the factor 1.025).</translation>
-    </message>
-    <message>
         <source>Non : une trajectoire dépend du référentiel. Autour du Soleil, Mars avance toujours ; vu de la Terre, qui va plus vite et le dépasse à l&apos;opposition, il semble reculer un moment. Ce recul n&apos;existe que pour l&apos;observateur terrestre : il est apparent.</source>
         <translation>No: a path depends on the frame of reference. Round the Sun, Mars always moves forwards; seen from Earth, which goes faster and overtakes it at opposition, it seems to go back for a while. This backward motion exists only for the observer on Earth: it is apparent.</translation>
     </message>
@@ -2655,10 +2906,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Arc de rétrogradation : Mars recule de %1° dans le ciel, d&apos;une station à l&apos;autre.</source>
         <translation>Retrograde arc: Mars goes back %1° in the sky, from one station to the other.</translation>
-    </message>
-    <message>
-        <source>Distance Terre–Mars à l&apos;opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : 250 pixels × 1,5 = 375 millions de km. La fenêtre d&apos;Orvendel affiche %1 et %2 : elle multiplie en plus par 1,025.</source>
-        <translation>Earth–Mars distance at opposition: 50 pixels × 1.5 = 75 million km; at conjunction: 250 pixels × 1.5 = 375 million km. Orvendel&apos;s window shows %1 and %2: it also multiplies by 1.025.</translation>
     </message>
     <message>
         <source>Échelle de la fiche : 1 cm pour %1 millions de km ; un pixel d&apos;Orvendel (1,5 million de km) y fait %2 mm. Une mesure à 1 mm près donne la distance à %3 millions de km près.</source>
@@ -2727,6 +2974,14 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Prévisions de la classe</source>
         <translation>The class&apos;s predictions</translation>
+    </message>
+    <message>
+        <source>Alignés, la Terre entre le Soleil et Mars : c&apos;est l&apos;opposition (jour %1). Mars est alors au plus près : 50 pixels × 1,5 = 75 millions de km. Ce jour-là, Orvendel affiche %2 : il mesure entre ses marqueurs, placés au pixel près, et multiplie en plus par 1,025.</source>
+        <translation>In line, Earth between the Sun and Mars: this is opposition (day %1). Mars is then at its closest: 50 pixels × 1.5 = 75 million km. On that day Orvendel shows %2: it measures between its markers, placed to the nearest pixel, and multiplies by 1.025 as well.</translation>
+    </message>
+    <message>
+        <source>Distance Terre–Mars à l&apos;opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : 250 pixels × 1,5 = 375 millions de km. La fenêtre d&apos;Orvendel affiche %1 le jour %2 de l&apos;opposition et %3 le jour %4 de la conjonction d&apos;avant : elle mesure entre ses marqueurs, placés au pixel près, et multiplie en plus par 1,025.</source>
+        <translation>Earth–Mars distance at opposition: 50 pixels × 1.5 = 75 million km; at conjunction: 250 pixels × 1.5 = 375 million km. Orvendel&apos;s window shows %1 on day %2 of the opposition and %3 on day %4 of the conjunction before it: it measures between its markers, placed to the nearest pixel, and multiplies by 1.025 as well.</translation>
     </message>
 </context>
 </TS>

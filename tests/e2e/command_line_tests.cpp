@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ephemeris.h"
+
 namespace {
 
 struct Result {
@@ -38,6 +40,16 @@ Result Orvendel(const std::string& args, const std::string& env = "env -u DISPLA
 }
 
 int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+// The comment line the real events start with, saying which universal
+// time "Z" is, up to the last year of leap seconds the library knows.
+std::string Header(bool english) {
+    const std::string last = std::to_string(orvendel::real::LastUtcYear());
+    return english ? "# date and time of the zero meridian, Z: UTC from 1960 to " + last + ", UT before 1960, predicted UT after " +
+                         last + "; tab; kind\n"
+                   : "# date et heure du méridien zéro, Z : UTC de 1960 à " + last + ", TU avant 1960, TU prévu après " +
+                         last + " ; tabulation ; nature\n";
+}
 
 TEST(CommandLine, HelpAndVersionPrintAndExitWithoutAWindow) {
     const struct {
@@ -79,25 +91,39 @@ TEST(CommandLine, MistakesGiveOneLineAndExitTwo) {
     }
 }
 
-// No display, or one that cannot be opened: one French line naming it, exit 1.
-TEST(CommandLine, NoDisplayIsOneClearLine) {
+// No display, or one that cannot be opened, or a platform module that is
+// not there: Qt's own diagnostic (the module, what failed, the modules
+// there are), then one French line naming the display and the module
+// asked for; exit 1.
+TEST(CommandLine, NoDisplayIsQtsDiagnosticThenOneClearLine) {
     const struct {
         const char* name;
         const char* env;
         const char* args;
-        const char* names;
+        const char* names;  // in the French line
+        const char* qt;     // in Qt's lines before it
     } cases[] = {
-        {"Unset", "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb", "", "DISPLAY n'est pas défini"},
-        {"Unreachable", "env -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY=:93", "", "« :93 »"},
-        {"Argument", "env -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY=:93", "-display :94", "« :94 »"},
+        {"Unset", "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb", "", "DISPLAY n'est pas défini",
+         "\"xcb\""},
+        {"Unreachable", "env -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY=:93", "",
+         "« :93 » avec le module « xcb »", "could not connect to display :93"},
+        {"Argument", "env -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb DISPLAY=:93", "-display :94", "« :94 »",
+         "could not connect to display :94"},
+        {"MissingModule", "env -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 DISPLAY=:93", "-platform nonesuch",
+         "avec le module « nonesuch »", "Could not find the Qt platform plugin \"nonesuch\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Result r = Orvendel(c.args, c.env);
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(Lines(r.err), 1) << r.err;
-        EXPECT_EQ(r.err.rfind("orvendel : ", 0), 0u) << r.err;
-        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+        ASSERT_GE(Lines(r.err), 2) << r.err;
+        const std::size_t last = r.err.rfind('\n', r.err.size() - 2) + 1;
+        const std::string french = r.err.substr(last), qt = r.err.substr(0, last);
+        EXPECT_EQ(french.rfind("orvendel : ", 0), 0u) << r.err;
+        EXPECT_NE(french.find(c.names), std::string::npos) << r.err;
+        EXPECT_NE(qt.find(c.qt), std::string::npos) << r.err;
+        EXPECT_NE(qt.find("Available platform plugins are:"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Reinstalling"), std::string::npos) << r.err;
     }
 }
 
@@ -171,7 +197,7 @@ TEST(CommandLine, RealEventsOnRealDates) {
         SCOPED_TRACE(c.name);
         const Result r = Orvendel(c.args);
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.out, Header(false) + c.out);
         EXPECT_EQ(r.err, "");
     }
     const struct {
@@ -241,9 +267,11 @@ TEST(CommandLine, RealEventsOfEachPlanet) {
         {"UnknownName", french, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete pluton", 2, "",
          "orvendel : planète inconnue « pluton » ; --planete attend l'un de ces noms : "
          "mercure, venus, mars, jupiter, saturne\n"},
-        {"NamesAreLowerCase", french, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete Jupiter", 2, "",
-         "orvendel : planète inconnue « Jupiter » ; --planete attend l'un de ces noms : "
-         "mercure, venus, mars, jupiter, saturne\n"},
+        // A name in any case, with or without its accents.
+        {"AnyCaseAndAccents", french, "--evenements --ciel-reel 2025-03-23 2025-03-23 --planete Vénus", 0,
+         "2025-03-23T01:07Z\tconjonction-inferieure\n", ""},
+        {"CapitalLetters", french, "--planete SATURNE --evenements --ciel-reel 2024-09-08 2024-09-08", 0,
+         "2024-09-08T04:35Z\topposition\n", ""},
         {"UnknownNameInEnglish", english, "--evenements --ciel-reel 2025-01-01 2025-02-01 --planete pluto", 2, "",
          "orvendel: unknown planet \"pluto\"; --planete takes one of these names: "
          "mercure, venus, mars, jupiter, saturne\n"},
@@ -267,7 +295,7 @@ TEST(CommandLine, RealEventsOfEachPlanet) {
         SCOPED_TRACE(c.name);
         const Result r = Orvendel(c.args, c.env);
         EXPECT_EQ(r.exitCode, c.exitCode);
-        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.out, c.exitCode == 0 ? Header(c.env == english) + c.out : std::string(c.out));
         EXPECT_EQ(r.err, c.err);
     }
     EXPECT_NE(Orvendel("--help").out.find("--planete NOM"), std::string::npos);

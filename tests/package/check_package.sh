@@ -68,7 +68,8 @@ printf '%s\n' "${expected[@]}" | sort > "$work/expected"
 diff -u "$work/expected" "$work/files"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6 fonts-liberation2 swe-basic-data qt6-translations-l10n libswe; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 libstdc++6 fonts-liberation2 swe-basic-data qt6-translations-l10n libswe \
+           libavcodec59 libavformat59 libswscale6 libavutil57 libgif7; do
   grep -q "$lib" <<<"$depends" || { echo "FAIL: $lib missing from Depends"; exit 1; }
 done
 apt-get install --simulate -qq "$deb" >/dev/null

@@ -32,9 +32,9 @@ void Describe(QWidget* w, const char* name, const char* description) {
 
 void DescribeForAccessibility(TForm1& f) {
     Describe(f.ClientArea(), QT_TRANSLATE_NOOP("Accessibility", "Vues héliocentrique et géocentrique"),
-             QT_TRANSLATE_NOOP("Accessibility", "À gauche le Soleil, les orbites et les deux planètes ; à droite Mars vue depuis la Terre"));
+             QT_TRANSLATE_NOOP("Accessibility", "À gauche le Soleil, les orbites et les deux planètes ; à droite Mars vu depuis la Terre"));
     Describe(f.Shape1, QT_TRANSLATE_NOOP("Accessibility", "Terre"), QT_TRANSLATE_NOOP("Accessibility", "La Terre sur son orbite autour du Soleil"));
-    Describe(f.Shape2, QT_TRANSLATE_NOOP("Accessibility", "Mars"), QT_TRANSLATE_NOOP("Accessibility", "Mars sur son orbite ; quand elle clignote, un clic ou la touche M place le point"));
+    Describe(f.Shape2, QT_TRANSLATE_NOOP("Accessibility", "Mars"), QT_TRANSLATE_NOOP("Accessibility", "Mars sur son orbite ; quand il clignote, un clic ou la touche M place le point"));
     Describe(f.Shape3, QT_TRANSLATE_NOOP("Accessibility", "Soleil"), QT_TRANSLATE_NOOP("Accessibility", "Le Soleil, au centre des deux orbites"));
     Describe(f.Shape4, QT_TRANSLATE_NOOP("Accessibility", "Orbite de la Terre"), QT_TRANSLATE_NOOP("Accessibility", "Cercle de rayon 150 millions de km"));
     Describe(f.Shape5, QT_TRANSLATE_NOOP("Accessibility", "Orbite de Mars"), QT_TRANSLATE_NOOP("Accessibility", "Cercle de rayon 225 millions de km"));

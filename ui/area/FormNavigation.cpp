@@ -57,8 +57,8 @@ void TForm1::PauseAtStation() {
         const bool back = e.kind == orvendel::SkyEventKind::StationRetrograde;
         if ((!back && e.kind != orvendel::SkyEventKind::StationDirect) || e.day <= today - 1) continue;
         Lesson_->setAnimating(false);
-        statusBar()->showMessage(back ? tr("Jour %1 : station, Mars s'arrête puis se met à reculer").arg(Day())
-                                      : tr("Jour %1 : station, Mars s'arrête puis repart vers l'avant").arg(Day()),
+        statusBar()->showMessage(back ? tr("Jour %1 : station, Mars semble s'arrêter puis se mettre à reculer").arg(Day())
+                                      : tr("Jour %1 : station, Mars semble s'arrêter puis repartir vers l'avant").arg(Day()),
                                  kMessageMs);
         return;
     }

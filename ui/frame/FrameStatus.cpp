@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <cmath>
 
+#include "PixelFont.h"
 #include "StatusField.h"
 #include "readout.h"
 #include "sky.h"
@@ -41,6 +42,10 @@ FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList spee
                   tr("prochaine conjonction dans %1 jours").arg(390));
     mode_ = Field(bar, QStringLiteral("Mode"), tr("Animation ou mode manuel"), tr("Mode manuel"));
     speed_ = Field(bar, QStringLiteral("Vitesse"), tr("Vitesse de l'animation"), tr("Vitesse %1").arg(QStringLiteral("×½")));
+    // A message (a station reached, a copy made) in the fields' face, not
+    // the style's larger one, and with room to show whole.
+    bar->setFont(PixelFont(11));
+    connect(bar, &QStatusBar::messageChanged, this, [this] { fitFields(); });
     bar->installEventFilter(this);
     connect(&lesson_, &Lesson::changed, this, [this](Lesson::Parts, Lesson::Pace pace) {
         show({lesson_.day(), lesson_.animating(), speedNames_.value(lesson_.speed()), lesson_.marsWaiting()},
@@ -53,6 +58,12 @@ bool FrameStatus::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+int FrameStatus::messageWidth(const QString& message) const {
+    // The bar writes its message from 6 pixels in to 2 short of the first
+    // field; a pixel to spare.
+    return message.isEmpty() ? 0 : bar_->fontMetrics().horizontalAdvance(message) + 9;
+}
+
 void FrameStatus::fitFields() {
     // The layout's gap between fields, its margins and the size grip.
     constexpr int kGap = 8;
@@ -61,14 +72,21 @@ void FrameStatus::fitFields() {
     int need = 0;
     for (const StatusField* f : {day_, motion_, next_, mode_, speed_}) need += width(f);
     const int hint = hint_->minimumSizeHint().width() + kGap;
+    // A message takes the hint's place while it lasts, and the least
+    // needed fields make room for it to show whole: the speed, the next
+    // event, then the mode. The day and the motion always stay.
+    const int message = messageWidth(bar_->currentMessage());
     // Least needed first: each drops out when the fields after it do not
     // leave it room.
     const bool hintFits = need + hint <= room;
     hint_->setMaximumWidth(hintFits ? QWIDGETSIZE_MAX : 0);
-    const bool speedFits = need <= room;
+    const bool speedFits = need + message <= room;
     speed_->setVisible(speedFits);
     if (!speedFits) need -= width(speed_);
-    next_->setVisible(need <= room);
+    const bool nextFits = need + message <= room;
+    next_->setVisible(nextFits);
+    if (!nextFits) need -= width(next_);
+    mode_->setVisible(message == 0 || need + message <= room);
 }
 
 // While Mars blinks the readout still gives the last point's distance, as
@@ -131,13 +149,14 @@ void FrameStatus::show(const State& s, bool now) {
 // While the exercise runs: what to do next while Mars waits, else the
 // tally of the predictions checked so far.
 QString FrameStatus::predictionText(const Lesson& lesson) {
-    const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
-    const auto next = static_cast<std::int64_t>(hand.size()) + 1;
-    if (lesson.marsWaiting())
+    if (lesson.marsWaiting()) {
+        const auto next = static_cast<std::int64_t>(lesson.trace().HandMarks().size()) + 1;
         return orvendel::PendingPrediction(lesson.predictions(), next, lesson.day())
                    ? tr("Prévision notée : clic sur Mars (M)")
                    : tr("Prévoir : clic où sera le point %1").arg(next);
-    const orvendel::PredictionTally t = orvendel::TallyOf(orvendel::CheckPredictions(lesson.predictions(), hand));
+    }
+    const orvendel::PredictionTally t =
+        orvendel::TallyOf(orvendel::CheckPredictions(lesson.predictions(), lesson.trace().HandMarksWithAngles()));
     if (t.checked == 0) return {};
     // Short, for the room the bar leaves it: the view draws the whole tally.
     return tr("Prévisions : %1, écart moyen %2 millions de km").arg(t.checked).arg(QString::number(t.meanErrorMillionKm, 'f', 0));

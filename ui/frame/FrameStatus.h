@@ -57,8 +57,12 @@ public:
 
     // The fields that fit the bar's width, given the texts' widths: the
     // hint drops out first, then the speed, then the next event; the day,
-    // the motion and the mode always stay.
+    // the motion and the mode always stay. While the bar shows a message,
+    // the speed, the next event and then the mode leave it room to show
+    // whole.
     void fitFields();
+    // The room a message needs left of the fields to show whole.
+    int messageWidth(const QString& message) const;
 
     // What the hint says while Mars blinks, waiting for the point of day.
     static QString WaitingHint(std::int64_t day);

@@ -16,12 +16,14 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QBoxLayout>
 #include <QPrintPreviewWidget>
 
+#include "AnimationDialog.h"
 #include "SheetChoiceBox.h"
 
 
@@ -37,6 +39,11 @@ const char* const kPictureNames[] = {QT_TRANSLATE_NOOP("OutputCommands", "vue-ge
 const char* const kPictureFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Image PNG (*.png)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Document PDF (*.pdf)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")};
+
+// The animations' filters, in AnimationFormat's order.
+const char* const kAnimationFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Animation GIF (*.gif)"),
+                                        QT_TRANSLATE_NOOP("OutputCommands", "Vidéo MP4 (*.mp4)"),
+                                        QT_TRANSLATE_NOOP("OutputCommands", "Vidéo WebM (*.webm)")};
 
 // The suffix a name filter asks for: "png" for "Image PNG (*.png)".
 QString SuffixOfFilter(const QString& filter) {
@@ -214,6 +221,41 @@ void OutputCommands::askExportPoints() {
     const QString path = askPath(tr("Exporter les points"), {tr("Tableau CSV (*.csv)")},
                                  suggestedName(QT_TR_NOOP("points-mars")));
     if (!path.isEmpty()) exportPoints(path);
+}
+
+void OutputCommands::askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor) {
+    if (job_) {
+        job_->progress()->raise();
+        job_->progress()->activateWindow();
+        return;
+    }
+    AnimationDialog dialog(first, window_);
+    if (dialog.exec() != QDialog::Accepted) return;
+    AnimationChoice choice = dialog.choice();
+    // The format chosen first in the file dialog; another one chosen there wins.
+    QStringList filters{tr(kAnimationFilters[static_cast<int>(choice.format)])};
+    for (const char* f : kAnimationFilters)
+        if (tr(f) != filters.first()) filters << tr(f);
+    const QString name = tr("animation-mars-jours-%1-%2").arg(choice.fromDay).arg(choice.toDay);
+    const QString path = askPath(tr("Exporter l'animation"), filters, name);
+    if (path.isEmpty()) return;
+    for (AnimationFormat f : {AnimationFormat::Gif, AnimationFormat::Mp4, AnimationFormat::WebM})
+        if (QFileInfo(path).suffix().compare(SuffixOf(f), Qt::CaseInsensitive) == 0) choice.format = f;
+    exportAnimation(choice, painterFor(choice), path);
+}
+
+AnimationExportJob* OutputCommands::exportAnimation(const AnimationChoice& choice, FramePainter painter, const QString& path) {
+    if (job_) return nullptr;
+    job_ = new AnimationExportJob(path, choice, std::move(painter), window_);
+    connect(job_, &AnimationExportJob::finished, this, [this](const QString& written, const AnimationOutcome& outcome) {
+        job_->deleteLater();
+        job_ = nullptr;
+        if (outcome.status == AnimationOutcome::Status::Cancelled)
+            messages_->showMessage(tr("Exportation de l'animation annulée : aucun fichier écrit"), kDoneMessageMs);
+        else
+            report(written, outcome.error, tr("Animation enregistrée : %1"));
+    });
+    return job_;
 }
 
 void OutputCommands::print() {

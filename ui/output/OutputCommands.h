@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
+#include "AnimationExport.h"
 #include "Outputs.h"
 
 class QFileDialog;
@@ -42,6 +45,18 @@ public:
     void askSaveDrawing(QWidget* window, QStatusBar* messages, const std::vector<DrawingChoice>& choices);
     bool saveDrawing(const Drawing& drawing, const QString& path, QWidget* window, QStatusBar* messages);
 
+    // "Exporter l'animation…": what to show, from first, in its dialog, then
+    // the file; then the export on a thread of its own behind a progress
+    // dialog, with painterFor's painter for the choice made (made on this
+    // thread from a copy of the lesson, run on the export's). Its end is
+    // said in messages, or in an error box. While an export runs, its
+    // progress dialog comes forward instead.
+    using FramePainterFor = std::function<FramePainter(const AnimationChoice&)>;
+    void askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor);
+    // The export of choice to path, started at once; nullptr while one runs.
+    AnimationExportJob* exportAnimation(const AnimationChoice& choice, FramePainter painter, const QString& path);
+    AnimationExportJob* animationJob() const { return job_; }
+
 public slots:
     void askSavePicture();
     void askExportWorksheet();
@@ -70,6 +85,7 @@ private:
 
     Scene scene_;
     SheetChoice sheet_;
+    QPointer<AnimationExportJob> job_;
     QWidget* window_;
     QStatusBar* messages_;
 };

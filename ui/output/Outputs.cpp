@@ -34,7 +34,10 @@ struct OutputsText {
 QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!write(file)) {
+    // What is still in the file's buffer is written here, and its failure
+    // seen: Qt 6.4's commit() writes it too, but puts the file in place even
+    // when that fails (a disk full to its last block), leaving it empty.
+    if (!write(file) || !file.flush()) {
         const QString why = file.errorString();
         file.cancelWriting();
         return why.isEmpty() || why == QStringLiteral("Unknown error") ? OutputsText::tr("écriture impossible") : why;
@@ -211,7 +214,7 @@ orvendel::CsvWords CsvWordsHere() {
     const auto u = [](const QString& t) { return t.toStdString(); };
     return {{u(OutputsText::tr("Numéro")), u(OutputsText::tr("Jour")), u(OutputsText::tr("x de la croix (pixels)")),
              u(OutputsText::tr("y de la croix (pixels)")), u(OutputsText::tr("x de Mars (millions de km)")),
-             u(OutputsText::tr("y de Mars (millions de km)")), u(OutputsText::tr("Distance affichée (millions de km)")),
+             u(OutputsText::tr("y de Mars (millions de km)")), u(OutputsText::tr("Distance affichée par la fenêtre (millions de km)")),
              u(OutputsText::tr("Angle cumulé depuis la direction du jour 0 (°)")), u(OutputsText::tr("Mouvement"))},
             u(OutputsText::tr("rétrograde")),
             u(OutputsText::tr("direct"))};

@@ -42,7 +42,8 @@ QString SuffixOf(PictureFormat format);
 
 // Writes path through a save file: the data goes to a temporary file beside
 // it, which replaces the old one only once write has put everything there
-// and said so. An empty text once done, else the reason.
+// and said so, and the file's last buffer has reached the disk. An empty
+// text once done, else the reason.
 QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Each returns an empty text once the file is written, else the reason

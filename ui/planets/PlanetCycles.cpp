@@ -94,8 +94,11 @@ void FillPlanetCycles(QTableWidget& table, const std::vector<orvendel::real::Ret
 QString PlanetCyclesExplanation() {
     return PlanetCyclesText::tr(
         "Chaque planète recule quand la Terre la dépasse (planètes plus lointaines) ou quand elle dépasse la Terre "
-        "(Mercure et Vénus, plus proches du Soleil). Jupiter et Saturne, lentes, sont dépassées un peu plus d'une fois "
-        "par an : elles reculent chaque année pendant environ quatre mois, sur un petit arc. Vénus et Mars, dont les "
-        "périodes sont les plus proches de celle de la Terre, se laissent rattraper le plus lentement : elles ne "
-        "reculent que tous les 19 ou 26 mois. Mercure, rapide, double la Terre plus de trois fois par an.");
+        "(Mercure et Vénus, plus proches du Soleil). Jupiter et Saturne, lentes, sont dépassées un peu moins d'une "
+        "fois par an, tous les 13 mois et tous les 12 mois et demi : elles reculent alors pendant environ quatre mois, "
+        "sur un petit arc. Vénus et Mars ont les périodes les plus proches de celle de la Terre : Vénus ne la double "
+        "que tous les 19 mois, et la Terre ne double Mars que tous les 26 mois ; elles ne reculent pas plus souvent. "
+        "Mercure, rapide, double la Terre plus de trois fois par an. Mars a ici sa vraie distance moyenne, 1,524 fois "
+        "celle de la Terre : 72,7 jours de recul, au lieu des 74 de la fenêtre principale, où son orbite a 1,5 fois le "
+        "rayon de celle de la Terre.");
 }

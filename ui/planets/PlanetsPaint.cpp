@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "AreaGeometry.h"
+#include "LongitudePlot.h"
 #include "PixelFont.h"
 #include "SightLayer.h"
 #include "Translations.h"
@@ -88,19 +89,63 @@ QRectF LabelBox(const QString& text) {
 // What a name written from at (its baseline's start) may cover.
 QRect TextAt(QPointF at, const QString& text) { return LabelBox(text).translated(at).adjusted(-3, -3, 3, 3).toAlignedRect(); }
 
-// Where a marker's name starts (its baseline's left end): up and to the
-// right of the disc, or to its left, or below it, where that keeps the
-// whole name inside the pane.
-QPointF NameAt(QPointF disc, const QString& name, const QRectF& area) {
-    const QRectF box = LabelBox(name);
-    QPointF at = disc + QPointF(8, -6);
-    if (at.x() + box.right() > area.right() - 2) at.setX(disc.x() - 8 - box.right());
-    if (at.y() + box.top() < area.top() + 2) at.setY(disc.y() + 6 - box.top());
-    return at;
-}
+// The discs' radii.
+constexpr double kSunRadius = 8, kPlanetRadius = 5;
 
 // Where each view draws: the part above the band's name and the title.
 QRectF ViewOf(const QRectF& area) { return QRectF(area.left(), area.top(), area.width(), area.height() - kTitle - 14); }
+
+// The warning's face, and where its words go: across the top of the
+// geocentric view, wrapped to its width.
+QFont WarningFont() { return PixelFont(12, true); }
+constexpr int kWarningFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+QRectF WarningRect(const QRectF& area, const QString& text) {
+    const QRectF view = ViewOf(area);
+    const QRectF room(view.left() + 6, view.top() + 4, view.width() - 12, view.height() / 3);
+    return QFontMetricsF(WarningFont()).boundingRect(room, kWarningFlags, text);
+}
+
+// Each name at the first of its places round its disc (up and to the
+// right, the other corners, the sides, above, below) that keeps it inside
+// the pane and clear of every disc, of the names placed before it and of
+// what else is kept clear; at the first inside the pane if none is clear.
+// A planet passing between the Sun and Earth, or close by Earth, would
+// otherwise have its name printed over the other's.
+void PlaceNames(std::vector<PlanetsNamed>& named, const QRectF& area, const std::vector<QRectF>& keepClear) {
+    const QRectF inside = area.adjusted(2, 2, -2, -2);
+    std::vector<QRectF> taken = keepClear;
+    for (const PlanetsNamed& n : named) taken.push_back(n.disc.adjusted(-1, -1, 1, 1));
+    for (PlanetsNamed& n : named) {
+        if (n.name.isEmpty()) continue;
+        const QRectF box = LabelBox(n.name);
+        const QPointF d = n.disc.center();
+        const double r = n.disc.width() / 2, middle = (box.top() + box.bottom()) / 2, centre = (box.left() + box.right()) / 2;
+        const QPointF places[] = {
+            {d.x() + 8, d.y() - 6},
+            {d.x() - 8 - box.right(), d.y() - 6},
+            {d.x() + 8, d.y() + 6 - box.top()},
+            {d.x() - 8 - box.right(), d.y() + 6 - box.top()},
+            {d.x() + r + 4 - box.left(), d.y() - middle},
+            {d.x() - r - 4 - box.right(), d.y() - middle},
+            {d.x() - centre, d.y() - r - 3 - box.bottom()},
+            {d.x() - centre, d.y() + r + 3 - box.top()},
+        };
+        const QPointF* chosen = nullptr;
+        for (const QPointF& at : places) {
+            const QRectF b = box.translated(at);
+            if (!inside.contains(b)) continue;
+            if (!chosen) chosen = &at;
+            const QRectF padded = b.adjusted(-2, -2, 2, 2);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(padded); })) {
+                chosen = &at;
+                break;
+            }
+        }
+        n.at = chosen ? *chosen : places[0];
+        n.box = box.translated(n.at);
+        taken.push_back(n.box);
+    }
+}
 
 struct HelioPlaces {
     QPointF sun, earth, planet;
@@ -111,6 +156,8 @@ HelioPlaces HelioAt(const QRectF& area, const PlanetsPicture& pic) {
     const double scale = HelioScale(area, m);
     return {sun, Screen(sun, scale, m.EarthAt(pic.day)), Screen(sun, scale, m.PlanetAt(pic.day))};
 }
+
+QRectF DiscSquare(QPointF at, double r) { return QRectF(at - QPointF(r, r), at + QPointF(r, r)); }
 
 struct GeoPlaces {
     QPointF earth, planet;
@@ -123,6 +170,28 @@ GeoPlaces GeoAt(const QRectF& area, const PlanetsPicture& pic) {
     const orvendel::OrbitPoint e = m.EarthAt(pic.day), pl = m.PlanetAt(pic.day);
     return {earth, earth + QPointF(pl.x - e.x, pl.y - e.y) * scale, scale};
 }
+
+}  // namespace
+
+std::vector<PlanetsNamed> PlanetsHelioNames(const QRectF& area, const PlanetsPicture& pic) {
+    const HelioPlaces at = HelioAt(area, pic);
+    std::vector<PlanetsNamed> named{{DiscSquare(at.sun, kSunRadius), {}, {}, {}},
+                                    {DiscSquare(at.earth, kPlanetRadius), PlanetsText::tr("Terre"), {}, {}},
+                                    {DiscSquare(at.planet, kPlanetRadius), pic.name, {}, {}}};
+    PlaceNames(named, area, {});
+    return named;
+}
+
+std::vector<PlanetsNamed> PlanetsGeoNames(const QRectF& area, const PlanetsPicture& pic) {
+    const GeoPlaces at = GeoAt(area, pic);
+    std::vector<PlanetsNamed> named{{DiscSquare(at.earth, kPlanetRadius), {}, {}, {}},
+                                    {DiscSquare(at.planet, kPlanetRadius), pic.name, {}, {}}};
+    const QString warning = HiddenBySunText(pic);
+    PlaceNames(named, area, warning.isEmpty() ? std::vector<QRectF>{} : std::vector<QRectF>{WarningRect(area, warning)});
+    return named;
+}
+
+namespace {
 
 void TraceCross(QPainter& p, QPointF at) {
     p.drawLine(at - QPointF(2, 0), at + QPointF(2, 0));
@@ -171,14 +240,13 @@ void PaintPlanetsHelio(QPainter& p, const QRectF& area, const PlanetsPicture& pi
     }
     if (layer != PlanetsLayer::Still) {
         if (pic.sight) SightLayer::PaintSight(p, BandOf(view, at.sun), SightOf(at.earth, at.planet, at.sun, false));
-        Disc(p, at.sun, 8, planets_colours::kSun);
-        Disc(p, at.earth, 5, planets_colours::kEarth);
-        Disc(p, at.planet, 5, planets_colours::kPlanet);
+        Disc(p, at.sun, kSunRadius, planets_colours::kSun);
+        Disc(p, at.earth, kPlanetRadius, planets_colours::kEarth);
+        Disc(p, at.planet, kPlanetRadius, planets_colours::kPlanet);
         p.setFont(LabelFont());
         p.setPen(Qt::black);
-        const QString earth = PlanetsText::tr("Terre");
-        p.drawText(NameAt(at.earth, earth, area), earth);
-        p.drawText(NameAt(at.planet, pic.name, area), pic.name);
+        for (const PlanetsNamed& n : PlanetsHelioNames(area, pic))
+            if (!n.name.isEmpty()) p.drawText(n.at, n.name);
     }
     p.restore();
 }
@@ -202,16 +270,17 @@ void PaintPlanetsGeo(QPainter& p, const QRectF& area, const PlanetsPicture& pic,
     if (layer == PlanetsLayer::Whole) PaintPlanetsTrace(p, area, pic, 0);
     if (layer != PlanetsLayer::Still) {
         if (pic.sight) SightLayer::PaintSight(p, BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
-        Disc(p, at.earth, 5, planets_colours::kEarth);
-        Disc(p, at.planet, 5, planets_colours::kPlanet);
+        Disc(p, at.earth, kPlanetRadius, planets_colours::kEarth);
+        Disc(p, at.planet, kPlanetRadius, planets_colours::kPlanet);
         p.setFont(LabelFont());
         p.setPen(Qt::black);
-        p.drawText(NameAt(at.planet, pic.name, area), pic.name);
+        for (const PlanetsNamed& n : PlanetsGeoNames(area, pic))
+            if (!n.name.isEmpty()) p.drawText(n.at, n.name);
         const QString hidden = HiddenBySunText(pic);
         if (!hidden.isEmpty()) {
-            p.setFont(PixelFont(12, true));
+            p.setFont(WarningFont());
             p.setPen(QColor(170, 60, 20));
-            p.drawText(QRectF(view.left(), view.top() + 4, view.width(), 16), Qt::AlignCenter, hidden);
+            p.drawText(WarningRect(area, hidden), kWarningFlags, hidden);
         }
     }
     p.restore();
@@ -239,25 +308,26 @@ PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture
     if (!pic.model) return m;
     // A marker and its name: two things, their rectangles kept apart, so
     // that the room between them is not repainted.
-    const auto marker = [&m](QPointF at, const QString& name, const QRectF& pane) {
-        m.things.push_back(Around(at, 7));
-        m.things.push_back(TextAt(NameAt(at, name, pane), name));
+    const auto marker = [&m](const PlanetsNamed& n) {
+        m.things.push_back(Around(n.disc.center(), 7));
+        m.things.push_back(TextAt(n.at, n.name));
     };
     {
         const HelioPlaces at = HelioAt(panes.helio, pic);
+        const std::vector<PlanetsNamed> named = PlanetsHelioNames(panes.helio, pic);
         m.stepwise.push_back(Around(at.sun, 10));
-        marker(at.earth, PlanetsText::tr("Terre"), panes.helio);
-        marker(at.planet, pic.name, panes.helio);
+        marker(named[1]);
+        marker(named[2]);
         if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(ViewOf(panes.helio), at.sun), SightOf(at.earth, at.planet, at.sun, false));
     }
     {
         const QRectF view = ViewOf(panes.geo);
         const GeoPlaces at = GeoAt(panes.geo, pic);
         m.stepwise.push_back(Around(at.earth, 7));
-        marker(at.planet, pic.name, panes.geo);
+        marker(PlanetsGeoNames(panes.geo, pic)[1]);
         if (pic.sight) m.sight += SightLayer::AreaOf(BandOf(view, at.earth), SightOf(at.earth, at.planet, at.earth, true));
         m.warningText = HiddenBySunText(pic);
-        if (!m.warningText.isEmpty()) m.warning = QRectF(view.left(), view.top() + 2, view.width(), 20).toAlignedRect();
+        if (!m.warningText.isEmpty()) m.warning = WarningRect(panes.geo, m.warningText).adjusted(-2, -2, 2, 2).toAlignedRect();
     }
     m.stepwise.push_back(PlotDayArea(panes.longitude, pic));
     return m;
@@ -301,9 +371,11 @@ double PlanetsLongitudeFirstDay(const PlanetModel& m, double day) {
 }
 
 QString HiddenBySunText(const PlanetsPicture& pic) {
-    if (!pic.model || !pic.model->IsInner() || !pic.model->MotionOn(pic.day).retrograde) return {};
-    return PlanetsText::tr("invisible pendant sa rétrogradation : trop près du Soleil (élongation %1°)")
-        .arg(UiLocale().toString(std::abs(pic.model->ElongationDeg(pic.day)), 'f', 0));
+    if (!pic.model) return {};
+    const double elongation = std::abs(pic.model->ElongationDeg(pic.day));
+    if (elongation >= kGlareDeg) return {};
+    return PlanetsText::tr("%1 à %2° du Soleil : difficile ou impossible à voir dans sa lumière")
+        .arg(pic.name, UiLocale().toString(elongation, 'f', 0));
 }
 
 namespace {
@@ -345,12 +417,16 @@ void PlotStill(QPainter& p, const QRectF& area, const PlanetsPicture& pic, doubl
         const double d = static_cast<double>(e.day);
         if (e.kind == orvendel::SkyEventKind::StationRetrograde) station = d;
         if (e.kind != orvendel::SkyEventKind::StationDirect || std::isnan(station)) continue;
-        const QRectF shade(QPointF(std::max(x(station), r.left()), r.top()), QPointF(std::min(x(d), r.right()), r.bottom()));
+        const double from = std::max(station, first), to = std::min(d, last);
+        const QRectF shade(QPointF(x(from), r.top()), QPointF(x(to), r.bottom()));
         if (shade.width() > 0) {
             p.fillRect(shade, QColor(255, 214, 196));
             p.setPen(QColor(170, 60, 20));
-            p.drawText(shade.adjusted(-30, 2, 30, 0), Qt::AlignHCenter | Qt::AlignTop,
-                       PlanetsText::tr("%1 jours").arg(std::lround(d - station)));
+            // Centred on the shade, moved in from the frame's sides.
+            const QString text = SpanLengthText(to - from, d - station);
+            const double w = QFontMetricsF(p.font()).horizontalAdvance(text) + 2;
+            const double left = std::clamp(shade.center().x() - w / 2, r.left() + 2, std::max(r.left() + 2, r.right() - 2 - w));
+            p.drawText(QRectF(left, shade.top() + 2, w, 14), Qt::AlignHCenter | Qt::AlignTop, text);
         }
         station = NAN;
     }

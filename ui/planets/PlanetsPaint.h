@@ -83,9 +83,34 @@ QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before
 // Where the trace's cross at index i is.
 QRect PlanetsTraceArea(const QRectF& geoArea, const PlanetsPicture& picture, std::size_t i);
 
-// "trop près du Soleil pour être vue" while an inner planet goes back: its
-// retrograde happens by the Sun, lost in its light; empty otherwise.
+// How near the Sun a planet is lost in its light: a naked-eye planet is
+// seldom seen less than about 10 degrees from it, by day or in the bright
+// twilight. Venus, its retrograde's middle at inferior conjunction, is
+// that close for about a week either side of it (its elongation changes by
+// 1.6 degrees a day there); at its stations it is 29 degrees out, near its
+// brightest, and Mercury's stations, 15 to 22 degrees out, are often seen
+// in twilight.
+inline constexpr double kGlareDeg = 10;
+// "Vénus à 4° du Soleil : difficile ou impossible à voir dans sa lumière"
+// while the planet is within kGlareDeg of the Sun (around an inner planet's
+// inferior or superior conjunction, an outer one's conjunction); empty
+// otherwise.
 QString HiddenBySunText(const PlanetsPicture& picture);
+
+// The discs of a view and the names beside them, where they are drawn:
+// each name at the first of its places round its disc that stays inside
+// the pane and clear of every disc, of the names before it and, in the
+// geocentric view, of the warning. The heliocentric view's Sun, Earth and
+// planet; the geocentric view's Earth and planet; the Sun and the
+// geocentric Earth have no name.
+struct PlanetsNamed {
+    QRectF disc;   // the disc's square
+    QString name;  // empty where the disc has no name
+    QPointF at;    // where the name starts: its baseline's left end
+    QRectF box;    // the name's ink
+};
+std::vector<PlanetsNamed> PlanetsHelioNames(const QRectF& area, const PlanetsPicture& picture);
+std::vector<PlanetsNamed> PlanetsGeoNames(const QRectF& area, const PlanetsPicture& picture);
 
 namespace planets_colours {
 inline const QColor kEarth{128, 128, 255};

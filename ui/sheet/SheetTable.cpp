@@ -36,10 +36,20 @@ std::pair<std::int64_t, std::int64_t> RetrogradeRows(const Worksheet& w) {
     return {a, b};
 }
 
-QString ReadoutOf(const Worksheet& w, int pixels) {
-    const std::string shown = orvendel::DistanceText({pixels, 0}, w.decimalSeparator);
+// What the window's readout shows on day: the table's figure when a row is
+// of that day, else from the markers as the model places them on it.
+QString ReadoutOn(const Worksheet& w, std::int64_t day) {
+    for (const SheetRow& r : w.rows)
+        if (r.day == day) return r.readout;
+    orvendel::OrbitModel m;
+    m.AdvanceDays(static_cast<std::int32_t>(day));
+    const std::string shown = orvendel::DistanceText(orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker()), w.decimalSeparator);
     return QString::fromStdString(shown.substr(0, shown.find(' ')));
 }
+
+// The days of the sheet's opposition and of the conjunction before it.
+std::int64_t OppositionDay(const Worksheet& w) { return std::llround(w.opposition); }
+std::int64_t ConjunctionDay(const Worksheet& w) { return std::llround(w.opposition - orvendel::Cycle().period / 2); }
 
 double Table(PageBuilder& b, double y, const Worksheet& w) {
     const QRectF r = b.bounds();
@@ -106,12 +116,13 @@ double Table(PageBuilder& b, double y, const Worksheet& w) {
     return bottom + 5 * kMm;
 }
 
-double Paragraphs(PageBuilder& b, double y, const QString& title, const QStringList& items) {
+// The title, then the items numbered from first + 1.
+double Paragraphs(PageBuilder& b, double y, const QString& title, const QStringList& items, int first = 0) {
     const QRectF r = b.bounds();
     y = b.paragraph({r.left(), y}, r.width(), title, Font(11, true)).bottom() + 1.5 * kMm;
     for (int i = 0; i < items.size(); ++i) {
         const QFont body = Font(10);
-        const QString n = QStringLiteral("%1.").arg(i + 1);
+        const QString n = QStringLiteral("%1.").arg(first + i + 1);
         b.text(QRectF(QPointF(r.left(), y), PageBuilder::SizeOf(n, body)), n, body, kText, Qt::AlignLeft | Qt::AlignTop);
         y = b.paragraph({r.left() + 6 * kMm, y}, r.width() - 6 * kMm, items[i], body).bottom() + 1.8 * kMm;
     }
@@ -143,29 +154,39 @@ QStringList Answers(const Worksheet& w) {
                           "lui, décrit un cercle autour de la Terre en un an."),
             back,
             SheetText::tr("Alignés, la Terre entre le Soleil et Mars : c'est l'opposition (jour %1). Mars est alors au plus "
-                          "près : 50 pixels × 1,5 = 75 millions de km (Orvendel affiche %2, avec le facteur 1,025).")
-                .arg(std::llround(w.opposition))
-                .arg(ReadoutOf(w, 50)),
+                          "près : 50 pixels × 1,5 = 75 millions de km. Ce jour-là, Orvendel affiche %2 : il mesure entre "
+                          "ses marqueurs, placés au pixel près, et multiplie en plus par 1,025.")
+                .arg(OppositionDay(w))
+                .arg(ReadoutOn(w, OppositionDay(w))),
             SheetText::tr("Non : une trajectoire dépend du référentiel. Autour du Soleil, Mars avance toujours ; vu de la "
                           "Terre, qui va plus vite et le dépasse à l'opposition, il semble reculer un moment. Ce recul "
                           "n'existe que pour l'observateur terrestre : il est apparent.")};
 }
 
 // The paragraphs under y on b's page, or at the top of a page of their own
-// when they do not fit there. b is not to be used after: its page may have
-// moved.
+// when they do not fit there, going on over as many pages as they need
+// (the class's predictions of 25 points), the title again on each. b is
+// not to be used after: its page may have moved.
 void ParagraphsOrNewPage(std::vector<SheetPage>& pages, PageBuilder& b, double y, const QString& title,
                          const QStringList& items) {
-    SheetPage trial;
-    PageBuilder probe(trial, b.bounds());
-    if (Paragraphs(probe, y, title, items) <= b.bounds().bottom()) {
+    const QRectF content = b.bounds();
+    const auto fits = [&](double top, const QStringList& part) {
+        SheetPage trial;
+        PageBuilder probe(trial, content);
+        return Paragraphs(probe, top, title, part) <= content.bottom();
+    };
+    if (fits(y, items)) {
         Paragraphs(b, y, title, items);
         return;
     }
-    const QRectF content = b.bounds();
-    pages.emplace_back();
-    PageBuilder next(pages.back(), content);
-    Paragraphs(next, content.top(), title, items);
+    for (int first = 0; first < items.size();) {
+        pages.emplace_back();
+        PageBuilder next(pages.back(), content);
+        int n = static_cast<int>(items.size()) - first;
+        while (n > 1 && !fits(content.top(), items.mid(first, n))) --n;
+        Paragraphs(next, content.top(), title, items.mid(first, n), first);
+        first += n;
+    }
 }
 
 // Each prediction of the class beside the point it was for.
@@ -197,8 +218,13 @@ QStringList Figures(const Worksheet& w) {
                 .arg(SheetText::tr("du jour %1 au jour %2").arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation))),
             SheetText::tr("Arc de rétrogradation : Mars recule de %1° dans le ciel, d'une station à l'autre.").arg(w.number(w.arcDeg, 1)),
             SheetText::tr("Distance Terre–Mars à l'opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : "
-                          "250 pixels × 1,5 = 375 millions de km. La fenêtre d'Orvendel affiche %1 et %2 : elle multiplie "
-                          "en plus par 1,025.").arg(ReadoutOf(w, 50), ReadoutOf(w, 250)),
+                          "250 pixels × 1,5 = 375 millions de km. La fenêtre d'Orvendel affiche %1 le jour %2 de "
+                          "l'opposition et %3 le jour %4 de la conjonction d'avant : elle mesure entre ses marqueurs, placés "
+                          "au pixel près, et multiplie en plus par 1,025.")
+                .arg(ReadoutOn(w, OppositionDay(w)))
+                .arg(OppositionDay(w))
+                .arg(ReadoutOn(w, ConjunctionDay(w)))
+                .arg(ConjunctionDay(w)),
             SheetText::tr("Échelle de la fiche : 1 cm pour %1 millions de km ; un pixel d'Orvendel (1,5 million de km) y "
                           "fait %2 mm. Une mesure à 1 mm près donne la distance à %3 millions de km près.")
                 .arg(w.number(w.millionKmPerCm, 0), w.number(w.pointsPerPixel() / kPointsPerMm, 2), w.number(w.millionKmPerCm / 10, 0))};

@@ -79,6 +79,12 @@ Worksheet WorksheetOf(const Lesson& lesson, const SheetChoice& choice, QSizeF pa
     for (SheetRow& r : w.rows) r.readout.replace(QLatin1Char('.'), QString::fromStdString(w.decimalSeparator));
     w.date = UiLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     w.lessonDay = lesson.day();
-    if (w.byHand) w.predictions = orvendel::CheckPredictions(lesson.predictions(), lesson.trace().HandMarks());
+    // The predictions of the sheet's own points: of more than 25 points
+    // placed, the sheet keeps 25.
+    if (w.byHand)
+        for (const orvendel::PredictionCheck& c :
+             orvendel::CheckPredictions(lesson.predictions(), lesson.trace().HandMarksWithAngles()))
+            if (std::any_of(w.rows.begin(), w.rows.end(), [&](const SheetRow& r) { return r.placed == c.prediction.number; }))
+                w.predictions.push_back(c);
     return w;
 }

@@ -7,15 +7,19 @@
 
 namespace {
 
-// Labels closer than this read as one.
-constexpr double kSpacing = 2;
+// Labels closer than this read as one: side by side on a line, as one
+// phrase ("1 mars station 1 avr.") unless a wide gap parts them; one
+// above the other, as two lines.
+constexpr double kSpacing = 2, kSideSpacing = 7;
 
 }  // namespace
 
 bool LabelPlacer::free(const QRectF& r) const {
     if (!bounds_.contains(r)) return false;
     const QRectF padded = r.adjusted(-kSpacing, -kSpacing, kSpacing, kSpacing);
-    return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(padded); });
+    const QRectF apart = r.adjusted(-kSideSpacing, -kSpacing, kSideSpacing, kSpacing);
+    return std::none_of(taken_.begin(), taken_.end(), [&](const QRectF& t) { return t.intersects(padded); }) &&
+           std::none_of(labels_.begin(), labels_.end(), [&](const QRectF& t) { return t.intersects(apart); });
 }
 
 QRectF LabelPlacer::place(const QFont& font, const QString& text, QPointF at, double gap, std::initializer_list<Where> where) {
@@ -34,7 +38,7 @@ QRectF LabelPlacer::place(const QFont& font, const QString& text, QPointF at, do
         }
         const QRectF r(centre - QPointF(size.width() / 2, size.height() / 2), size);
         if (free(r)) {
-            taken_.push_back(r);
+            labels_.push_back(r);
             return r;
         }
     }
@@ -54,7 +58,7 @@ QRectF LabelPlacer::placeNear(const QFont& font, const QString& text, QPointF at
         for (const QPointF& c : centres) {
             const QRectF r(at + c - QPointF(w, h), size);
             if (free(r)) {
-                taken_.push_back(r);
+                labels_.push_back(r);
                 return r;
             }
         }

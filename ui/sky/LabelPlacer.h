@@ -22,7 +22,8 @@ public:
     // The rectangle text takes in font at the first free place, now taken;
     // a null rectangle when every place touches something or leaves the chart.
     QRectF place(const QFont& font, const QString& text, QPointF at, double gap, std::initializer_list<Where> where);
-    // Whether r stays inside and touches nothing taken.
+    // Whether r stays inside, touches no mark taken and stays clear of the
+    // labels placed: a wider gap beside them than above or below.
     bool free(const QRectF& r) const;
     // Like place, but searching further out when the near places are taken:
     // above, below, then the sides and the corners, gap then farther. A
@@ -34,4 +35,5 @@ public:
 private:
     QRectF bounds_;
     std::vector<QRectF> taken_;
+    std::vector<QRectF> labels_;
 };

@@ -26,7 +26,7 @@ struct RealSkyText {
     Q_DECLARE_TR_FUNCTIONS(RealSky)
 };
 
-QString ShortDate(double jdTt) { return UiLocale().toString(RealLocalDate(jdTt), QStringLiteral("d MMM")); }
+QString ShortDate(double jdTt) { return DayText(RealLocalDate(jdTt), QStringLiteral("d MMM")); }
 
 // Which longitude, among lon + 360 k, falls in [low, high]; NaN when none.
 double IntoWindow(double lon, double low, double high) {
@@ -60,6 +60,40 @@ QString StarName(const std::string& catalogue) {
 
 // Stars brighter than this are named on the chart.
 constexpr double kNamedMagnitude = 1.5;
+
+// The line from a mark's edge (radius r) to its label's box, drawn when the
+// box is farther than kLabelNear, so that a label put out of a crowd still
+// reads as the mark's; whether it was drawn.
+bool Leader(QPainter& p, const QRectF& box, QPointF mark, double r, const QColor& colour) {
+    const QPointF edge(std::clamp(mark.x(), box.left(), box.right()), std::clamp(mark.y(), box.top(), box.bottom()));
+    const QLineF line(mark, edge);
+    if (line.length() <= kLabelNear) return false;
+    p.save();
+    QColor c = colour;
+    c.setAlphaF(0.8f);
+    p.setPen(QPen(c, 1));
+    p.drawLine(mark + (edge - mark) * (r / line.length()), edge);
+    p.restore();
+    return true;
+}
+
+}  // namespace
+
+QRectF SpanLabelBox(const QRectF& shade, double cursorX, const QRectF& plot, double width) {
+    constexpr double kClear = 4, kHeight = 14;
+    QRectF box(shade.center().x() - width / 2, shade.top() + 2, width, kHeight);
+    if (cursorX >= box.left() - kClear && cursorX <= box.right() + kClear) {
+        // To the side of the line with more of the shade.
+        if (cursorX - shade.left() >= shade.right() - cursorX)
+            box.moveRight(cursorX - kClear);
+        else
+            box.moveLeft(cursorX + kClear);
+    }
+    box.moveLeft(std::clamp(box.left(), plot.left() + 2, std::max(plot.left() + 2, plot.right() - 2 - width)));
+    return box;
+}
+
+namespace {
 
 // Marks of a degree axis: every step degrees from low to high.
 template <typename Mark>
@@ -282,41 +316,68 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
         p.drawLine(now + d * 11, now + d * 16);
     labels.take(QRectF(now.x() - 16, now.y() - 16, 32, 32));
 
-    // The labels, by priority: the events', the bright stars', the
-    // constellations', then a date every 10 days where it has room.
+    // Where the path leaves the chart and comes back into it (a period
+    // from a chosen date, wider than the chart: the chart follows the
+    // day shown), a mark on the edge and the date.
+    struct Edge {
+        QPointF at;
+        QString text;
+    };
+    std::vector<Edge> edges;
+    const auto inside = [&](std::size_t i) { return l.plot.contains(pathAt(i)); };
+    for (std::size_t i = 1; i < lon.size(); ++i) {
+        if (inside(i) == inside(i - 1)) continue;
+        const bool leaves = inside(i - 1);
+        const QPointF a = pathAt(i - 1), b = pathAt(i);
+        const double x = b.x() < l.plot.left() || a.x() < l.plot.left() ? l.plot.left() : l.plot.right();
+        const double t = (x - a.x()) / (b.x() - a.x());
+        const QPointF at(x, a.y() + (b.y() - a.y()) * t);
+        const QString date = ShortDate(period.days[leaves ? i - 1 : i].jdTt);
+        edges.push_back({at, leaves ? RealSkyText::tr("sort du cadre le %1").arg(date) : RealSkyText::tr("entre dans le cadre le %1").arg(date)});
+        p.setPen(QPen(kPath, 1.5));
+        p.setBrush(kPath);
+        const double inward = x == l.plot.left() ? 1 : -1;
+        // An arrowhead on the edge, pointing out where the path leaves, in where it comes.
+        const double tip = leaves ? -inward : inward;
+        const QPointF base = at + QPointF(leaves ? 7 * inward : 0, 0);
+        p.drawPolygon(QPolygonF{base + QPointF(tip * 7, 0), base + QPointF(0, -4), base + QPointF(0, 4)});
+        labels.take(QRectF(at.x() - 8, at.y() - 5, 16, 10));
+    }
+
+    // The labels, by priority: the events', where the path leaves the
+    // chart, the bright stars', the constellations', then a date every 10
+    // days where it has room. Each as near its mark as the others leave
+    // room for, within kLabelReach; farther than kLabelNear, with a line
+    // back to it.
+    const auto mark = [&](const QString& label, const QRectF& r, QPointF at, double radius, const QColor& colour) {
+        const bool leader = Leader(p, r, at, radius, colour);
+        p.setPen(colour);
+        p.drawText(r, Qt::AlignCenter, label);
+        placed.push_back({label, r, at, leader});
+    };
     p.setFont(PixelFont(11, true));
     for (const Mark& m : events) {
-        // Clear of the cursor's ring when Mars is shown at the event.
-        const QRectF r = labels.placeNear(p.font(), m.text, m.at, 17);
-        if (r.isNull()) continue;
-        // A line back to the disc from a label put further out.
-        const QPointF edge(std::clamp(m.at.x(), r.left(), r.right()), std::clamp(m.at.y(), r.top(), r.bottom()));
-        if (QLineF(m.at, edge).length() > 24) {
-            p.setPen(QPen(m.colour, 1));
-            p.drawLine(m.at + (edge - m.at) * (10 / QLineF(m.at, edge).length()), edge);
-        }
-        p.setPen(m.colour);
-        p.drawText(r, Qt::AlignCenter, m.text);
-        placed.push_back({m.text, r});
+        // Clear of the cursor's ring, taken, when Mars is shown at the event.
+        const QRectF r = labels.placeNear(p.font(), m.text, m.at, 7, 4);
+        if (!r.isNull()) mark(m.text, r, m.at, 6, m.colour);
     }
     p.setFont(PixelFont(10));
+    for (const Edge& e : edges) {
+        const QRectF r = labels.placeNear(p.font(), e.text, e.at + QPointF(e.at.x() == l.plot.left() ? 8 : -8, 0), 4, 3);
+        if (!r.isNull()) mark(e.text, r, e.at, 0, QColor(255, 205, 160));
+    }
     for (const auto& [at, radius, name] : named) {
         const QRectF r = labels.place(p.font(), name, at, radius + 3, {LabelPlacer::Right, LabelPlacer::Left, LabelPlacer::Above, LabelPlacer::Below});
-        if (r.isNull()) continue;
-        p.setPen(text);
-        p.drawText(r, Qt::AlignCenter, name);
-        placed.push_back({name, r});
+        if (!r.isNull()) mark(name, r, at, radius, text);
     }
     if (pic.atlas)
         for (const PlacedLabel& n : PaintAtlasNames(p, l, *pic.atlas, midJd, pic.englishNames, labels)) placed.push_back(n);
     p.setFont(PixelFont(10));
-    p.setPen(QColor(255, 205, 160));
     for (std::size_t i = 0; i < lon.size(); i += 10) {
+        if (!inside(i)) continue;
         const QString date = ShortDate(period.days[i].jdTt);
-        const QRectF r = labels.placeNear(p.font(), date, pathAt(i), 4, 2);
-        if (r.isNull()) continue;
-        p.drawText(r, Qt::AlignCenter, date);
-        placed.push_back({date, r});
+        const QRectF r = labels.placeNear(p.font(), date, pathAt(i), 4, 3);
+        if (!r.isNull()) mark(date, r, pathAt(i), 2.5, QColor(255, 205, 160));
     }
     p.restore();
     return placed;
@@ -383,16 +444,19 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     const double first = period.days.front().jdTt, last = period.days.back().jdTt;
     const auto x = [&](double jd) { return r.left() + (jd - first) / (last - first) * r.width(); };
     const auto y = [&](double l) { return r.bottom() - (l - low) / (high - low) * r.height(); };
-    // The retrograde span, shaded, with its length.
+    // The retrograde span, shaded, with its length: centred at its top, or
+    // beside the cursor's line where that would cross it.
     double station = 0;
     p.setFont(PixelFont(11));
+    const double cx = std::clamp(x(pic.at.jdTt), r.left(), r.right());
     for (const RealEvent& e : period.events) {
         if (e.kind == orvendel::SkyEventKind::StationRetrograde) station = e.jdTt;
         if (e.kind == orvendel::SkyEventKind::StationDirect && station > 0) {
-            p.fillRect(QRectF(QPointF(x(station), r.top()), QPointF(x(e.jdTt), r.bottom())), QColor(255, 214, 196));
+            const QRectF shade(QPointF(x(station), r.top()), QPointF(x(e.jdTt), r.bottom()));
+            p.fillRect(shade, QColor(255, 214, 196));
             p.setPen(QColor(170, 60, 20));
-            p.drawText(QRectF(x(station) - 40, r.top() + 2, x(e.jdTt) - x(station) + 80, 14), Qt::AlignCenter,
-                       RealSkyText::tr("%1 jours").arg(std::lround(e.jdTt - station)));
+            p.drawText(SpanLabelBox(shade, cx, r, QFontMetricsF(p.font()).horizontalAdvance(RealSkyText::tr("%1 jours").arg(std::lround(e.jdTt - station))) + 2),
+                       Qt::AlignCenter, RealSkyText::tr("%1 jours").arg(std::lround(e.jdTt - station)));
         }
     }
     p.setPen(Qt::black);
@@ -418,7 +482,6 @@ void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& p
     }
     p.setPen(QPen(Qt::black, 1.5));
     p.drawPath(curve);
-    const double cx = std::clamp(x(pic.at.jdTt), r.left(), r.right());
     p.setPen(QPen(QColor(0, 80, 220), 1.5));
     p.drawLine(QPointF(cx, r.top()), QPointF(cx, r.bottom()));
     p.setPen(Qt::black);

@@ -68,13 +68,23 @@ double UnwrappedLongitudeAt(const orvendel::real::Period& period, const std::vec
 // latitude the same scale centred on the ecliptic, or stretch times larger
 // centred on the path.
 SkyPathLayout LayoutSkyPath(const QRectF& area, const RealSkyPicture& picture);
-// Returns where each label went, none touching another.
+// Returns where each label went, none touching another. A label of a mark
+// (an event's disc, a dated dot, a star, the edge the path leaves by)
+// stands within kLabelReach of it, and one farther than kLabelNear has a
+// line back to it.
+inline constexpr double kLabelNear = 8, kLabelReach = 48;
 struct PlacedLabel {
     QString text;
     QRectF rect;
+    QPointF mark{NAN, NAN};  // what it names; NaN for a constellation's, which names a region
+    bool leader = false;     // drawn with a line back to its mark
 };
 std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
 void PaintRealOrbits(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
+// Where the retrograde span's length goes in the longitude plot: centred at
+// the top of its shade, or beside the cursor's line at cursorX where that
+// would cross it, and inside the plot.
+QRectF SpanLabelBox(const QRectF& shade, double cursorX, const QRectF& plot, double width);
 void PaintRealLongitude(QPainter& p, const QRectF& area, const RealSkyPicture& picture);
 
 namespace real_colours {

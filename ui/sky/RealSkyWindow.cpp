@@ -140,7 +140,8 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     tabs_->addTab(view_, tr("Vues"));
-    tabs_->addTab(spans, tr("Rétrogradations 2016-2035"));
+    // Mars' table whatever the planet shown: named so.
+    tabs_->addTab(spans, tr("Rétrogradations de Mars 2016-2035"));
 
     auto* top = new QHBoxLayout;
     // Alt and the underlined letter reach the list and the date field.
@@ -273,7 +274,7 @@ void RealSkyWindow::showGroup(int g) {
     const Years y = Groups()[static_cast<std::size_t>(g)];
     presets_ = RetrogradeCentres(planet_, y.from, y.to);
     choice_->clear();
-    for (double jd : presets_) choice_->addItem(UiLocale().toString(RealLocalDate(jd), QStringLiteral("d MMMM yyyy")));
+    for (double jd : presets_) choice_->addItem(DayText(RealLocalDate(jd), QStringLiteral("d MMMM yyyy")));
     choice_->setCurrentIndex(shownOpposition());
 }
 
@@ -329,7 +330,7 @@ void RealSkyWindow::setCursor(int day) {
 QString RealSkyWindow::cursorText() const {
     if (period_.days.empty()) return {};
     QString text = ZonedDateTimeText(at_.jdTt, universal_->isChecked());
-    if (const Constellation* c = ConstellationOf(catalogues_->atlas, at_))
+    if (const Constellation* c = ConstellationOf(catalogues_->atlas, planet_, at_.jdTt))
         text += tr(" ; constellation de %1 : %2").arg(picture_.planetName, ConstellationName(*c, picture_.englishNames));
     return text;
 }
@@ -351,7 +352,7 @@ QString RealSkyWindow::comparisonText() const {
     }
     // Short dates: the line fits the window's width, and the views keep their height.
     const auto when = [](double jd) {
-        return tr("%1, %2").arg(UiLocale().toString(RealLocalDate(jd), QStringLiteral("d MMM yyyy")), ClockText(jd));
+        return tr("%1, %2").arg(DayText(RealLocalDate(jd), QStringLiteral("d MMM yyyy")), ClockText(jd));
     };
     return tr("Rétrogradation : %1 jours dans le modèle circulaire, %2 jours dans le ciel réel, du %3 au %4 (%5)")
         .arg(model)

@@ -34,10 +34,9 @@ SkyAtlas LoadSkyAtlas() {
                             ParseConstellations(Resource(QStringLiteral(":/sky/constellation_names.csv"))))};
 }
 
-const Constellation* ConstellationOf(const SkyAtlas& atlas, const DaySample& at) {
+const Constellation* ConstellationOf(const SkyAtlas& atlas, Planet planet, double jdTt) {
     if (atlas.boundaries.Strips().empty()) return nullptr;
-    const Equatorial e = B1875FromEclipticOfDate(at.planet.longitude, at.planet.latitude, at.jdTt);
-    return ConstellationAt(atlas.boundaries, e.ra, e.dec);
+    return ConstellationOf(atlas.boundaries, planet, jdTt);
 }
 
 QString ConstellationName(const Constellation& c, bool english) {

@@ -19,8 +19,8 @@ struct SkyAtlas {
 
 SkyAtlas LoadSkyAtlas();
 
-// Where the sample's planet is at its instant; nullptr without boundaries.
-const orvendel::real::Constellation* ConstellationOf(const SkyAtlas& atlas, const orvendel::real::DaySample& at);
+// The constellation planet is in at jdTt; nullptr without boundaries.
+const orvendel::real::Constellation* ConstellationOf(const SkyAtlas& atlas, orvendel::real::Planet planet, double jdTt);
 QString ConstellationName(const orvendel::real::Constellation& c, bool english);
 
 // The boundary lines inside the chart, as the sky stood at jdTt.

@@ -65,12 +65,22 @@ QString ZoneName() {
 QString ZoneOffset(double jdTt) {
     const int offset = RealLocalTime(jdTt).offsetFromUtc();
     const int a = std::abs(offset), h = a / 3600, m = a / 60 % 60, s = a % 60;
-    QString text = ScaleAt(jdTt) == TimeScale::Ut ? SkyClockText::tr("TU") : SkyClockText::tr("UTC");
+    // Counted from the universal time the clock gives: UTC where it holds,
+    // else TU, before 1960 and where TU is only forecast.
+    QString text = ScaleAt(jdTt) == TimeScale::Utc ? SkyClockText::tr("UTC") : SkyClockText::tr("TU");
     if (offset == 0) return text;
     text += offset < 0 ? QStringLiteral("−") : QStringLiteral("+");
     text += QString::number(h);
     if (m || s) text += QStringLiteral(":%1").arg(m, 2, 10, QLatin1Char('0'));
     if (s) text += QStringLiteral(":%1").arg(s, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+QString DayText(const QDate& date, const QString& format) {
+    const QLocale locale = UiLocale();
+    QString text = locale.toString(date, format);
+    if (locale.language() == QLocale::French && date.day() == 1 && format.startsWith(QLatin1String("d ")))
+        text.insert(1, QStringLiteral("er"));
     return text;
 }
 
@@ -82,7 +92,7 @@ QString ClockText(double jdTt, bool universal) {
 QString LocalDateTimeText(double jdTt) {
     const QDateTime t = RealLocalTime(jdTt + kHalfMinute);
     return SkyClockText::tr("%1, %2")
-        .arg(UiLocale().toString(t.date(), QStringLiteral("d MMMM yyyy")), ClockText(jdTt));
+        .arg(DayText(t.date(), QStringLiteral("d MMMM yyyy")), ClockText(jdTt));
 }
 
 QString ZonedDateTimeText(double jdTt, bool universal) {
@@ -94,7 +104,7 @@ QString ZonedDateTimeText(double jdTt, bool universal) {
         // The date too when the zero meridian is on another day.
         const QString when = u.date() == local.date() ? ClockText(jdTt, true)
                                                        : SkyClockText::tr("%1, %2").arg(
-                                                             UiLocale().toString(u.date(), QStringLiteral("d MMMM")),
+                                                             DayText(u.date(), QStringLiteral("d MMMM")),
                                                              ClockText(jdTt, true));
         text += SkyClockText::tr(" ; %1 %2").arg(when, ScaleText(jdTt));
     }

@@ -19,9 +19,14 @@ double LocalNoonTt(const QDate& date);
 
 // "heure de Paris" from the zone's name, or "UTC" when the zone is UTC.
 QString ZoneName();
-// The zone's offset from the zero meridian's civil time at that instant:
-// "UTC+2", "UTC+5:30", "TU+0:09:21" (Paris mean time, before 1911).
+// The zone's offset from the zero meridian's time at that instant, named
+// as the universal time is: "UTC+2", "UTC+5:30", "TU+0:09:21" (Paris mean
+// time, before 1911), "TU+2" where TU is only forecast.
 QString ZoneOffset(double jdTt);
+
+// A date in the user's language in a format starting with the day ("d MMM",
+// "d MMMM yyyy"): French writes the first of a month "1er avril".
+QString DayText(const QDate& date, const QString& format);
 
 // "16 janvier 2025, 3 h 39", to the nearest minute, local.
 QString LocalDateTimeText(double jdTt);

@@ -20,7 +20,7 @@ struct SpansText {
     Q_DECLARE_TR_FUNCTIONS(Spans)
 };
 
-QString Day(double jdTt) { return UiLocale().toString(RealLocalDate(jdTt), QStringLiteral("d MMM yyyy")); }
+QString Day(double jdTt) { return DayText(RealLocalDate(jdTt), QStringLiteral("d MMM yyyy")); }
 
 }  // namespace
 

@@ -32,15 +32,19 @@ double TickStep(double unitsPerPixel, double minGap, std::initializer_list<doubl
 
 QString DayLabel(long double day) { return PlotText::tr("jour %1").arg(static_cast<qint64>(std::llround(day))); }
 
-// The run's end on the plot: the day reached, within the days shown.
+// The last day the curve reaches: the current day or the last mark.
+std::int64_t LastDay(const LongitudePlotData& d) { return std::max(d.day, d.reach); }
+
+// The run's end on the plot: the last day reached, within the days shown.
 double RunEnd(const LongitudePlotLayout& l, const LongitudePlotData& d) {
-    return std::clamp<double>(static_cast<double>(d.day), l.firstDay, l.lastDay);
+    return std::clamp<double>(static_cast<double>(LastDay(d)), l.firstDay, l.lastDay);
 }
 
 // The retrograde spans the run has entered, each as the part of it shaded:
 // from the span's start or the clear, to its end or the day reached.
 struct Shade {
     double from, to;
+    double whole;  // the span's whole length
 };
 std::vector<Shade> Shades(const LongitudePlotLayout& l, double runEnd) {
     std::vector<Shade> shades;
@@ -49,7 +53,7 @@ std::vector<Shade> Shades(const LongitudePlotLayout& l, double runEnd) {
         if (e.kind != orvendel::SkyEventKind::StationRetrograde) continue;
         const double from = std::max<double>(static_cast<double>(e.day), l.firstDay);
         const double to = std::min<double>(static_cast<double>(e.day + span), runEnd);
-        if (to > from) shades.push_back({from, to});
+        if (to > from) shades.push_back({from, to, static_cast<double>(span)});
     }
     return shades;
 }
@@ -61,17 +65,43 @@ QPointF OnCurve(const LongitudePlotLayout& l, double day) {
 }  // namespace
 
 LongitudePlotData PlotDataOf(const Lesson& lesson) {
-    // From the last clear, or from the day reached if the model went back before it.
-    LongitudePlotData d{std::min(lesson.trace().StartDay(), lesson.day()), lesson.day(), {}};
-    for (const orvendel::TraceMark& m : lesson.trace().HandMarks()) d.points.push_back(m.day);
+    const orvendel::TraceRecord& trace = lesson.trace();
+    LongitudePlotData d{std::min(trace.StartDay(), lesson.day()), lesson.day(), {}, 0};
+    // The days the marks stand on, from the record's entries alone: a run
+    // marked each day covers the days after its start. After a return to
+    // day 0 the model may mark days before the clear's, or stop short of
+    // marks made later on.
+    std::int64_t day = trace.StartDay();
+    const auto marked = [&d](std::int64_t first, std::int64_t last) {
+        d.from = std::min(d.from, first);
+        d.reach = std::max(d.reach, last);
+    };
+    for (const orvendel::TraceEntry& e : trace.EntryList()) {
+        if (e.step < 0) {
+            day = 0;
+        } else if (e.step == 0) {
+            d.points.push_back(e.count);
+            marked(e.count, e.count);
+        } else {
+            if (e.marked) marked(day + e.step, day + e.step * e.count);
+            day += e.step * e.count;
+        }
+    }
+    if (d.reach <= d.day) d.reach = 0;
     return d;
+}
+
+QString SpanLengthText(double shownDays, double wholeDays) {
+    const qint64 shown = std::llround(shownDays), whole = std::llround(wholeDays);
+    if (shown >= whole) return PlotText::tr("%1 jours").arg(whole);
+    return PlotText::tr("%1 j visibles sur %2").arg(shown).arg(whole);
 }
 
 LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotData& d) {
     LongitudePlotLayout l;
     l.plot = area.adjusted(kLeft, kTop, -kRight, -kBottom);
     l.firstDay = static_cast<double>(d.from);
-    const double run = std::max(0.0, static_cast<double>(d.day - d.from));
+    const double run = std::max(0.0, static_cast<double>(LastDay(d) - d.from));
     double span = kPlotLeastDays;
     while (span < run * 1.1) span *= 1.1;
     l.lastDay = l.firstDay + span;
@@ -147,7 +177,7 @@ std::vector<PlotLabel> LabelLongitudePlot(const QRectF& area, const LongitudePlo
     }
     // The length of each span shaded, at its top.
     for (const Shade& s : Shades(l, runEnd)) {
-        const QString text = PlotText::tr("%1 jours").arg(std::llround(s.to - s.from));
+        const QString text = SpanLengthText(s.to - s.from, s.whole);
         place(fit(text, {(l.xOf(s.from) + l.xOf(s.to)) / 2, r.top() + 2 + fm.height() / 2}), text, kStation, Qt::AlignCenter, true);
     }
     // The oppositions and conjunctions, named at the foot of their line.
@@ -299,7 +329,8 @@ QRegion LongitudePlotView::bringUp() {
                              !orvendel::EventsBetween(static_cast<long double>(drawn_.day) - 1,
                                                       static_cast<long double>(data_.day) + 1).empty();
     if (run_.size() != (QSizeF(size()) * dpr).toSize() || run_.devicePixelRatio() != dpr || !sameScale ||
-        data_.points != drawn_.points || data_.from != drawn_.from || data_.day < drawn_.day || passesEvent)
+        data_.points != drawn_.points || data_.from != drawn_.from || data_.reach != drawn_.reach || data_.day < drawn_.day ||
+        passesEvent)
         whole_ = true;
     QRegion changed = LongitudePlotCursorRect(area, drawn_) | LongitudePlotCursorRect(area, data_);
     if (whole_ || data_.day != drawn_.day) {
@@ -310,13 +341,15 @@ QRegion LongitudePlotView::bringUp() {
         } else {
             // The run's end and a few pixels each side, where the curve's
             // last points join; inside a retrograde span, the whole span
-            // shaded so far, whose length its label says.
+            // shaded so far, whose length its label says, and as far each
+            // side as the label reaches past it ("1 j visibles sur 74" is
+            // some 100 pixels wide).
             double left = l.xOf(static_cast<double>(drawn_.day)) - 6, right = l.xOf(static_cast<double>(data_.day)) + 6;
             const long double span = orvendel::Cycle().retrogradeSpan();
             for (const auto& e : orvendel::EventsBetween(static_cast<long double>(drawn_.day) - span, static_cast<long double>(data_.day)))
                 if (e.kind == orvendel::SkyEventKind::StationRetrograde && e.day + span > static_cast<long double>(drawn_.day)) {
-                    left = std::min(left, l.xOf(std::max<double>(static_cast<double>(e.day), l.firstDay)) - 45);
-                    right += 40;
+                    left = std::min(left, l.xOf(std::max<double>(static_cast<double>(e.day), l.firstDay)) - 70);
+                    right += 70;
                 }
             columns = QRectF(QPointF(left, 0), QPointF(right, height())).toAlignedRect();
         }
@@ -363,6 +396,6 @@ void LongitudePlotWindow::showEvent(QShowEvent* event) {
 void LongitudePlotWindow::follow(bool shown) {
     LongitudePlotData d = PlotDataOf(lesson_);
     const LongitudePlotData& painted = view_->data();
-    if (!shown && painted.day == d.day && painted.points == d.points) return;
+    if (!shown && painted == d) return;
     view_->setData(std::move(d), shown || !lesson_.animating());
 }

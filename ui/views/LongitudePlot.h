@@ -26,13 +26,25 @@ class QFont;
 class QPainter;
 
 struct LongitudePlotData {
-    std::int64_t from = 0;               // the day the trace was last cleared
+    std::int64_t from = 0;               // the first day shown: the clear's, or an earlier mark's or day's
     std::int64_t day = 0;                // the current day
     std::vector<std::int64_t> points;    // days of the points placed by hand
+    // The last day a mark of the trace stands on, when it is past the
+    // current day (the model went back to an earlier day): the curve
+    // runs on to it.
+    std::int64_t reach = 0;
+    friend bool operator==(const LongitudePlotData&, const LongitudePlotData&) = default;
 };
 
-// What the plot shows of lesson.
+// What the plot shows of lesson: the days from the clear (or from the
+// earliest mark or day, if the model went back before it) to the current
+// day or the last mark, whichever is later, whatever the order the days
+// were reached in.
 LongitudePlotData PlotDataOf(const Lesson& lesson);
+
+// A retrograde span's label: its whole length, and the part shown where
+// the plot's edge or the run's end cuts it ("37 j visibles sur 74").
+QString SpanLengthText(double shownDays, double wholeDays);
 
 // Where things go: days to x, the angle in degrees to y.
 struct LongitudePlotLayout {

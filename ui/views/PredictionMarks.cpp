@@ -87,7 +87,7 @@ PredictionScene PredictionSceneOf(const Lesson& lesson, QPointF origin, const QR
     s.zoom = zoom;
     s.decimalPoint = QString::fromStdString(lesson.decimalSeparator());
     s.belowTaken = lesson.shows(Lesson::View::GeoAxesNames);
-    const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
+    const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarksWithAngles();
     s.checks = orvendel::CheckPredictions(lesson.predictions(), hand);
     if (lesson.marsWaiting())
         if (const orvendel::Prediction* p = orvendel::PendingPrediction(
