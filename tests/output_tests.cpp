@@ -35,6 +35,7 @@
 #include "MainActions.h"
 #include "OutputCommands.h"
 #include "SheetChoiceBox.h"
+#include "SheetDialogs.h"
 #include "Outputs.h"
 #include "TImage.h"
 #include "readout.h"
@@ -327,33 +328,32 @@ TEST_F(OutputTest, SuccessSaysSoInTheStatusBar) {
     EXPECT_EQ(form->findChild<QMessageBox*>("SaveError"), nullptr);
 }
 
-// The file dialogs suggest a name from the content and the day reached; the
-// picture's follows the content chosen and the filter.
+// The file dialogs suggest a name from the content and the day reached;
+// the picture's follows the filter, the sheet's the choice asked first.
 TEST_F(OutputTest, DialogsSuggestANameFromTheContentAndTheDay) {
     ManualSession();  // day 120
-    const auto nameShown = [] {
-        return ProcessFileDialog().findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-    };
     const struct {
         const char* name;
         std::function<void()> ask;
-        std::function<void()> then;  // inside the dialog, before the name is read
+        std::function<void(SheetChoiceDialog&)> sheet;  // the sheet's choice, when asked
+        std::function<void(QFileDialog&)> then;          // inside the file dialog, before the name is read
         const char* file;
     } cases[] = {
-        {"Points", [&] { form->Outputs().askExportPoints(); }, [] {}, "points-mars-jour-120.csv"},
-        {"Worksheet", [&] { form->Outputs().askExportWorksheet(); }, [] {}, "fiche-mars-jour-120.pdf"},
+        {"Points", [&] { form->Outputs().askExportPoints(); }, {}, [](QFileDialog&) {}, "points-mars-jour-120.csv"},
+        {"Worksheet", [&] { form->Outputs().askExportWorksheet(); }, [](SheetChoiceDialog&) {}, [](QFileDialog&) {},
+         "fiche-mars-jour-120.pdf"},
         {"AnswerKey", [&] { form->Outputs().askExportWorksheet(); },
-         [] { ProcessFileDialog().findChild<SheetChoiceBox*>()->kindBox()->setCurrentIndex(1); }, "corrige-mars-jour-120.pdf"},
-        {"Picture", [&] { form->Outputs().askSavePicture(); }, [] {}, "vue-geocentrique-jour-120.png"},
-        {"PictureOfThePlot", [&] { form->Outputs().askSavePicture(); },
-         [] {
-             for (auto* c : ProcessFileDialog().findChildren<QComboBox*>())
-                 if (c->accessibleName() == "Contenu de l'image") c->setCurrentIndex(2);
-         },
+         [](SheetChoiceDialog& d) { d.choiceBox()->kindBox()->setCurrentIndex(1); }, [](QFileDialog&) {},
+         "corrige-mars-jour-120.pdf"},
+        {"Picture", [&] { form->Actions().SavePicture->trigger(); }, {}, [](QFileDialog&) {},
+         "vue-geocentrique-jour-120.png"},
+        {"PictureOfBothViews", [&] { form->Actions().SaveAreaPicture->trigger(); }, {}, [](QFileDialog&) {},
+         "vues-mars-jour-120.png"},
+        {"PictureOfThePlot", [&] { form->Actions().SavePlotPicture->trigger(); }, {}, [](QFileDialog&) {},
          "longitude-mars-jour-120.png"},
-        {"PictureAsPdf", [&] { form->Outputs().askSavePicture(); },
-         [] {
-             auto* types = ProcessFileDialog().findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        {"PictureAsPdf", [&] { form->Actions().SavePicture->trigger(); }, {},
+         [](QFileDialog& d) {
+             auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
              types->setCurrentIndex(1);
              emit types->activated(1);
          },
@@ -362,13 +362,24 @@ TEST_F(OutputTest, DialogsSuggestANameFromTheContentAndTheDay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QString seen;
-        QTimer::singleShot(0, [&] {
-            c.then();
-            seen = nameShown();
-            ProcessFileDialog().reject();
+        bool sheetAsked = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* sheet = qobject_cast<SheetChoiceDialog*>(modal)) {
+                sheetAsked = true;
+                c.sheet(*sheet);
+                sheet->accept();
+            } else if (modal == &ProcessFileDialog()) {
+                c.then(ProcessFileDialog());
+                seen = ProcessFileDialog().findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                ProcessFileDialog().reject();
+            }
         });
+        answer.start(5);
         c.ask();
         EXPECT_EQ(seen, QString::fromUtf8(c.file));
+        EXPECT_EQ(sheetAsked, static_cast<bool>(c.sheet));
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QSlider>
@@ -28,6 +27,7 @@
 #include "OutputCommands.h"
 #include "Outputs.h"
 #include "SheetChoiceBox.h"
+#include "SheetDialogs.h"
 #include "SheetLayout.h"
 #include "readout.h"
 #include "window_fixture.h"
@@ -246,21 +246,28 @@ TEST_F(SheetTest, PreviewScaleKeepsTheOrbitsWhole) {
     EXPECT_EQ(gaps, 0);
 }
 
-// The print preview chooses the sheet in its tool bar and shows its pages.
+// The print preview shows the sheet's choice above the pages as it opens,
+// at its first size, and another choice shows its pages at once.
 TEST_F(SheetTest, PreviewChoosesTheSheet) {
     int pupil = 0, key = 0;
+    bool choicesShown = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<SheetPreviewDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        auto* choice = dialog->findChild<SheetChoiceBox*>();
-        auto* view = dialog->findChild<QPrintPreviewWidget*>();
-        ASSERT_NE(choice, nullptr);
+        SheetChoiceBox* choice = dialog->choiceBox();
+        QPrintPreviewWidget* view = dialog->view();
+        // Both choices, whole, inside the dialog as it opens.
+        const QRect inside = dialog->rect();
+        choicesShown = true;
+        for (QWidget* w : {static_cast<QWidget*>(choice->kindBox()), static_cast<QWidget*>(choice->sourceBox())})
+            choicesShown = choicesShown && w->isVisible() && inside.contains(QRect(w->mapTo(dialog, QPoint()), w->size()));
         pupil = view->pageCount();
         choice->kindBox()->setCurrentIndex(1);
         key = view->pageCount();
         dialog->reject();
     });
     form->Outputs().preview();
+    EXPECT_TRUE(choicesShown);
     EXPECT_EQ(pupil, 3);
     EXPECT_EQ(key, 4);
     EXPECT_EQ(form->Outputs().sheetChoice().kind, SheetKind::AnswerKey);  // kept for the next dialog

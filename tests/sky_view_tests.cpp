@@ -283,9 +283,11 @@ TEST(LongitudePlot, ShowsTheMarksWhateverTheOrderOfTheirDays) {
         return r;
     };
     const auto plotOf = [](const orvendel::TraceRecord& r, const std::int64_t& day) {
-        const orvendel::OrbitModel model;
-        const std::vector<orvendel::Prediction> predictions;
-        const Lesson lesson(model, day, r, predictions, nullptr);
+        LessonData data;
+        data.course.day = day;
+        data.course.trace = r;
+        Lesson lesson;
+        lesson.replace(data);
         return PlotDataOf(lesson);
     };
     const auto to = [](orvendel::TraceRecord& r, std::int64_t& day, std::int64_t target) {

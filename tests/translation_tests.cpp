@@ -165,7 +165,7 @@ TEST(Translation, AStationsMessageShowsWholeInBothLanguages) {
             SCOPED_TRACE(station);
             if (!form.Animating()) form.BitBtn1Click();
             for (int i = 0; i < 1000 && form.Animating(); ++i) form.Timer1Timer();
-            ASSERT_EQ(form.Day, station);
+            ASSERT_EQ(form.Day(), station);
             const QString message = bar->currentMessage();
             ASSERT_FALSE(message.isEmpty());
             QCoreApplication::processEvents();

@@ -212,7 +212,7 @@ TEST_F(WorldSystemsTest, TheAnswerKeyJudgesEveryDayOfARetrograde) {
         PressGeo({o.dx - 2, o.dy + 4});  // down and to the left: forward, the planets turning clockwise here
         A().PlaceMars->trigger();
     }
-    ASSERT_EQ(form->Predictions.size(), 80u);
+    ASSERT_EQ(form->Document().predictions().size(), 80u);
     const std::vector<SheetPage> pages = LayOutWorksheet(WorksheetOf(form->Document(), {SheetKind::AnswerKey, SheetSource::HandPoints, 10}));
     QStringList lines;
     for (const SheetPage& page : pages)

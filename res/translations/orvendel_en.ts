@@ -1151,34 +1151,6 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>&amp;Enregistrer l&apos;image…</source>
-        <translation>Save P&amp;icture…</translation>
-    </message>
-    <message>
-        <source>Enregistrer une vue en PNG, PDF ou SVG</source>
-        <translation>Save a view as PNG, PDF or SVG</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer…</source>
-        <translation>&amp;Print…</translation>
-    </message>
-    <message>
-        <source>&amp;Aperçu avant impression…</source>
-        <translation>Print Pre&amp;view…</translation>
-    </message>
-    <message>
-        <source>Voir la fiche telle qu&apos;elle sera imprimée</source>
-        <translation>See the worksheet as it will be printed</translation>
-    </message>
-    <message>
-        <source>Exporter en &amp;PDF…</source>
-        <translation>Export as P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>Enregistrer la fiche en PDF</source>
-        <translation>Save the worksheet as PDF</translation>
-    </message>
-    <message>
         <source>Exporter les p&amp;oints…</source>
         <translation>Export the Poin&amp;ts…</translation>
     </message>
@@ -1443,10 +1415,6 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <source>Reprendre le dernier point placé, le dernier effacement ou le dernier retour au jour 0</source>
-        <translation>Take back the last point placed, the last clear or the last return to day 0</translation>
-    </message>
-    <message>
         <source>&amp;Rétablir</source>
         <translation>&amp;Redo</translation>
     </message>
@@ -1485,6 +1453,58 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>Le Soleil autour de la Terre, et Mars autour du Soleil</source>
         <translation>The Sun round Earth, and Mars round the Sun</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image</source>
+        <translation>Save P&amp;icture</translation>
+    </message>
+    <message>
+        <source>Vue &amp;géocentrique (comme Copier)…</source>
+        <translation>&amp;Geocentric View (as Copy)…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la vue géocentrique en PNG, PDF ou SVG</source>
+        <translation>Save the geocentric view as PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>Les &amp;deux vues…</source>
+        <translation>&amp;Both Views…</translation>
+    </message>
+    <message>
+        <source>Enregistrer les vues héliocentrique et géocentrique en PNG, PDF ou SVG</source>
+        <translation>Save the heliocentric and geocentric views as PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Longitude apparente…</source>
+        <translation>Apparent &amp;Longitude…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la courbe de la longitude apparente en PNG, PDF ou SVG</source>
+        <translation>Save the apparent longitude&apos;s curve as PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer la fiche…</source>
+        <translation>&amp;Print the Worksheet…</translation>
+    </message>
+    <message>
+        <source>&amp;Aperçu de la fiche…</source>
+        <translation>Worksheet Pre&amp;view…</translation>
+    </message>
+    <message>
+        <source>Voir la fiche telle qu&apos;elle sera imprimée, et choisir laquelle</source>
+        <translation>See the worksheet as it will be printed, and choose which</translation>
+    </message>
+    <message>
+        <source>Exporter la fiche en &amp;PDF…</source>
+        <translation>Export the Worksheet as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la fiche élève ou son corrigé en PDF</source>
+        <translation>Save the pupil&apos;s worksheet or its answer key as PDF</translation>
+    </message>
+    <message>
+        <source>Reprendre la dernière modification de la leçon : un point, un effacement, un pas, un saut de jours, une animation</source>
+        <translation>Take back the lesson&apos;s last change: a point, a clear, a step, a jump in days, a run of the animation</translation>
     </message>
 </context>
 <context>
@@ -1529,26 +1549,6 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
         <translation>Points saved: %1</translation>
     </message>
     <message>
-        <source>Contenu :</source>
-        <translation>Content:</translation>
-    </message>
-    <message>
-        <source>Vue géocentrique (comme Copier)</source>
-        <translation>Geocentric view (as Copy)</translation>
-    </message>
-    <message>
-        <source>Toute la zone des deux vues</source>
-        <translation>The whole area of both views</translation>
-    </message>
-    <message>
-        <source>Longitude apparente</source>
-        <translation>Apparent longitude</translation>
-    </message>
-    <message>
-        <source>Contenu de l&apos;image</source>
-        <translation>The picture&apos;s content</translation>
-    </message>
-    <message>
         <source>Enregistrer l&apos;image</source>
         <translation>Save Picture</translation>
     </message>
@@ -1567,10 +1567,6 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>Imprimer la fiche</source>
         <translation>Print the Worksheet</translation>
-    </message>
-    <message>
-        <source>Aperçu de la fiche</source>
-        <translation>Worksheet Preview</translation>
     </message>
     <message>
         <source>vue-geocentrique</source>
@@ -1597,16 +1593,8 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
         <translation>mars-points</translation>
     </message>
     <message>
-        <source>Fiche :</source>
-        <translation>Sheet:</translation>
-    </message>
-    <message>
         <source>corrige-mars</source>
         <translation>mars-answer-key</translation>
-    </message>
-    <message>
-        <source>Fiche</source>
-        <translation>Sheet</translation>
     </message>
     <message>
         <source>Animation GIF (*.gif)</source>
@@ -1635,6 +1623,18 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>Animation enregistrée : %1</source>
         <translation>Animation saved: %1</translation>
+    </message>
+    <message>
+        <source>Exporter la fiche en PDF</source>
+        <translation>Export the Worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2477,32 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>Jours entre deux positions</source>
         <translation>Days between two positions</translation>
+    </message>
+</context>
+<context>
+    <name>SheetChoiceDialog</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPreviewDialog</name>
+    <message>
+        <source>Aperçu de la fiche</source>
+        <translation>Worksheet Preview</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Imprimer la fiche</source>
+        <translation>Print the Worksheet</translation>
     </message>
 </context>
 <context>

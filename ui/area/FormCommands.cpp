@@ -64,7 +64,9 @@ void TForm1::ConnectCommands() {
     // The views the user turns on and off: the lesson says which are on.
     for (auto [view, flag] : ViewToggles())
         connect(view, &QAction::toggled, this, [this, flag = flag](bool on) { Lesson_->setView(flag, on); });
-    connect(a.SavePicture, &QAction::triggered, Outputs_, &OutputCommands::askSavePicture);
+    connect(a.SavePicture, &QAction::triggered, Outputs_, [this] { Outputs_->askSavePicture(PictureArea::GeoView); });
+    connect(a.SaveAreaPicture, &QAction::triggered, Outputs_, [this] { Outputs_->askSavePicture(PictureArea::WholeArea); });
+    connect(a.SavePlotPicture, &QAction::triggered, Outputs_, [this] { Outputs_->askSavePicture(PictureArea::LongitudePlot); });
     connect(a.Print, &QAction::triggered, Outputs_, &OutputCommands::print);
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
     connect(a.ExportPdf, &QAction::triggered, Outputs_, &OutputCommands::askExportWorksheet);

@@ -51,14 +51,20 @@ MainActions BuildMainActions(QMainWindow* w) {
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                             MainActionsText::tr("Enregistrer le tracé, le jour et les réglages dans un fichier de séance"));
     a.FileMenu->addSeparator();
-    a.SavePicture = Command(w, a.FileMenu, MainActionsText::tr("&Enregistrer l'image…"), QKeySequence::Save,
-                            MainActionsText::tr("Enregistrer une vue en PNG, PDF ou SVG"));
-    a.Print = Command(w, a.FileMenu, MainActionsText::tr("&Imprimer…"), QKeySequence::Print,
+    // What the picture shows is chosen here, the format in the file dialog.
+    a.PictureMenu = a.FileMenu->addMenu(MainActionsText::tr("&Enregistrer l'image"));
+    a.SavePicture = Command(w, a.PictureMenu, MainActionsText::tr("Vue &géocentrique (comme Copier)…"), QKeySequence::Save,
+                            MainActionsText::tr("Enregistrer la vue géocentrique en PNG, PDF ou SVG"));
+    a.SaveAreaPicture = Command(w, a.PictureMenu, MainActionsText::tr("Les &deux vues…"), QKeySequence(),
+                                MainActionsText::tr("Enregistrer les vues héliocentrique et géocentrique en PNG, PDF ou SVG"));
+    a.SavePlotPicture = Command(w, a.PictureMenu, MainActionsText::tr("&Longitude apparente…"), QKeySequence(),
+                                MainActionsText::tr("Enregistrer la courbe de la longitude apparente en PNG, PDF ou SVG"));
+    a.Print = Command(w, a.FileMenu, MainActionsText::tr("&Imprimer la fiche…"), QKeySequence::Print,
                       MainActionsText::tr("Imprimer la fiche élève ou son corrigé"));
-    a.PrintPreview = Command(w, a.FileMenu, MainActionsText::tr("&Aperçu avant impression…"), QKeySequence(),
-                             MainActionsText::tr("Voir la fiche telle qu'elle sera imprimée"));
-    a.ExportPdf = Command(w, a.FileMenu, MainActionsText::tr("Exporter en &PDF…"), QKeySequence(),
-                          MainActionsText::tr("Enregistrer la fiche en PDF"));
+    a.PrintPreview = Command(w, a.FileMenu, MainActionsText::tr("&Aperçu de la fiche…"), QKeySequence(),
+                             MainActionsText::tr("Voir la fiche telle qu'elle sera imprimée, et choisir laquelle"));
+    a.ExportPdf = Command(w, a.FileMenu, MainActionsText::tr("Exporter la fiche en &PDF…"), QKeySequence(),
+                          MainActionsText::tr("Enregistrer la fiche élève ou son corrigé en PDF"));
     a.ExportPoints = Command(w, a.FileMenu, MainActionsText::tr("Exporter les p&oints…"), QKeySequence(),
                              MainActionsText::tr("Enregistrer les points placés dans un tableau CSV"));
     a.FileMenu->addSeparator();
@@ -70,7 +76,7 @@ MainActions BuildMainActions(QMainWindow* w) {
 
     QMenu* edit = bar->addMenu(MainActionsText::tr("É&dition"));
     a.Undo = Command(w, edit, MainActionsText::tr("&Annuler"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                     MainActionsText::tr("Reprendre le dernier point placé, le dernier effacement ou le dernier retour au jour 0"));
+                     MainActionsText::tr("Reprendre la dernière modification de la leçon : un point, un effacement, un pas, un saut de jours, une animation"));
     a.Redo = Command(w, edit, MainActionsText::tr("&Rétablir"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                      MainActionsText::tr("Refaire ce qui vient d'être annulé"));
     a.Undo->setEnabled(false);

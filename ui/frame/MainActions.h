@@ -18,7 +18,10 @@ struct MainActions {
     QMenu* FileMenu;
     QAction* OpenSession;
     QAction* SaveSession;
-    QAction* SavePicture;
+    QMenu* PictureMenu;
+    QAction* SavePicture;      // the geocentric view, as "Copier" takes it
+    QAction* SaveAreaPicture;  // both views
+    QAction* SavePlotPicture;  // Mars' apparent longitude
     QAction* Print;
     QAction* PrintPreview;
     QAction* ExportPdf;

@@ -2,30 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "OutputCommands.h"
 
-#include <QComboBox>
-#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
-#include <QBoxLayout>
-#include <QPrintPreviewWidget>
+#include <algorithm>
 
 #include "AnimationDialog.h"
-#include "SheetChoiceBox.h"
-
+#include "SheetDialogs.h"
 
 namespace {
 
@@ -39,17 +30,25 @@ const char* const kPictureNames[] = {QT_TRANSLATE_NOOP("OutputCommands", "vue-ge
 const char* const kPictureFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Image PNG (*.png)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Document PDF (*.pdf)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")};
+// A picture's formats, in one filter: the name's suffix says which.
+constexpr char kPictureSuffixes[] = "(*.png *.pdf *.svg)";
 
 // The animations' filters, in AnimationFormat's order.
 const char* const kAnimationFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Animation GIF (*.gif)"),
                                         QT_TRANSLATE_NOOP("OutputCommands", "Vidéo MP4 (*.mp4)"),
                                         QT_TRANSLATE_NOOP("OutputCommands", "Vidéo WebM (*.webm)")};
 
-// The suffix a name filter asks for: "png" for "Image PNG (*.png)".
+// The suffix a name filter asks for first: "png" for "Image PNG (*.png)"
+// and for "Trajet (*.png *.pdf *.svg)".
 QString SuffixOfFilter(const QString& filter) {
     const qsizetype star = filter.indexOf(QLatin1String("*."));
-    return star < 0 ? QString() : filter.mid(star + 2, filter.indexOf(QLatin1Char(')'), star) - star - 2);
+    if (star < 0) return {};
+    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), star);
+    return filter.mid(star + 2, end < 0 ? -1 : end - star - 2);
 }
+
+// Whether filter offers one format only.
+bool OneFormat(const QString& filter) { return filter.count(QLatin1String("*.")) == 1; }
 
 // The suggested name with the suffix of filter: the dialog leaves the name
 // as it is when the user picks another filter.
@@ -58,13 +57,15 @@ QString WithSuffix(const QString& name, const QString& filter) {
     return base + QLatin1Char('.') + SuffixOfFilter(filter);
 }
 
+// The points placed by hand, which a sheet can be made of.
+std::int64_t PlacedPoints(const Lesson& lesson) { return static_cast<std::int64_t>(lesson.trace().HandMarks().size()); }
+
 }  // namespace
 
 QFileDialog& ProcessFileDialog() {
     static QFileDialog* dialog = [] {
         auto* d = new QFileDialog(nullptr);
         d->setObjectName(QStringLiteral("FileDialog"));
-        d->setOption(QFileDialog::DontUseNativeDialog);
         d->setAcceptMode(QFileDialog::AcceptSave);
         d->setFileMode(QFileDialog::AnyFile);
         d->setDirectory(QDir::home());
@@ -99,13 +100,6 @@ bool OutputCommands::exportWorksheet(const QString& path) {
     return report(path, ExportWorksheetPdf(scene_, sheet_, path), tr("Fiche enregistrée : %1"));
 }
 
-SheetChoiceBox* OutputCommands::makeSheetChoice(QWidget* parent) {
-    auto* box = new SheetChoiceBox(sheet_, static_cast<std::int64_t>(scene_.lesson.trace().HandMarks().size()), parent);
-    sheet_ = box->choice();
-    connect(box, &SheetChoiceBox::changed, this, [this](const SheetChoice& c) { sheet_ = c; });
-    return box;
-}
-
 bool OutputCommands::exportPoints(const QString& path) {
     return report(path, ExportPointsCsv(scene_, path), tr("Points enregistrés : %1"));
 }
@@ -120,7 +114,8 @@ QString OutputCommands::askPath(const QString& title, const QStringList& filters
     // Another filter, another suffix for the suggested name.
     const QMetaObject::Connection followFilter = connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& filter) {
         const QStringList chosen = d.selectedFiles();
-        if (!chosen.isEmpty()) SuggestFileName(d, WithSuffix(QFileInfo(chosen.first()).fileName(), filter));
+        if (!chosen.isEmpty() && OneFormat(filter))
+            d.selectFile(WithSuffix(QFileInfo(chosen.first()).fileName(), filter));
     });
     const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
     disconnect(followFilter);
@@ -139,81 +134,45 @@ QString OutputCommands::suggestedName(const char* content) const {
     return tr("%1-jour-%2").arg(tr(content)).arg(scene_.lesson.day());
 }
 
-void OutputCommands::askSavePicture() {
-    QFileDialog& d = ProcessFileDialog();
-    // What to save, in a row of the dialog's own.
-    auto* label = new QLabel(tr("Contenu :"), &d);
-    auto* what = new QComboBox(&d);
-    what->addItems({tr("Vue géocentrique (comme Copier)"), tr("Toute la zone des deux vues"),
-                    tr("Longitude apparente")});
-    what->setAccessibleName(tr("Contenu de l'image"));
-    AddDialogRow(label, what);
+void OutputCommands::askSavePicture(PictureArea area) {
     QStringList filters;
     for (const char* f : kPictureFilters) filters << tr(f);
-    // A name from the content and the day, following the content chosen.
-    const auto name = [this](int content) { return suggestedName(kPictureNames[std::clamp(content, 0, 2)]); };
-    connect(what, &QComboBox::currentIndexChanged, &d, [&d, name](int content) {
-        SuggestFileName(d, WithSuffix(name(content), d.selectedNameFilter()));
-    });
-    const QString path = askPath(tr("Enregistrer l'image"), filters, name(0));
-    const auto area = static_cast<PictureArea>(what->currentIndex());
-    delete label;
-    delete what;
+    const QString path = askPath(tr("Enregistrer l'image"), filters, suggestedName(kPictureNames[static_cast<int>(area)]));
     if (!path.isEmpty()) savePicture(area, path);
-}
-
-void OutputCommands::AddDialogRow(QWidget* label, QWidget* control) {
-    if (auto* grid = qobject_cast<QGridLayout*>(ProcessFileDialog().layout())) {
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(control, row, 1);
-    }
 }
 
 bool OutputCommands::saveDrawing(const Drawing& drawing, const QString& path, QWidget* window, QStatusBar* messages) {
     return report(path, SaveDrawing(drawing, FormatOfPath(path), path), tr("Image enregistrée : %1"), window, messages);
 }
 
+// Which view, by the filter chosen; which format, by the name's suffix.
 void OutputCommands::askSaveDrawing(QWidget* window, QStatusBar* messages, const std::vector<DrawingChoice>& choices) {
     if (choices.empty()) return;
-    QFileDialog& d = ProcessFileDialog();
-    auto* label = new QLabel(tr("Contenu :"), &d);
-    auto* what = new QComboBox(&d);
-    for (const DrawingChoice& c : choices) what->addItem(c.label);
-    what->setAccessibleName(tr("Contenu de l'image"));
-    AddDialogRow(label, what);
     QStringList filters;
-    for (const char* f : kPictureFilters) filters << tr(f);
-    const auto name = [&choices](int i) { return choices[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(choices.size()) - 1))].file; };
-    connect(what, &QComboBox::currentIndexChanged, &d, [&d, name](int i) {
-        SuggestFileName(d, WithSuffix(name(i), d.selectedNameFilter()));
+    for (const DrawingChoice& c : choices) filters << c.label + QLatin1Char(' ') + QLatin1String(kPictureSuffixes);
+    QFileDialog& d = ProcessFileDialog();
+    // The name follows the view chosen, with the suffix the name has.
+    const QMetaObject::Connection followView = connect(&d, &QFileDialog::filterSelected, &d, [&](const QString& filter) {
+        const auto i = filters.indexOf(filter);
+        const QStringList chosen = d.selectedFiles();
+        const QString suffix = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).suffix();
+        if (i >= 0)
+            d.selectFile(choices[static_cast<std::size_t>(i)].file + QLatin1Char('.') +
+                         (suffix.isEmpty() ? QStringLiteral("png") : suffix));
     });
-    const QString path = askPath(tr("Enregistrer l'image"), filters, name(0), window);
-    const int chosen = std::clamp(what->currentIndex(), 0, static_cast<int>(choices.size()) - 1);
-    delete label;
-    delete what;
-    if (!path.isEmpty()) saveDrawing(choices[static_cast<std::size_t>(chosen)].drawing, path, window, messages);
+    const QString path = askPath(tr("Enregistrer l'image"), filters, choices.front().file + QStringLiteral(".png"), window);
+    disconnect(followView);
+    if (path.isEmpty()) return;
+    const auto chosen = std::max<qsizetype>(0, filters.indexOf(d.selectedNameFilter()));
+    saveDrawing(choices[static_cast<std::size_t>(chosen)].drawing, path, window, messages);
 }
 
 void OutputCommands::askExportWorksheet() {
-    QFileDialog& d = ProcessFileDialog();
-    // Which sheet, in a row of the dialog's own; the name follows it.
-    auto* label = new QLabel(tr("Fiche :"), &d);
-    SheetChoiceBox* which = makeSheetChoice(&d);
-    if (auto* grid = qobject_cast<QGridLayout*>(d.layout())) {
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(which, row, 1, 1, grid->columnCount() - 1);
-    }
-    const auto name = [this](const SheetChoice& c) {
-        return suggestedName(c.kind == SheetKind::Pupil ? QT_TR_NOOP("fiche-mars") : QT_TR_NOOP("corrige-mars"));
-    };
-    connect(which, &SheetChoiceBox::changed, &d, [&d, name](const SheetChoice& c) {
-        SuggestFileName(d, WithSuffix(name(c), d.selectedNameFilter()));
-    });
-    const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")}, name(sheet_));
-    delete label;
-    delete which;
+    SheetChoiceDialog which(tr("Exporter la fiche en PDF"), tr("Exporter…"), sheet_, PlacedPoints(scene_.lesson), window_);
+    if (which.exec() != QDialog::Accepted) return;
+    sheet_ = which.choice();
+    const char* name = sheet_.kind == SheetKind::Pupil ? QT_TR_NOOP("fiche-mars") : QT_TR_NOOP("corrige-mars");
+    const QString path = askPath(tr("Exporter en PDF"), {tr("Document PDF (*.pdf)")}, suggestedName(name));
     if (!path.isEmpty()) exportWorksheet(path);
 }
 
@@ -259,52 +218,28 @@ AnimationExportJob* OutputCommands::exportAnimation(const AnimationChoice& choic
 }
 
 void OutputCommands::print() {
+    SheetChoiceDialog which(tr("Imprimer la fiche"), tr("Imprimer…"), sheet_, PlacedPoints(scene_.lesson), window_);
+    if (which.exec() != QDialog::Accepted) return;
+    sheet_ = which.choice();
     QPrinter printer(QPrinter::HighResolution);
     SetUpSheetPrinter(printer);
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(tr("Imprimer la fiche"));
-    // Which sheet, under the printer's choice; in the options' tabs where
-    // the platform's dialog has no layout of Qt's.
-    SheetChoiceBox* which = makeSheetChoice(nullptr);
-    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
-        column->insertWidget(std::min(1, column->count()), which);
-    } else {
-        which->setWindowTitle(tr("Fiche"));
-        dialog.setOptionTabs({which});
-    }
     if (dialog.exec() == QDialog::Accepted) PrintWorksheet(printer, scene_, sheet_);
-    delete which;
 }
 
 void OutputCommands::preview() {
     QPrinter printer(QPrinter::HighResolution);
     SetUpSheetPrinter(printer);
-    QPrintPreviewDialog dialog(&printer, window_);
-    dialog.setWindowTitle(tr("Aperçu de la fiche"));
-    // A whole page in view: most of the screen's height, at the page's shape.
+    SheetPreviewDialog dialog(printer, sheet_, PlacedPoints(scene_.lesson),
+                              [this](QPrinter& p, const SheetChoice& c) { PrintWorksheet(p, scene_, c); }, window_);
+    // A whole page in view: most of the screen's height, at the page's shape,
+    // and never narrower than the choice above it.
     if (const QScreen* screen = window_->screen()) {
-        const int h = screen->availableGeometry().height() * 9 / 10;
-        dialog.resize(std::min(screen->availableGeometry().width(), h * 3 / 4), h);
-    }
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pr) { PrintWorksheet(*pr, scene_, sheet_); });
-    // Which sheet, in the preview's tool bar: another choice, another preview.
-    if (auto* bar = dialog.findChild<QToolBar*>()) {
-        bar->addSeparator();
-        SheetChoiceBox* which = makeSheetChoice(bar);
-        bar->addWidget(which);
-        auto* view = dialog.findChild<QPrintPreviewWidget*>();
-        connect(which, &SheetChoiceBox::changed, &dialog, [view] {
-            if (view) view->updatePreview();
-        });
+        const QRect room = screen->availableGeometry();
+        const int h = room.height() * 9 / 10;
+        dialog.resize(std::min(room.width(), std::max(h * 3 / 4, dialog.sizeHint().width())), h);
     }
     dialog.exec();
-}
-
-// Qt's own dialog leaves the name field alone once shown, lest it undo what
-// the user typed, so its field is written straight, by the name Qt gives it.
-void SuggestFileName(QFileDialog& d, const QString& name) {
-    if (auto* field = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        field->setText(name);
-    else
-        d.selectFile(name);
+    sheet_ = dialog.choice();
 }

@@ -15,7 +15,6 @@
 #include "Outputs.h"
 
 class QFileDialog;
-class SheetChoiceBox;
 class QStatusBar;
 class QWidget;
 
@@ -58,7 +57,8 @@ public:
     AnimationExportJob* animationJob() const { return job_; }
 
 public slots:
-    void askSavePicture();
+    // The picture of area, in the format the file's name asks for.
+    void askSavePicture(PictureArea area);
     void askExportWorksheet();
     void askExportPoints();
     void print();
@@ -70,18 +70,14 @@ private:
     }
     bool report(const QString& path, const QString& error, const QString& done, QWidget* window, QStatusBar* messages);
     // The one file dialog of the process, over window, asking for a file to
-    // write; name: the one it suggests, whose suffix follows the filter chosen.
+    // write; name: the one it suggests, whose suffix follows the filter
+    // chosen; a name without a suffix gets the filter's.
     QString askPath(const QString& title, const QStringList& filters, const QString& name) {
         return askPath(title, filters, name, window_);
     }
     QString askPath(const QString& title, const QStringList& filters, const QString& name, QWidget* window);
-    // A row of the file dialog's own, under its fields: a label and a control.
-    static void AddDialogRow(QWidget* label, QWidget* control);
     // A name for a file of content ("points-mars"), with the day reached.
     QString suggestedName(const char* content) const;
-
-    // The row that chooses the worksheet, for a dialog; it follows into sheet_.
-    SheetChoiceBox* makeSheetChoice(QWidget* parent);
 
     Scene scene_;
     SheetChoice sheet_;
@@ -90,10 +86,9 @@ private:
     QStatusBar* messages_;
 };
 
-// The process's one file dialog: Qt's own, in the user's language. It is
-// kept, never destroyed, for the life of the process: it remembers the last
-// folder until the program ends, and its destructor would write Qt's
-// settings file, a file nobody asked for.
+// The process's one file dialog: the platform's own where it has one, Qt's
+// otherwise, in the user's language. It is kept, never destroyed, for the
+// life of the process: it opens in the last folder used until the program
+// ends, and its destructor would write Qt's settings file, a file nobody
+// asked for.
 QFileDialog& ProcessFileDialog();
-// Puts name in the dialog's name field, as the file it suggests.
-void SuggestFileName(QFileDialog& dialog, const QString& name);

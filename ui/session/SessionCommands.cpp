@@ -91,9 +91,9 @@ QString SessionCommands::askPath(bool forSaving) {
     d.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving) {
-        SuggestFileName(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(lesson_.day()) : QFileInfo(lastPath_).fileName());
+        d.selectFile(lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(lesson_.day()) : QFileInfo(lastPath_).fileName());
     } else {
-        SuggestFileName(d, QString());
+        d.selectFile(QString());
     }
     const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
     d.setAcceptMode(QFileDialog::AcceptSave);
