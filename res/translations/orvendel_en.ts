@@ -442,10 +442,6 @@ In the window, F1 opens the user guide.
         <translation>Seen from Earth: 1580-1600</translation>
     </message>
     <message>
-        <source>Le cercle à équant a le même centre de mouvement, la même période et la même excentricité que l&apos;ellipse, partagée en deux entre le centre du cercle et l&apos;équant. La position réelle est celle des éphémérides, calculée sans fichier pour le temps de Tycho.</source>
-        <translation>The circle with an equant has the ellipse&apos;s period, line of apsides and eccentricity, the eccentricity split in two between the circle&apos;s centre and the equant. The real position is the ephemeris&apos;, computed without files for Tycho&apos;s time.</translation>
-    </message>
-    <message>
         <source>&amp;Aide : les huit minutes</source>
         <translation>&amp;Help: the eight minutes</translation>
     </message>
@@ -468,6 +464,10 @@ In the window, F1 opens the user guide.
     <message>
         <source>L&apos;écart en longitude entre chaque modèle de l&apos;orbite de Mars et sa vraie position, en degrés puis en minutes d&apos;arc, avec la précision de Tycho</source>
         <translation>How far in longitude each model of Mars&apos; orbit is from its real position, in degrees then in minutes of arc, with Tycho&apos;s precision</translation>
+    </message>
+    <message>
+        <source>Le cercle à équant a la même période, la même ligne des apsides et la même excentricité que l&apos;ellipse, partagée en deux entre le centre du cercle et l&apos;équant. La position réelle est celle des éphémérides, calculée sans fichier pour le temps de Tycho.</source>
+        <translation>The circle with an equant has the ellipse&apos;s period, line of apsides and eccentricity, the eccentricity split in two between the circle&apos;s centre and the equant. The real position is the ephemeris&apos;, computed without files for Tycho&apos;s time.</translation>
     </message>
 </context>
 <context>

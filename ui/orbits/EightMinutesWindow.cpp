@@ -44,7 +44,7 @@ EightMinutesWindow::EightMinutesWindow(QWidget* parent)
     setWindowTitle(tr("Les huit minutes de Kepler"));
     tabs_->addTab(sun_, tr("Vu du Soleil : une année de Mars"));
     tabs_->addTab(earth_, tr("Vu de la Terre : 1580-1600"));
-    auto* why = new QLabel(tr("Le cercle à équant a le même centre de mouvement, la même période et la même excentricité "
+    auto* why = new QLabel(tr("Le cercle à équant a la même période, la même ligne des apsides et la même excentricité "
                               "que l'ellipse, partagée en deux entre le centre du cercle et l'équant. La position réelle "
                               "est celle des éphémérides, calculée sans fichier pour le temps de Tycho."));
     why->setWordWrap(true);

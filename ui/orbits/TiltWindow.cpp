@@ -196,13 +196,18 @@ void TiltWindow::setNode(double longitude) {
 }
 
 void TiltWindow::setMarks(const std::vector<MarkDay>& marks, std::int64_t today) {
-    if (marks == marks_ && today == today_) return;
+    const bool moved = marks != marks_;
     marks_ = marks;
     today_ = today;
     if (model_ != Model::Circles) return;
-    // The ring follows the lesson's day while it lies in the period shown.
-    const long double from = centreDay() - kTiltDaysAround, to = centreDay() + kTiltDaysAround;
-    if (today_ >= from && today_ <= to) moment_ = static_cast<int>(std::lround(static_cast<double>(today_ - centreDay())));
+    // The ring follows the lesson's day while it lies in the period shown;
+    // a day outside it, the same points, changes nothing drawn.
+    const long double centre = centreDay();
+    int moment = moment_;
+    if (today_ >= centre - kTiltDaysAround && today_ <= centre + kTiltDaysAround)
+        moment = static_cast<int>(std::lround(static_cast<double>(today_ - centre)));
+    if (!moved && moment == moment_ && centre == shownCentre_) return;
+    moment_ = moment;
     rebuild();
 }
 
@@ -232,6 +237,7 @@ void TiltWindow::rebuild() {
     const TiltOpposition& o = oppositions[static_cast<std::size_t>(opposition_)];
     if (model_ == Model::Circles) {
         const long double centre = centreDay();
+        shownCentre_ = centre;
         picture_ = CircularTiltPicture({static_cast<double>(factor_), node_, o.longitude, centre}, marks_,
                                        static_cast<double>(centre + moment_));
         picture_.when = tr("modèle circulaire, l'opposition du jour %1 placée comme celle du %2")

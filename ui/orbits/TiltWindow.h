@@ -89,6 +89,7 @@ private:
     std::vector<MarkDay> marks_;
     std::int64_t today_ = 0;
     int moment_ = 0;
+    long double shownCentre_ = 0;  // the circles' opposition last drawn
     bool turnedByHand_ = false;
     double azimuth_ = 0, elevation_ = 10;
     TiltPicture picture_;
