@@ -163,11 +163,11 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     auto* bright = new QWidget;
     auto* brightLayout = new QVBoxLayout(bright);
     brightLayout->addWidget(brightness_, 1);
-    auto* brightWhy = new QLabel(tr("Mars est la plus brillante à l'opposition, au milieu de sa rétrogradation : la Terre passe "
-                                    "alors au plus près d'elle, son disque paraît le plus grand, et nous voyons sa face éclairée "
-                                    "tout entière."));
-    brightWhy->setWordWrap(true);
-    brightLayout->addWidget(brightWhy);
+    brightWhy_ = new QLabel(tr("Mars est la plus brillante à l'opposition, au milieu de sa rétrogradation : la Terre passe "
+                                  "alors au plus près d'elle, son disque paraît le plus grand, et nous voyons sa face éclairée "
+                                  "tout entière."));
+    brightWhy_->setWordWrap(true);
+    brightLayout->addWidget(brightWhy_);
     tabs_->addTab(bright, tr("Éclat et taille"));
 
     auto* top = new QHBoxLayout;
@@ -280,6 +280,8 @@ void RealSkyWindow::setPlanet(Planet planet) {
     planetChoice_->setCurrentIndex(static_cast<int>(planet));
     picture_.planetName = planetChoice_->currentText();
     setWindowTitle(tr("Ciel réel : %1").arg(picture_.planetName));
+    // Why Mars is brightest at opposition: said of Mars alone.
+    brightWhy_->setVisible(planet == Planet::Mars);
     centresLabel_->setText(IsInner(planet) ? tr("C&onjonctions inférieures de") : tr("&Oppositions de"));
     // The group of today's year for Mars; 2016-2035 for the others.
     const int year = planet == Planet::Mars ? std::clamp(QDate::currentDate().year(), kFirstYear, kLastYear) : 2016;

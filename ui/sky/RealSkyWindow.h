@@ -146,6 +146,7 @@ private:
     QTabWidget* tabs_;
     RealSkyView* view_;
     BrightnessView* brightness_;
+    QLabel* brightWhy_ = nullptr;
     bool brightnessStale_ = true;
     QTableWidget* table_;
     QLabel* when_;
