@@ -28,6 +28,8 @@
 #include "AreaOverlays.h"
 #include "CaptionFit.h"
 #include "CompanionWindow.h"
+#include "EightMinutesWindow.h"
+#include "KeplerWindow.h"
 #include "FrameStatus.h"
 #include "LongitudePlot.h"
 #include "MainActions.h"
@@ -42,6 +44,7 @@
 #include "TImage.h"
 #include "TPaintBox.h"
 #include "TShape.h"
+#include "TiltWindow.h"
 #include "TraceLayer.h"
 #include "TraceShapes.h"
 #include "UnseenHold.h"
@@ -174,6 +177,9 @@ TForm1::TForm1(QWidget* parent)
                                    {{},
                                     {Actions_->StartStop, Actions_->Trace, Actions_->LineOfSight, Actions_->ClearTrace,
                                      Actions_->Faster, Actions_->Slower}});
+    new CompanionWindow(Actions_->TiltSky, this, [this](QWidget* owner) { return new TiltWindow(Lesson_, owner); });
+    new CompanionWindow(Actions_->KeplerOrbits, this, [](QWidget* owner) { return new KeplerWindow(owner); });
+    new CompanionWindow(Actions_->EightMinutes, this, [](QWidget* owner) { return new EightMinutesWindow(owner); });
     // Full screen, on the second screen if there is one; Ctrl+0 there gives
     // back the whole geocentric view, not the normal speed.
     Projection_ = new CompanionWindow(
