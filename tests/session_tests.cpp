@@ -156,6 +156,29 @@ TEST_F(SessionTest, AnAnimationOpensRunning) {
     EXPECT_TRUE(PixelsOf(*other) == PixelsOf(*form));
 }
 
+// A lesson with no distance shown yet (saved before the first tick, or
+// written by hand), opened in manual mode where no tick comes: the readout
+// gives the distance of the markers as the file places them, not "Label4".
+TEST_F(SessionTest, NoReadoutYetShowsTheMarkersDistance) {
+    QJsonObject o = QJsonDocument::fromJson(GoodSession()).object();
+    o["readout"] = QJsonValue(QJsonValue::Null);
+    o["mode"] = "manuel";
+    const QByteArray bytes = QJsonDocument(o).toJson();
+    const SessionRead read = ReadSession(bytes);
+    ASSERT_TRUE(read.session.has_value()) << read.error.toStdString();
+    QFile f(Path("sans-distance.orvendel"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    auto other = FreshWindow();
+    ASSERT_TRUE(other->Sessions().open(f.fileName()));
+    EXPECT_FALSE(other->Animating());
+    const QPoint offset = read.session->marsMarker - read.session->earthMarker;
+    EXPECT_EQ(other->Label4->text().toStdString(), orvendel::DistanceText({offset.x(), offset.y()}, "."));
+    // Nothing shown is kept: written again, the session has no readout still.
+    EXPECT_FALSE(other->CurrentSession().readout.has_value());
+}
+
 // Qt writes a double in the fewest digits that read back the same: any
 // double, written and read by the session's JSON, keeps its 64 bits.
 TEST(SessionFormat, DoublesReadBackBitForBit) {

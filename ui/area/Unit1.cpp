@@ -126,7 +126,6 @@ TForm1::TForm1(QWidget* parent)
     Image1 = ui_->Image1;
     BitBtn3 = ui_->BitBtn3;
     TraceLayer1 = ui_->TraceLayer1;
-    FirstReadout_ = Label4->text();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
