@@ -1982,6 +1982,13 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
 </context>
 <context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>le dossier %1 ne peut pas recevoir de copie</source>
+        <translation>the folder %1 cannot take a copy</translation>
+    </message>
+</context>
+<context>
     <name>SessionCommands</name>
     <message>
         <source>Impossible d&apos;enregistrer « %1 » : %2.</source>
