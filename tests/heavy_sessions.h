@@ -33,9 +33,9 @@ inline QByteArray SessionOf(const orvendel::TraceRecord& record, Lesson::Views v
 
 // A fresh lesson's session whose trace holds these entries instead, written
 // without spaces: as much as the largest file holds.
-inline QByteArray WithEntries(const QJsonArray& entries) {
+inline QByteArray WithEntries(const QJsonArray& entries, Lesson::Views views = {}) {
     orvendel::TraceRecord empty;
-    QJsonObject o = QJsonDocument::fromJson(SessionOf(empty)).object();
+    QJsonObject o = QJsonDocument::fromJson(SessionOf(empty, views)).object();
     QJsonObject trace = o["trace"].toObject();
     trace["entries"] = entries;
     o["trace"] = trace;
@@ -68,15 +68,17 @@ inline std::vector<File> Files() {
         files.push_back({"MostPointsNumbered", SessionOf(r, Lesson::View::NumberedPoints), true});
     }
     // As many of the entries as the largest file holds.
-    const auto filling = [](const QJsonArray& entries) {
-        const qsizetype one = WithEntries(entries).size(), each = WithEntries(entries + entries).size() - one;
+    const auto filling = [](const QJsonArray& entries, Lesson::Views views = {}) {
+        const qsizetype one = WithEntries(entries, views).size(), each = WithEntries(entries + entries, views).size() - one;
         QJsonArray all;
         for (qsizetype n = (kSessionMaxBytes - one) / each + 1; n > 0; --n)
             for (const QJsonValue& e : entries) all.append(e);
-        return WithEntries(all);
+        return WithEntries(all, views);
     };
-    // Points all on day 0: 4 MB, 149,092 points.
-    files.push_back({"PointsFillingTheLargestFile", filling(QJsonArray{QJsonObject{{"point", QJsonArray{32, -104}}, {"day", 0}}}), false});
+    // Points all on day 0, numbered: 4 MB, 149,092 points.
+    files.push_back({"PointsFillingTheLargestFile",
+                     filling(QJsonArray{QJsonObject{{"point", QJsonArray{32, -104}}, {"day", 0}}}, Lesson::View::NumberedPoints),
+                     false});
     // The farthest day, back to day 0, and again.
     files.push_back({"TheLastDayAgainAndAgain",
                      filling(QJsonArray{QJsonObject{{"days", 30}, {"times", qint64{orvendel::kLastRecordedDay / 30}}},
