@@ -391,12 +391,18 @@ TEST_F(OutputTest, SmallFilesOnAFullDiskOrOverQuotaKeepTheEarlierFile) {
             ASSERT_TRUE(placeEarlier(path));
             const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
             form->statusBar()->clearMessage();
+            const bool session = std::string(k.name) == "Session";
+            if (session) {  // a point since the last save, which a failed save must not count saved
+                form->SpeedButton1Click();
+                form->Shape2MouseDown();
+            }
             bool saved = true;
             under(k.name, [&] { return saved = k.save(path); });
             EXPECT_FALSE(saved);
             EXPECT_EQ(Read(path), earlier) << "now " << Read(path).size() << " bytes";
             EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
             EXPECT_EQ(form->statusBar()->currentMessage(), "");
+            if (session) EXPECT_TRUE(form->PointsUnsaved());  // quitting still asks
             auto* box = form->findChild<QMessageBox*>(k.box);
             EXPECT_NE(box, nullptr);
             if (box) EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + path + " » : ")) << box->text().toStdString();
