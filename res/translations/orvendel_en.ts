@@ -2745,6 +2745,13 @@ few hundredths of a degree.&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>le dossier %1 ne peut pas recevoir de copie</source>
+        <translation>the folder %1 cannot take a copy</translation>
+    </message>
+</context>
+<context>
     <name>SessionCommands</name>
     <message>
         <source>Impossible d&apos;enregistrer « %1 » : %2.</source>
@@ -2920,6 +2927,26 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>une entrée de « predictions » n&apos;est pas un objet</source>
         <translation>an entry of &quot;predictions&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>le tracé fait parcourir au modèle plus de %1 jours en tout</source>
+        <translation>the trace takes the model through more than %1 days in all</translation>
+    </message>
+    <message>
+        <source>le tracé a plus de %1 points placés à la main</source>
+        <translation>the trace has more than %1 points placed by hand</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier, et non un fichier</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire, mais un tube ou un périphérique</source>
+        <translation>it is not a regular file but a pipe or a device</translation>
+    </message>
+    <message>
+        <source>son nom ne peut pas être lu (il n&apos;est pas écrit en UTF-8) ; renommez le fichier</source>
+        <translation>its name cannot be read (it is not written in UTF-8); rename the file</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "TShape.h"
 #include "TraceLayer.h"
 #include "Unit1.h"
+#include "readout.h"
 
 namespace {
 
@@ -46,11 +47,14 @@ void TForm1::RestoreState(const LessonState& s) {
     else if (!Timer2->isActive())
         Timer2->start();
     Shape2->setBrushColor(s.marsColour);
+    // No distance shown yet (the lesson as it starts, or a session of it):
+    // the readout gives the markers' as they stand, never "Label4", the
+    // caption the window starts with until its first tick.
     if (s.readout) {
         ShowDistance(*s.readout);
     } else {
         Readout_.reset();
-        SetCaption(Label4, FirstReadout_.toStdString());
+        SetCaption(Label4, orvendel::DistanceText(MarkerOffset(), DecimalSeparator_));
     }
     if (s.snapshot.isNull())
         Image1->clearPicture();

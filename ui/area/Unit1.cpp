@@ -129,7 +129,6 @@ TForm1::TForm1(QWidget* parent)
     Image1 = ui_->Image1;
     BitBtn3 = ui_->BitBtn3;
     TraceLayer1 = ui_->TraceLayer1;
-    FirstReadout_ = Label4->text();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -186,6 +185,9 @@ TForm1::TForm1(QWidget* parent)
         Actions_->Projection, this,
         [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner); },
         {[](QWidget* w) { static_cast<ProjectionWindow*>(w)->showOn(); }, {Actions_->NormalSpeed}});
+    // Any of them seen, the animation runs on: the projection may cover the main window.
+    for (CompanionWindow* c : {Plot_, RealSky_, Planets_, Projection_})
+        connect(c, &CompanionWindow::made, Unseen_, &UnseenHold::watchWhenShown);
     Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
     History_ = new LessonHistory([this](const LessonState& state) { RestoreState(state); }, this);
     Sessions_ = new SessionCommands({[this] { return CurrentSession(); }, [this](const Session& s) { ApplySession(s); },

@@ -267,7 +267,6 @@ private:
     SessionCommands* Sessions_;
     std::optional<orvendel::GeoOffset> Readout_;
     orvendel::GeoOffset Pressed_{};  // where the prediction being made was pressed
-    QString FirstReadout_;  // the readout's caption before any distance
     int SpeedIndex_ = kNormalSpeed;
     QString ModelWords_[3];  // the model's French words, in the user's language
     QPointer<QDialog> Guide_;
