@@ -534,6 +534,12 @@ In the window, F1 opens the user guide.
         <translation>orvendel: cannot open the display &quot;%1&quot; with Qt&apos;s plugin &quot;%2&quot;; check that the graphical session is open and reachable, and that this plugin is installed.
 </translation>
     </message>
+    <message>
+        <source>orvendel : impossible d&apos;écrire la sortie : %1
+</source>
+        <translation>orvendel: the output cannot be written: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
