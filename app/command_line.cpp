@@ -56,15 +56,15 @@ QString Help() {
 }
 
 // One line an event: the day with two decimals and a point whatever the
-// locale, a tab, the kind.
-std::string EventLines(std::int64_t n) {
-    std::string out;
-    for (const orvendel::SkyEvent& e : orvendel::FirstEvents(n)) {
+// locale, a tab, the kind; each given to out as it is made.
+void PrintEvents(std::int64_t n, const OutputPiece& out) {
+    std::string line;
+    orvendel::VisitFirstEvents(n, [&](const orvendel::SkyEvent& e) {
         char day[64];
         const auto end = std::to_chars(day, day + sizeof day, static_cast<double>(e.day), std::chars_format::fixed, 2).ptr;
-        out.append(day, end).append("\t").append(orvendel::EventKindName(e.kind)).append("\n");
-    }
-    return out;
+        line.assign(day, end).append("\t").append(orvendel::EventKindName(e.kind)).append("\n");
+        return out(line);
+    });
 }
 
 // The planets' names on the command line: French, in any language, so that
@@ -173,7 +173,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         c.err = CliText::tr("%1 : %2 ; voir %1 --help\n").arg(program, what).toStdString();
         return c;
     }
-    if (p.isSet(help)) {
+    const auto unexpected = [&](const QString& argument) {
+        c.openWindow = false;
+        c.exitCode = 2;
+        c.err = CliText::tr("%1 : argument inattendu « %2 » ; voir %1 --help\n").arg(program, argument).toStdString();
+    };
+    if ((p.isSet(help) || p.isSet(version)) && !p.positionalArguments().isEmpty()) {
+        unexpected(p.positionalArguments().first());
+    } else if (p.isSet(help)) {
         c.openWindow = false;
         c.out = Help().toStdString();
     } else if (p.isSet(version)) {
@@ -211,14 +218,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                         .arg(program, rest.join(QLatin1Char(' ')))
                         .toStdString();
         } else {
-            c.out = EventLines(n);
+            c.more = [n](const OutputPiece& out) { PrintEvents(n, out); };
         }
     } else if (p.positionalArguments().size() > 1) {
-        c.openWindow = false;
-        c.exitCode = 2;
-        c.err = CliText::tr("%1 : argument inattendu « %2 » ; voir %1 --help\n")
-                    .arg(program, p.positionalArguments().at(1))
-                    .toStdString();
+        unexpected(p.positionalArguments().at(1));
     } else if (!p.positionalArguments().isEmpty()) {
         // Opened in the window, which says there why a file is no session.
         c.session = p.positionalArguments().first();
@@ -254,4 +257,8 @@ std::string DisplayFailureLine(const QStringList& arguments) {
                              "installé.\n")
                   .arg(name, plugin);
     return line.toStdString();
+}
+
+std::string OutputFailureLine(const QString& reason) {
+    return CliText::tr("orvendel : impossible d'écrire la sortie : %1\n").arg(reason).toStdString();
 }

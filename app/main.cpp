@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "SessionCommands.h"
@@ -40,9 +42,21 @@ void HoldWhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, 
     g_held->push_back({type, message, qFormatLogMessage(type, context, message)});
 }
 
-void Print(const std::string& text, FILE* to) {
-    std::fputs(text.c_str(), to);
-    std::fflush(to);
+bool Print(std::string_view text, FILE* to) { return std::fwrite(text.data(), 1, text.size(), to) == text.size(); }
+
+// Prints a command line's answer, made as it goes. An output that takes no
+// more (a full disk, /dev/full, a closed pipe's end) stops it: one line on
+// standard error then, and the exit code 1.
+int Answer(const CommandLine& command) {
+    bool written = Print(command.out, stdout);
+    if (written && command.more) command.more([&](std::string_view piece) { return written = Print(piece, stdout); });
+    written = written && std::fflush(stdout) == 0;
+    if (!written) {
+        Print(OutputFailureLine(qt_error_string(errno)), stderr);
+        return 1;
+    }
+    Print(command.err, stderr);
+    return command.exitCode;
 }
 
 }  // namespace
@@ -58,12 +72,8 @@ int main(int argc, char* argv[]) {
         QCoreApplication core(argc, argv);
         InstallTranslations(QLocale());
         command = ParseCommandLine(arguments);
+        if (!command.openWindow) return Answer(command);
         displayFailure = DisplayFailureLine(arguments);
-    }
-    if (!command.openWindow) {
-        Print(command.out, stdout);
-        Print(command.err, stderr);
-        return command.exitCode;
     }
 
     // Small repaints at 50 a second cost less sent over the X connection than

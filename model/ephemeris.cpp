@@ -43,6 +43,17 @@ Heliocentric HeliocentricOf(double jdTt, int body) {
     return {x[0], x[1], x[2]};
 }
 
+// Geometric, J2000 ecliptic; from the files, or from the analytic theory
+// where they do not reach.
+Heliocentric TrueHeliocentricOf(double jdTt, int body, Source source) {
+    OpenEphemeris();
+    constexpr int kFlags = SEFLG_HELCTR | SEFLG_XYZ | SEFLG_TRUEPOS | SEFLG_J2000 | SEFLG_NONUT;
+    double x[6] = {};
+    char error[AS_MAXCH];
+    swe_calc(jdTt, body, kFlags | (source == Source::Files ? SEFLG_SWIEPH : SEFLG_MOSEPH), x, error);
+    return {x[0], x[1], x[2]};
+}
+
 int Body(Planet planet) {
     switch (planet) {
         case Planet::Mercury: return SE_MERCURY;
@@ -173,6 +184,20 @@ Apparent Sun(double jdTt) { return ApparentOf(jdTt, SE_SUN); }
 Heliocentric FromSun(Planet planet, double jdTt) { return HeliocentricOf(jdTt, Body(planet)); }
 Heliocentric EarthFromSun(double jdTt) { return HeliocentricOf(jdTt, SE_EARTH); }
 Heliocentric MarsFromSun(double jdTt) { return FromSun(Planet::Mars, jdTt); }
+
+Heliocentric TrueFromSunJ2000(Planet planet, double jdTt, Source source) {
+    return TrueHeliocentricOf(jdTt, Body(planet), source);
+}
+Heliocentric TrueEarthFromSunJ2000(double jdTt, Source source) { return TrueHeliocentricOf(jdTt, SE_EARTH, source); }
+
+Phenomena PhenomenaOf(Planet planet, double jdTt) {
+    OpenEphemeris();
+    // attr: phase angle, lit fraction, elongation, diameter (degrees), magnitude.
+    double attr[20] = {};
+    char error[AS_MAXCH];
+    swe_pheno(jdTt, Body(planet), SEFLG_SWIEPH, attr, error);
+    return {attr[4], attr[3] * 3600.0, attr[0], attr[1]};
+}
 
 std::string UtcMinuteText(double jdTt) {
     const UtcTime u = UtcFromTt(jdTt + 30.0 / 86400.0);  // to the nearest minute

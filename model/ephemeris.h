@@ -87,6 +87,29 @@ Heliocentric FromSun(Planet planet, double jdTt);
 Heliocentric EarthFromSun(double jdTt);
 Heliocentric MarsFromSun(double jdTt);  // FromSun(Planet::Mars, jdTt)
 
+// Where the planets truly are, not where they are seen: the geometric
+// position from the Sun at the instant (no light time, no aberration), in
+// the ecliptic and equinox of J2000, the frame published mean orbital
+// elements are referred to, so that an orbit drawn from them and the real
+// one are compared in one frame. Files: the ephemeris files (1800-2400);
+// Analytic: the library's own analytic theory, which needs no file and
+// holds over the centuries before them (Tycho's 1580s).
+enum class Source { Files, Analytic };
+Heliocentric TrueFromSunJ2000(Planet planet, double jdTt, Source source = Source::Files);
+Heliocentric TrueEarthFromSunJ2000(double jdTt, Source source = Source::Files);
+
+// How a planet looks from Earth on a date: its brightness (visual
+// magnitude: the smaller, the brighter) and the apparent diameter of its
+// disc, in arcseconds, from the ephemeris library's phenomena; the phase
+// angle (Sun-planet-Earth, degrees) and the lit fraction of the disc.
+struct Phenomena {
+    double magnitude;
+    double diameterArcsec;
+    double phaseAngle;
+    double illuminated;
+};
+Phenomena PhenomenaOf(Planet planet, double jdTt);
+
 // Why the ephemeris cannot be used here (its data files missing), or none;
 // in French. Where it looks for the files.
 std::optional<std::string> Unavailable();

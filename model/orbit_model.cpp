@@ -44,4 +44,52 @@ GeoOffset OffsetBetween(MarkerPos earth, MarkerPos mars) {
     return {mars.Left - earth.Left, mars.Top - earth.Top};
 }
 
+namespace {
+
+constexpr int kAnchorEvery = 64;
+// How near a half pixel a place computed in doubles may fall before its
+// rounding is left to the model's own 80-bit computation: ten million times
+// the error the doubles can have.
+constexpr double kHalfPixelGuard = 1e-4;
+
+// The pixel that v, a place computed in doubles (50 to 350), rounds to;
+// or, too near a half pixel, the one exact(), the model's own rounding, gives.
+template <class Exact>
+std::int32_t Rounded(double v, Exact exact) {
+    const auto below = static_cast<std::int32_t>(v);  // v is positive: its floor
+    const double fraction = v - below;
+    if (std::fabs(fraction - 0.5) < kHalfPixelGuard) return exact();
+    return below + (fraction > 0.5);
+}
+
+}  // namespace
+
+// The cosine and sine carried to the new angle, then rounded to pixels.
+MarkerPos MarkerTrack::Circle::place(double to, long double radius) {
+    if (sinceAnchor < 0 || sinceAnchor >= kAnchorEvery || !(to >= angle)) {
+        cos = std::cos(to);
+        sin = std::sin(to);
+        sinceAnchor = 0;
+    } else if (to != angle) {
+        const double d = to - angle;
+        if (d != step) {
+            step = d;
+            stepCos = std::cos(d);
+            stepSin = std::sin(d);
+        }
+        const double c = cos * stepCos - sin * stepSin;
+        sin = sin * stepCos + cos * stepSin;
+        cos = c;
+        ++sinceAnchor;
+    }
+    angle = to;
+    const auto r = static_cast<double>(radius), centre = static_cast<double>(CentreOffset);
+    return {Rounded(cos * r + centre, [&] { return Place(to, radius).Left; }),
+            Rounded(sin * r + centre, [&] { return Place(to, radius).Top; })};
+}
+
+GeoOffset MarkerTrack::Offset(const OrbitModel& m) {
+    return OffsetBetween(earth_.place(m.EarthAngle, EarthOrbitRadius), mars_.place(m.MarsAngle, MarsOrbitRadius));
+}
+
 }  // namespace orvendel

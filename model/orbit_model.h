@@ -46,4 +46,29 @@ std::int32_t RoundToPixel(long double v);
 // The offset between two markers as placed (after rounding).
 GeoOffset OffsetBetween(MarkerPos earth, MarkerPos mars);
 
+// The offset between the markers of a model taken day after day along a
+// run (its angles growing), bit for bit as OffsetBetween(EarthMarker(),
+// MarsMarker()) gives it, at a fraction of the cost: a replay of ten
+// million days of the continuous trace no longer spends seconds in the
+// 80-bit sines and cosines. Each planet's cosine and sine are carried from
+// one angle to the next by a rotation in doubles, anchored afresh every 64
+// angles; they then stand within 1e-13 of the true values, and a place
+// within 1e-11 of a pixel coordinate. Only where that place falls within
+// 1e-4 of a half pixel, where its rounding could go either way, is the
+// marker computed as the model does.
+class MarkerTrack {
+public:
+    GeoOffset Offset(const OrbitModel& model);
+
+private:
+    struct Circle {
+        double angle = 0, cos = 1, sin = 0;  // the last angle, its cosine and sine
+        double step = 0, stepCos = 1, stepSin = 0;
+        int sinceAnchor = -1;  // rotations since the cosine and sine were computed; -1: none yet
+        // The marker's place for angle, as the model gives it.
+        MarkerPos place(double angle, long double radius);
+    };
+    Circle earth_, mars_;
+};
+
 }  // namespace orvendel

@@ -114,16 +114,27 @@ std::vector<SkyEvent> EventsBetween(long double from, long double to) {
     return events;
 }
 
+void VisitFirstEvents(std::int64_t n, const std::function<bool(const SkyEvent&)>& visit) {
+    std::int64_t found = 0;
+    for (long double k = 0; found < n; k += 1) {
+        SkyEvent e[4];
+        CycleEvents(k, e);
+        for (const SkyEvent& ev : e)
+            if (ev.day >= 0 && found < n) {
+                ++found;
+                if (!visit(ev)) return;
+            }
+    }
+}
+
 std::vector<SkyEvent> FirstEvents(std::int64_t n) {
     std::vector<SkyEvent> events;
     if (n <= 0) return events;
     events.reserve(static_cast<std::size_t>(n));
-    for (long double k = 0; static_cast<std::int64_t>(events.size()) < n; k += 1) {
-        SkyEvent e[4];
-        CycleEvents(k, e);
-        for (const SkyEvent& ev : e)
-            if (ev.day >= 0 && static_cast<std::int64_t>(events.size()) < n) events.push_back(ev);
-    }
+    VisitFirstEvents(n, [&](const SkyEvent& e) {
+        events.push_back(e);
+        return true;
+    });
     return events;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,9 @@ const SynodicCycle& Cycle();
 std::vector<SkyEvent> EventsBetween(long double from, long double to);
 // The n first events from day 0 on (day 0 is an opposition).
 std::vector<SkyEvent> FirstEvents(std::int64_t n);
+// The same, each given to visit as it is found, none kept; stops early
+// when visit returns false.
+void VisitFirstEvents(std::int64_t n, const std::function<bool(const SkyEvent&)>& visit);
 // The first event strictly after day.
 SkyEvent NextEventAfter(long double day);
 

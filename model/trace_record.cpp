@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "trace_record.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -109,6 +110,16 @@ bool Within(long double angle, std::int64_t day, long double dayAngle) {
 
 }  // namespace
 
+bool MarkedPlaces::Insert(GeoOffset o) {
+    if (std::abs(o.dx) > kFarthestOffset || std::abs(o.dy) > kFarthestOffset) return true;
+    auto bit = bits_[static_cast<std::size_t>(o.dy + kFarthestOffset) * kSide + static_cast<std::size_t>(o.dx + kFarthestOffset)];
+    if (bit) return false;
+    bit = true;
+    return true;
+}
+
+void MarkedPlaces::Clear() { std::fill(bits_.begin(), bits_.end(), false); }
+
 bool PlausibleState(const OrbitModel& model, std::int64_t day) {
     return Within(model.EarthAngle, day, EarthDayAngle) && Within(model.MarsAngle, day, MarsDayAngle);
 }
@@ -118,7 +129,7 @@ bool PlausibleState(const OrbitModel& model, std::int64_t day) {
 RecordFault TraceRecord::Restore(const OrbitModel& start, std::int64_t startDay, std::vector<TraceEntry> entries) {
     if (startDay < 0 || startDay > kLastRecordedDay) return RecordFault::StartDay;
     if (!PlausibleState(start, startDay)) return RecordFault::StartAngles;
-    std::int64_t day = startDay, marks = 0;
+    std::int64_t day = startDay, days = 0, marks = 0, byHand = 0;
     for (const TraceEntry& e : entries) {
         if (e.step < -1 || e.step > kLongestStep) return RecordFault::Step;
         if (e.step < 0) {
@@ -130,12 +141,15 @@ RecordFault TraceRecord::Restore(const OrbitModel& start, std::int64_t startDay,
             if (e.count != day) return RecordFault::MarkDay;
             if (std::abs(e.offset.dx) > kFarthestOffset || std::abs(e.offset.dy) > kFarthestOffset)
                 return RecordFault::Offset;
+            if (++byHand > kMostPointsByHand) return RecordFault::TooManyPoints;
             ++marks;
         } else {
             if (e.count < 1) return RecordFault::Count;
             if (e.marked && e.step != 1) return RecordFault::Marked;
             if (e.count > kLastRecordedDay || e.step * e.count > kLastRecordedDay - day) return RecordFault::TooFar;
+            if (e.step * e.count > kLastRecordedDay - days) return RecordFault::TooLong;
             day += e.step * e.count;
+            days += e.step * e.count;
             if (e.marked) marks += e.count;
         }
         if (e.step != 0 && (e.offset.dx != 0 || e.offset.dy != 0)) return RecordFault::Offset;
@@ -161,6 +175,7 @@ std::vector<TraceMark> TraceRecord::Marks() const {
 void TraceRecord::Begin(TraceCursor& c) const {
     c.generation_ = generation_;
     c.model_ = start_;
+    c.markers_ = {};
     c.day_ = startDay_;
     c.placed_ = 0;
     c.entry_ = 0;
@@ -189,8 +204,7 @@ void TraceRecord::Walk(TraceCursor& c, const std::function<bool(const TraceMark&
                 c.model_.AdvanceDays(e.step);
                 c.day_ += e.step;
                 ++c.done_;
-                if (e.marked && !visit({0, c.day_, OffsetBetween(c.model_.EarthMarker(), c.model_.MarsMarker()),
-                                        c.model_.EarthAngle, c.model_.MarsAngle, false}))
+                if (e.marked && !visit({0, c.day_, c.markers_.Offset(c.model_), c.model_.EarthAngle, c.model_.MarsAngle, false}))
                     return;
             }
         }

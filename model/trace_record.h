@@ -35,6 +35,7 @@ class TraceCursor {
     friend class TraceRecord;
     std::uint64_t generation_ = 0;  // the record's, when the cursor was last moved; 0 for none
     OrbitModel model_;
+    MarkerTrack markers_;  // the continuous trace's marks, day after day
     std::int64_t day_ = 0, placed_ = 0;
     std::size_t entry_ = 0;
     std::int64_t done_ = 0;  // advances made of that entry
@@ -54,13 +55,33 @@ struct TraceEntry {
 };
 
 // The farthest day a record read back reaches: some 27,000 years of the
-// model, 14 hours of animation at its fastest. It bounds the work of
-// re-creating a record read from a file: a tenth of a second to replay.
+// model, 14 hours of animation at its fastest. Its runs, returns to day 0
+// and all, take the model through as many days at most: that bounds the
+// work of re-creating a record read from a file, some half a second.
 inline constexpr std::int64_t kLastRecordedDay = 10'000'000;
 // The steps a run can have: a tick's day, or the manual step of 1 to 30.
 inline constexpr std::int32_t kLongestStep = 30;
 // How far a mark's offset can lie from Earth: Mars' orbit plus Earth's.
 inline constexpr std::int32_t kFarthestOffset = 250;
+// The most points placed by hand a record read back holds: a point every
+// day of twenty-seven years of the model, where a class places a few
+// hundred in a lesson. It bounds the work of numbering them.
+inline constexpr std::int64_t kMostPointsByHand = 10'000;
+
+// The offsets marked so far, a bit each over those a mark can have, for a
+// view that draws each place of a long trace once: ten million days of the
+// continuous trace mark the same few hundred thousand places over and over.
+class MarkedPlaces {
+public:
+    // True the first time offset is given since the last Clear(), and
+    // always for one beyond kFarthestOffset.
+    bool Insert(GeoOffset offset);
+    void Clear();
+
+private:
+    static constexpr std::size_t kSide = 2 * kFarthestOffset + 1;
+    std::vector<bool> bits_ = std::vector<bool>(kSide * kSide);
+};
 
 // What is wrong with a record read back, the first fault found.
 enum class RecordFault {
@@ -73,6 +94,8 @@ enum class RecordFault {
     MarkDay,        // a mark by hand on another day than the model's
     Offset,         // a mark by hand's offset beyond kFarthestOffset
     TooFar,         // the runs go past kLastRecordedDay
+    TooLong,        // the runs add up to more than kLastRecordedDay days
+    TooManyPoints,  // more than kMostPointsByHand marks by hand
 };
 
 class TraceRecord {

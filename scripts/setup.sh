@@ -20,7 +20,7 @@ orvendel_packages=(
 orvendel_test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales icewm
-  desktop-file-utils appstream dpkg-dev file shared-mime-info poppler-utils
+  desktop-file-utils appstream dpkg-dev file shared-mime-info poppler-utils man-db
   clang libclang-rt-14-dev
 )
 # What the benchmarks' report uses to tell where the time goes, and the

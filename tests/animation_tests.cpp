@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The geocentric axes, marks, the Earth-centred axes box, the animation
 // tick, the continuous trace and the mode switch.
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QToolButton>
 
 #include "TShape.h"
+#include "MainActions.h"
 #include "UnseenHold.h"
 #include "readout.h"
 #include "window_fixture.h"
@@ -277,6 +279,52 @@ TEST_F(WindowTest, UnseenWindowHoldsItsTimerThenRunsTheDaysThatPassed) {
     form->Unseen().setSeen(true);
     EXPECT_EQ(form->Day(), 251);
     EXPECT_FALSE(form->Timer1->isActive());
+}
+
+// The hold follows every window that shows the lesson: the animation holds
+// only while none of them can be seen. The projection full screen on the
+// one screen covers the main window, and the class watches it.
+TEST_F(WindowTest, HoldsOnlyWhileNoWindowOfTheLessonCanBeSeen) {
+    const MainActions& a = form->Actions();
+    const struct {
+        const char* name;
+        QAction* beside;  // a window shown beside the main one, or none
+        bool minimise;    // the main window minimised, else hidden
+        bool holds;
+    } cases[] = {
+        {"MainHidden", nullptr, false, true},
+        {"MainMinimised", nullptr, true, true},
+        {"CoveredByOurOwnProjection", a.Projection, false, false},
+        {"PlotSeen", a.LongitudePlot, true, false},
+        {"RealSkySeen", a.RealSky, false, false},
+        {"OtherPlanetsSeen", a.OtherPlanets, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(form->Timer1->isActive());
+        if (c.beside) {
+            c.beside->setChecked(true);
+            QCoreApplication::processEvents();
+        }
+        if (c.minimise)
+            form->showMinimized();
+        else
+            form->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->Unseen().holding(), c.holds);
+        EXPECT_EQ(form->Timer1->isActive(), !c.holds);
+        if (!c.beside) continue;
+        // Closed in turn: nothing shows the lesson any longer.
+        c.beside->setChecked(false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->Unseen().holding());
+    }
+    form->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_FALSE(form->Unseen().holding());
+    EXPECT_TRUE(form->Timer1->isActive());
 }
 
 // The readout's separator follows the locale, and a change of locale while

@@ -13,11 +13,14 @@
 #include <functional>
 #include <set>
 
+#include "EightMinutesWindow.h"
+#include "KeplerWindow.h"
 #include "LongitudePlot.h"
 #include "MainActions.h"
 #include "PlanetsWindow.h"
 #include "ProjectionWindow.h"
 #include "RealSkyWindow.h"
+#include "TiltWindow.h"
 #include "window_fixture.h"
 
 namespace {
@@ -35,7 +38,10 @@ protected:
         return {{"plot", a.LongitudePlot, QKeySequence(Qt::Key_G), [this] { return form->PlotWindow(); }},
                 {"real sky", a.RealSky, QKeySequence(Qt::Key_C), [this] { return form->RealSky(); }},
                 {"planets", a.OtherPlanets, QKeySequence(Qt::Key_O), [this] { return form->Planets(); }},
-                {"projection", a.Projection, QKeySequence(Qt::Key_F11), [this] { return form->Projection(); }}};
+                {"projection", a.Projection, QKeySequence(Qt::Key_F11), [this] { return form->Projection(); }},
+                {"tilt", a.TiltSky, QKeySequence(Qt::Key_Z), [this] { return form->findChild<TiltWindow*>(); }},
+                {"Kepler", a.KeplerOrbits, QKeySequence(Qt::Key_K), [this] { return form->findChild<KeplerWindow*>(); }},
+                {"eight minutes", a.EightMinutes, QKeySequence(Qt::Key_H), [this] { return form->findChild<EightMinutesWindow*>(); }}};
     }
     static QString Text(QWidget* w, QAccessible::Text t) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);

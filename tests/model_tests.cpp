@@ -188,4 +188,37 @@ TEST(FullCycle, BothPlanetsReturnToTheirStart) {
     EXPECT_LE(std::sqrt(maxLen2), 251.3);
 }
 
+// The replays' markers, carried from day to day in doubles, against the
+// model's own 80-bit placement of the same model, day after day: the same
+// offset bit for bit, at the start, at the farthest days a session reaches
+// (where an angle has lost the most bits), with manual steps, and after a
+// return to day 0. (Over every day to 10,000,000 they agree too: checked
+// once, too long for the suite.)
+TEST(MarkerTrack, GivesTheModelsOffsetsBitForBit) {
+    const struct {
+        const char* name;
+        std::int64_t from, days;
+        std::int32_t step;
+    } cases[] = {
+        {"FirstDays", 0, 300'000, 1},
+        {"FarthestDays", 9'800'000, 200'000, 1},
+        {"ManualSteps", 0, 30'000, 30},
+        {"AfterAReturn", 0, 2'000, 1},
+    };
+    orvendel::MarkerTrack track;  // one for all: the return to day 0 in between
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrbitModel m;
+        for (std::int64_t d = 0; d < c.from; ++d) m.AdvanceDays(1);
+        std::int64_t differ = 0;
+        for (std::int64_t d = 0; d < c.days; ++d) {
+            m.AdvanceDays(c.step);
+            const GeoOffset fast = track.Offset(m);
+            const GeoOffset model = orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker());
+            differ += fast.dx != model.dx || fast.dy != model.dy;
+        }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 }  // namespace

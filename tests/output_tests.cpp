@@ -28,7 +28,10 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "LongitudePlot.h"
@@ -37,6 +40,7 @@
 #include "SheetChoiceBox.h"
 #include "SheetDialogs.h"
 #include "Outputs.h"
+#include "SessionCommands.h"
 #include "TImage.h"
 #include "readout.h"
 #include "tmpfs_mount.h"
@@ -317,6 +321,120 @@ TEST_F(OutputTest, FailuresLeaveTheEarlierFileAndNothingElse) {
     EXPECT_EQ(form->Trace().MarkCount(), marks);
     EXPECT_TRUE(Pixels() == before);
     EXPECT_EQ(Read(Path("plein/zone.png")), earlier);
+}
+
+// The process may write files up to limit bytes, as a quota stops a user:
+// a write past it fails ("File too large") instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit now{limit, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = SIG_DFL;
+};
+
+// Each file the program writes that stays small, saved over an earlier one
+// where the system takes none of it (a full file system) or only its first
+// kilobyte (over quota). Each is smaller than the 16 KiB a buffered save
+// file keeps until its commit, where a failed write once went unseen: the
+// earlier file was replaced by an empty or cut one, said saved. Now each
+// says why in its French box, the earlier file stays as it was, no other
+// file is left, and the status bar does not say saved.
+TEST_F(OutputTest, SmallFilesOnAFullDiskOrOverQuotaKeepTheEarlierFile) {
+    ManualSession();
+    // A small picture of another window's, as the plot's at a small size.
+    const Drawing small{QStringLiteral("Courbe"), QSize(240, 140), 1, [&](QPainter& p, const QRectF& r) {
+                            PaintLongitudePlot(p, r, PlotDataOf(form->Document()));
+                        }};
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<bool(const QString&)> save;
+        const char* box;
+    } kinds[] = {
+        {"Session", "classe.orvendel", [&](const QString& p) { return form->Sessions().save(p); }, "SessionError"},
+        {"PointsCsv", "points.csv", [&](const QString& p) { return form->Outputs().exportPoints(p); }, "SaveError"},
+        {"SmallPng", "courbe.png", [&](const QString& p) { return form->Outputs().saveDrawing(small, p, form.get(), form->statusBar()); }, "SaveError"},
+        {"SmallSvg", "courbe.svg", [&](const QString& p) { return form->Outputs().saveDrawing(small, p, form.get(), form->statusBar()); }, "SaveError"},
+        {"WorksheetPdf", "fiche.pdf", [&](const QString& p) { return form->Outputs().exportWorksheet(p); }, "SaveError"},
+    };
+    // Each kind saved where nothing stands in its way, for its size; all but
+    // the worksheet smaller than a save file's buffer.
+    std::map<std::string, qint64> sizes;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(k.save(Path(k.file)));
+        sizes[k.name] = QFileInfo(Path(k.file)).size();
+        std::printf("%s: %lld bytes\n", k.name, static_cast<long long>(sizes[k.name]));
+        EXPECT_LT(sizes[k.name], std::string(k.name) == "WorksheetPdf" ? 64 * 1024 : 16 * 1024);
+    }
+    const QByteArray earlier(2695, 'e');  // the size of the class's session that was lost
+    const auto placeEarlier = [&](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size() && f.flush();
+    };
+    using Save = std::function<bool()>;
+    const auto tryIn = [&](const QString& folder, const std::function<void(const char* kind, const Save&)>& under) {
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.name);
+            const QString path = folder + QLatin1Char('/') + QLatin1String(k.file);
+            ASSERT_TRUE(placeEarlier(path));
+            const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+            form->statusBar()->clearMessage();
+            const bool session = std::string(k.name) == "Session";
+            if (session) {  // a point since the last save, which a failed save must not count saved
+                form->SpeedButton1Click();
+                form->Shape2MouseDown();
+            }
+            bool saved = true;
+            under(k.name, [&] { return saved = k.save(path); });
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(Read(path), earlier) << "now " << Read(path).size() << " bytes";
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
+            EXPECT_EQ(form->statusBar()->currentMessage(), "");
+            if (session) EXPECT_TRUE(form->Document().unsaved());  // quitting still asks
+            auto* box = form->findChild<QMessageBox*>(k.box);
+            EXPECT_NE(box, nullptr);
+            if (box) EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + path + " » : ")) << box->text().toStdString();
+            delete box;
+            QFile::remove(path);
+        }
+    };
+
+    // Over quota: all but the last kilobyte written (half of a smaller
+    // file), then no more; the worksheet's first 16 KiB go through.
+    QDir(dir.path()).mkdir("quota");
+    tryIn(Path("quota"), [&](const char* kind, const Save& save) {
+        const qint64 size = sizes[kind];
+        const FileSizeLimit limit(static_cast<rlim_t>(std::max(size - 1024, size / 2)));
+        save();
+    });
+
+    if (::geteuid() != 0) GTEST_SKIP() << "the full file system needs root to mount";
+    // Full: a 64 KiB tmpfs filled to its last byte once the earlier file is in.
+    Mount full(Path("plein"), "size=64k");
+    ASSERT_TRUE(full.ok());
+    tryIn(Path("plein"), [&](const char*, const Save& save) {
+        QFile filler(Path("plein/remplissage"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) > 0) {}
+        save();
+        filler.close();
+        filler.remove();
+    });
 }
 
 TEST_F(OutputTest, SuccessSaysSoInTheStatusBar) {

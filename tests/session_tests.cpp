@@ -26,12 +26,17 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "MainActions.h"
 #include "OutputCommands.h"
 #include "SessionCommands.h"
 #include "SessionFile.h"
 #include "TImage.h"
+#include "heavy_sessions.h"
+#include "readout.h"
 #include "window_fixture.h"
 
 namespace {
@@ -151,6 +156,29 @@ TEST_F(SessionTest, AnAnimationOpensRunning) {
     EXPECT_TRUE(PixelsOf(*other) == PixelsOf(*form));
 }
 
+// A lesson with no distance shown yet (saved before the first tick, or
+// written by hand), opened in manual mode where no tick comes: the readout
+// gives the distance of the markers as the file places them, not "Label4".
+TEST_F(SessionTest, NoReadoutYetShowsTheMarkersDistance) {
+    QJsonObject o = QJsonDocument::fromJson(GoodSession()).object();
+    o["readout"] = QJsonValue(QJsonValue::Null);
+    o["mode"] = "manuel";
+    const QByteArray bytes = QJsonDocument(o).toJson();
+    const SessionRead read = ReadSession(bytes);
+    ASSERT_TRUE(read.session.has_value()) << read.error.toStdString();
+    QFile f(Path("sans-distance.orvendel"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    auto other = FreshWindow();
+    ASSERT_TRUE(other->Sessions().open(f.fileName()));
+    EXPECT_FALSE(other->Animating());
+    const QPoint offset = read.session->course.marsMarker - read.session->course.earthMarker;
+    EXPECT_EQ(other->Label4->text().toStdString(), orvendel::DistanceText({offset.x(), offset.y()}, "."));
+    // Nothing shown is kept: written again, the session has no readout still.
+    EXPECT_FALSE(other->Document().readout().has_value());
+}
+
 // Qt writes a double in the fewest digits that read back the same: any
 // double, written and read by the session's JSON, keeps its 64 bits.
 TEST(SessionFormat, DoublesReadBackBitForBit) {
@@ -207,11 +235,30 @@ TEST_F(SessionTest, ABadFileIsRefusedWithItsReason) {
             s["trace"] = t;
         });
     };
+    // The good session's trace made of these entries.
+    const auto entries = [&](const QJsonArray& list) {
+        return edited([list](QJsonObject& s) {
+            QJsonObject t = s["trace"].toObject();
+            t["entries"] = list;
+            s["trace"] = t;
+        });
+    };
+    // More points by hand than a class could place: a point a day.
+    QJsonArray pointADay;
+    for (int day = 1; day <= orvendel::kMostPointsByHand + 1; ++day) {
+        pointADay.append(QJsonObject{{"days", 1}, {"times", 1}});
+        pointADay.append(QJsonObject{{"point", QJsonArray{100, 0}}, {"day", day}});
+    }
+    // The farthest day reached, back to day 0, and on again.
+    const QJsonArray twice{QJsonObject{{"days", 30}, {"times", 333333}}, QJsonObject{{"backToDay0", true}},
+                           QJsonObject{{"days", 1}, {"times", 11}}};
     const struct {
         const char* name;
         QByteArray bytes;
         const char* reason;
     } cases[] = {
+        {"TooManyPoints", entries(pointADay), "le tracé a plus de 10000 points placés à la main"},
+        {"TooManyDaysInAll", entries(twice), "le tracé fait parcourir au modèle plus de 10000000 jours en tout"},
         {"Picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "ce n'est pas une séance d'Orvendel"},
         {"OtherJson", R"({"format": "autre", "version": 1})", "ce n'est pas une séance d'Orvendel"},
         {"Empty", "", "ce n'est pas une séance d'Orvendel"},
@@ -280,18 +327,41 @@ TEST_F(SessionTest, ABadFileLeavesTheLessonAsItWas) {
     const QImage before = Pixels();
     const orvendel::TraceRecord trace = form->Trace();
     const std::int64_t day = form->Day();
+    // What is no regular file is refused before it is opened: a named pipe
+    // would block the window until something wrote to it, /dev/zero never
+    // ends. A name in another encoding than UTF-8 reaches the program with
+    // its bytes replaced, and is said unreadable.
+    const auto pipe = [&] {
+        const QString path = Path("tube.orvendel");
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+    };
+    const auto folder = [&] { return QDir(dir.path()).mkdir("dossier.orvendel") ? Path("dossier.orvendel") : QString(); };
+    // "séance" in Latin-1; removed at the end by its bytes, which Qt cannot name.
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/s\xe9ance.orvendel";
+    const auto latin1Name = [&] {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0 || ::write(fd, good.constData(), static_cast<size_t>(good.size())) != good.size()) return QString();
+        ::close(fd);
+        return QString::fromLocal8Bit(raw);  // as the command line gives it
+    };
     const struct {
         const char* name;
-        QByteArray bytes;  // empty: no file at all
+        QByteArray bytes;  // empty: no file at all, or the one place makes
         const char* reason;
+        std::function<QString()> place;
     } cases[] = {
-        {"Missing", {}, "No such file or directory"},
-        {"Truncated", good.left(good.size() - 40), "le fichier est incomplet"},
-        {"Large", QByteArray(kSessionMaxBytes + 10, '{'), "le fichier fait 4194314 octets"},
+        {"Missing", {}, "No such file or directory", {}},
+        {"Truncated", good.left(good.size() - 40), "le fichier est incomplet", {}},
+        {"Large", QByteArray(kSessionMaxBytes + 10, '{'), "le fichier fait 4194314 octets", {}},
+        {"NamedPipe", {}, "ce n'est pas un fichier ordinaire, mais un tube ou un périphérique", pipe},
+        {"EndlessDevice", {}, "ce n'est pas un fichier ordinaire, mais un tube ou un périphérique", [] { return QStringLiteral("/dev/zero"); }},
+        {"Folder", {}, "c'est un dossier, et non un fichier", folder},
+        {"NameNotUtf8", {}, "son nom ne peut pas être lu (il n'est pas écrit en UTF-8) ; renommez le fichier", latin1Name},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = Path(QStringLiteral("%1.orvendel").arg(c.name));
+        const QString path = c.place ? c.place() : Path(QStringLiteral("%1.orvendel").arg(c.name));
+        ASSERT_FALSE(path.isEmpty());
         if (!c.bytes.isEmpty()) {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -307,6 +377,45 @@ TEST_F(SessionTest, ABadFileLeavesTheLessonAsItWas) {
         EXPECT_TRUE(form->Trace() == trace);
         EXPECT_EQ(form->Day(), day);
         EXPECT_TRUE(Pixels() == before);
+    }
+    ::unlink(raw.constData());
+}
+
+// The heaviest small files: each opens, or is refused with its reason, and
+// the window answers after it, the lesson whole: the file's own, or the one
+// before a file refused. How long each takes: bench/session_bench.
+TEST_F(SessionTest, TheHeaviestFilesFinishAndLeaveTheLessonWhole) {
+    form->BitBtn1Click();  // manual, as each file is
+    for (const heavy::File& f : heavy::Files()) {
+        SCOPED_TRACE(f.name);
+        const QString path = Path(QString::fromStdString(f.name) + ".orvendel");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(f.bytes), f.bytes.size());
+        }
+        const orvendel::TraceRecord before = form->Trace();
+        const std::int64_t dayBefore = form->Day();
+        ASSERT_EQ(form->Sessions().open(path), f.opens);
+        if (f.opens) {
+            const SessionRead read = ReadSession(f.bytes);
+            ASSERT_TRUE(read.session.has_value());
+            EXPECT_TRUE(form->Trace() == read.session->trace);
+            EXPECT_EQ(form->Trace().MarkCount(), read.session->trace.MarkCount());
+            EXPECT_EQ(form->Day(), read.session->day);
+        } else {
+            auto* box = form->findChild<QMessageBox*>("SessionError");
+            ASSERT_NE(box, nullptr);
+            delete box;
+            EXPECT_TRUE(form->Trace() == before);
+            EXPECT_EQ(form->Day(), dayBefore);
+        }
+        // The next step and its point.
+        const std::int64_t marks = form->Trace().MarkCount(), day = form->Day();
+        form->SpeedButton1Click();
+        form->Shape2MouseDown();
+        EXPECT_EQ(form->Day(), day + form->StepDays());
+        EXPECT_EQ(form->Trace().MarkCount(), marks + 1);
     }
 }
 

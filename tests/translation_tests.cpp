@@ -46,7 +46,8 @@ QStringList TextsOf(TForm1& f) {
     QStringList t;
     t << f.windowTitle();
     // The windows beside it, children of it once opened.
-    for (QAction* window : {f.Actions().LongitudePlot, f.Actions().RealSky, f.Actions().OtherPlanets, f.Actions().Projection})
+    for (QAction* window : {f.Actions().LongitudePlot, f.Actions().RealSky, f.Actions().OtherPlanets, f.Actions().Projection,
+                            f.Actions().TiltSky, f.Actions().KeplerOrbits, f.Actions().EightMinutes})
         window->trigger();
     for (QWidget* w : f.findChildren<QWidget*>())
         if (w->isWindow()) t << w->windowTitle();
@@ -71,10 +72,12 @@ QStringList TextsOf(TForm1& f) {
     f.BitBtn1Click();
     f.SpeedButton1Click();
     status();
-    QPointer<QDialog> guide, about;
+    QPointer<QDialog> guide, about, tilt, eight;
     OpenGuide(&f, guide);
     OpenAbout(&f, about);
-    for (QDialog* d : {guide.data(), about.data()}) {
+    OpenHelpPage(&f, tilt, HelpPage::Tilt);
+    OpenHelpPage(&f, eight, HelpPage::EightMinutes);
+    for (QDialog* d : {guide.data(), about.data(), tilt.data(), eight.data()}) {
         t << d->windowTitle() << d->findChild<QTextBrowser*>()->toHtml();
         for (auto* b : d->findChildren<QAbstractButton*>()) t << b->text();
         d->close();
@@ -193,7 +196,8 @@ TEST(Translation, TheRealSkyInEnglish) {
         RealSkyWindow w(nullptr);
         w.showGroup(6);  // 2016-2035
         w.showOpposition(1);  // 27 July 2018, Mars in Capricornus
-        EXPECT_TRUE(w.cursorText().endsWith("; Mars in constellation: Capricorn")) << w.cursorText().toStdString();
+        EXPECT_TRUE(w.cursorText().contains("; Mars in constellation: Capricorn; magnitude −2.8; apparent diameter 24."))
+            << w.cursorText().toStdString();
         EXPECT_TRUE(w.cursorText().startsWith("27 July 2018, 7:13")) << w.cursorText().toStdString();
         EXPECT_EQ(SpansHeader()[3], "Real length (days)");
     }

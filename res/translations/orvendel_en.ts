@@ -343,6 +343,40 @@ Picture %2 of %3</translation>
     </message>
 </context>
 <context>
+    <name>Brightness</name>
+    <message>
+        <source>magnitude %1 ; diamètre apparent %2″</source>
+        <translation>magnitude %1; apparent diameter %2″</translation>
+    </message>
+    <message>
+        <source>magnitude (plus elle est petite, plus %1 brille)</source>
+        <translation>magnitude (the smaller it is, the brighter %1)</translation>
+    </message>
+    <message>
+        <source>diamètre apparent du disque (secondes d&apos;arc)</source>
+        <translation>apparent diameter of the disc (seconds of arc)</translation>
+    </message>
+    <message>
+        <source>au curseur : %1</source>
+        <translation>at the cursor: %1</translation>
+    </message>
+    <message>
+        <source>Éclat et taille de %1 dans le ciel, au fil des jours</source>
+        <translation>Brightness and size of %1 in the sky, day by day</translation>
+    </message>
+</context>
+<context>
+    <name>BrightnessView</name>
+    <message>
+        <source>Éclat et taille</source>
+        <translation>Brightness and size</translation>
+    </message>
+    <message>
+        <source>La magnitude et le diamètre apparent de la planète au fil des jours de la période</source>
+        <translation>The planet&apos;s magnitude and apparent diameter over the days of the period</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>option incomplète</source>
@@ -500,6 +534,12 @@ In the window, F1 opens the user guide.
         <translation>orvendel: cannot open the display &quot;%1&quot; with Qt&apos;s plugin &quot;%2&quot;; check that the graphical session is open and reachable, and that this plugin is installed.
 </translation>
     </message>
+    <message>
+        <source>orvendel : impossible d&apos;écrire la sortie : %1
+</source>
+        <translation>orvendel: the output cannot be written: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>DateField</name>
@@ -526,6 +566,92 @@ In the window, F1 opens the user guide.
     <message>
         <source>la date doit être comprise entre le %1 et le %2</source>
         <translation>the date must lie between %1 and %2</translation>
+    </message>
+</context>
+<context>
+    <name>EightMinutes</name>
+    <message>
+        <source>aphélie</source>
+        <translation>aphelion</translation>
+    </message>
+    <message>
+        <source>en degrés</source>
+        <translation>in degrees</translation>
+    </message>
+    <message>
+        <source>à la loupe, en minutes d&apos;arc (1° = 60′) : le cercle simple, bien plus loin, n&apos;y tient pas</source>
+        <translation>magnified, in minutes of arc (1° = 60′): the plain circle, much farther off, does not fit</translation>
+    </message>
+    <message>
+        <source>années</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>jours depuis le passage de Mars au plus près du Soleil (périhélie)</source>
+        <translation>days since Mars was nearest the Sun (perihelion)</translation>
+    </message>
+    <message>
+        <source>modèle moins position réelle, en longitude</source>
+        <translation>model minus real position, in longitude</translation>
+    </message>
+    <message>
+        <source>cercle à équant : jusqu&apos;à %1′</source>
+        <translation>circle with an equant: up to %1′</translation>
+    </message>
+    <message>
+        <source>ellipse de Kepler : %1′</source>
+        <translation>Kepler&apos;s ellipse: %1′</translation>
+    </message>
+    <message>
+        <source>cercle simple : %1°</source>
+        <translation>plain circle: %1°</translation>
+    </message>
+    <message>
+        <source>précision de Tycho : ±%1′</source>
+        <translation>Tycho&apos;s precision: ±%1′</translation>
+    </message>
+</context>
+<context>
+    <name>EightMinutesWindow</name>
+    <message>
+        <source>Les huit minutes de Kepler</source>
+        <translation>Kepler&apos;s eight minutes</translation>
+    </message>
+    <message>
+        <source>Vu du Soleil : une année de Mars</source>
+        <translation>Seen from the Sun: a Mars year</translation>
+    </message>
+    <message>
+        <source>Vu de la Terre : 1580-1600</source>
+        <translation>Seen from Earth: 1580-1600</translation>
+    </message>
+    <message>
+        <source>&amp;Aide : les huit minutes</source>
+        <translation>&amp;Help: the eight minutes</translation>
+    </message>
+    <message>
+        <source>Pourquoi huit minutes d&apos;arc ont suffi à Kepler pour abandonner le cercle</source>
+        <translation>Why eight minutes of arc were enough for Kepler to give up the circle</translation>
+    </message>
+    <message>
+        <source>Vu du Soleil : Mars sur une année de Mars, de 1589 à 1591, selon trois modèles</source>
+        <translation>Seen from the Sun: Mars over one Mars year, from 1589 to 1591, by three models</translation>
+    </message>
+    <message>
+        <source>Vu de la Terre : la longitude de Mars dans le ciel de 1580 à 1600, les années des observations de Tycho</source>
+        <translation>Seen from Earth: Mars&apos; longitude in the sky from 1580 to 1600, the years of Tycho&apos;s observations</translation>
+    </message>
+    <message>
+        <source>Écarts des modèles</source>
+        <translation>The models&apos; errors</translation>
+    </message>
+    <message>
+        <source>L&apos;écart en longitude entre chaque modèle de l&apos;orbite de Mars et sa vraie position, en degrés puis en minutes d&apos;arc, avec la précision de Tycho</source>
+        <translation>How far in longitude each model of Mars&apos; orbit is from its real position, in degrees then in minutes of arc, with Tycho&apos;s precision</translation>
+    </message>
+    <message>
+        <source>Le cercle à équant a la même période, la même ligne des apsides et la même excentricité que l&apos;ellipse, partagée en deux entre le centre du cercle et l&apos;équant. La position réelle est celle des éphémérides, calculée sans fichier pour le temps de Tycho.</source>
+        <translation>The circle with an equant has the ellipse&apos;s period, line of apsides and eccentricity, the eccentricity split in two between the circle&apos;s centre and the equant. The real position is the ephemeris&apos;, computed without files for Tycho&apos;s time.</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1158,360 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Pourquoi Mars, vu de la Terre, semble par moments reculer dans le ciel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Le modèle&lt;/b&gt; : deux orbites circulaires, concentriques et dans un même plan, parcourues à vitesse constante : la Terre en 365,25 jours, Mars en 687 jours. Échelle : 1 pixel pour 1,5 million de km (l&apos;orbite de la Terre a 100 pixels de rayon, celle de Mars 150). La distance affichée multiplie en plus par 1,025 : 50 pixels donnent 50 × 1,5 × 1,025 = 76,88 millions de km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt; : logiciel libre, distribué selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Orvendel %1&lt;/h3&gt;&lt;p&gt;Why Mars, seen from Earth, seems for a while to move backwards across the sky.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The model&lt;/b&gt;: two circular orbits, concentric and in one plane, travelled at constant speed: Earth in 365.25 days, Mars in 687 days. Scale: 1 pixel for 1.5 million km (Earth&apos;s orbit has a radius of 100 pixels, Mars&apos; of 150). The distance shown multiplies by 1.025 as well: 50 pixels give 50 × 1.5 × 1.025 = 76.88 million km.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Licence&lt;/b&gt;: free software, distributed under the terms of the GNU General Public License (GPL), version 3 or later, with no warranty.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Les huit minutes de Kepler&lt;/b&gt; (menu Affichage, H) : le meilleur cercle de l&apos;époque, le
+cercle à équant, se trompait encore de 8 minutes d&apos;arc sur la position de Mars, quatre fois la
+précision des observations de Tycho Brahe. Kepler ne s&apos;y est pas résigné : il a trouvé l&apos;ellipse.
+La fenêtre trace l&apos;écart de chaque modèle à la vraie position de Mars.
+&lt;a href=&quot;#huit-minutes&quot;&gt;Lire l&apos;histoire des huit minutes&lt;/a&gt;.&lt;/p&gt;
+</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kepler&apos;s eight minutes&lt;/b&gt; (View menu, H): the best circle of the time, the
+circle with an equant, was still 8 minutes of arc off Mars&apos; position, four times the
+precision of Tycho Brahe&apos;s observations. Kepler would not accept it: he found the ellipse.
+The window plots how far each model is from Mars&apos; real position.
+&lt;a href=&quot;#huit-minutes&quot;&gt;Read the story of the eight minutes&lt;/a&gt;.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;De la boucle au vrai ciel&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Vu de la Terre : le ciel&lt;/b&gt; (Z) : l&apos;orbite de Mars inclinée de 1,85° sur celle de la Terre,
+comme en vrai. En haut, le chemin de Mars vu de la Terre parmi les étoiles, point par point (les
+points placés à la main y gardent leurs numéros) : une boucle quand l&apos;opposition a lieu loin des
+nœuds de l&apos;orbite, un zigzag près d&apos;eux. En bas, les orbites vues de biais, à tourner à la souris ou
+avec les flèches. « Inclinaison » l&apos;agrandit jusqu&apos;à 20 fois pour bien la voir ; « Opposition du »
+place le modèle comme à une vraie opposition de 2016 à 2035, pour poser la bande à côté du Ciel réel.
+Le modèle « Ellipses de Kepler » donne le vrai chemin, à quelques centièmes de degré près.
+&lt;a href=&quot;#inclinaison&quot;&gt;Pourquoi une boucle ou un zigzag&lt;/a&gt;.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Orbites réelles (Kepler)&lt;/b&gt; (K) : la Terre et Mars sur leurs ellipses, aux vraies dates. Le
+Soleil n&apos;est pas au centre : Mars passe de 1,38 ua au périhélie à 1,67 ua à l&apos;aphélie, plus vite
+près du Soleil. Deux boucles côte à côte à la même échelle (2018, Mars proche, et 2027, Mars
+lointaine), et la durée de chaque rétrogradation de 1900 à 2100 selon la distance de Mars à
+l&apos;opposition : les ellipses expliquent pourquoi elle va de 60 à 81 jours environ, au lieu des
+74 jours du modèle circulaire.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Éclat et taille de Mars&lt;/b&gt; (Ciel réel, onglet « Éclat et taille ») : Mars n&apos;a pas de
+lumière propre, elle renvoie celle du Soleil. Elle est la plus brillante à l&apos;opposition, au milieu
+de sa rétrogradation, pour deux raisons : la Terre passe alors au plus près d&apos;elle, et son disque
+paraît plus grand (jusqu&apos;à 25 secondes d&apos;arc aux oppositions proches, 4 près de la conjonction) ;
+et nous voyons sa face éclairée tout entière, comme la Lune quand elle est pleine. Sa magnitude
+descend alors jusqu&apos;à −2,9 (plus la magnitude est petite, plus l&apos;astre est brillant), alors qu&apos;elle
+remonte vers +1,8 quand Mars est de l&apos;autre côté du Soleil.&lt;/p&gt;
+</source>
+        <translation>&lt;h3&gt;From the loop to the real sky&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Seen from Earth: the sky&lt;/b&gt; (Z): Mars&apos; orbit tilted by 1.85° to Earth&apos;s, as it
+really is. Above, Mars&apos; path among the stars seen from Earth, point by point (the points
+placed by hand keep their numbers there): a loop when the opposition falls far from the
+nodes of the orbit, a zigzag near them. Below, the orbits seen at a slant, turned with the
+mouse or the arrow keys. &quot;Tilt&quot; makes it up to 20 times larger so that it can be seen;
+&quot;Opposition of&quot; places the model as at a real opposition of 2016 to 2035, to lay the strip
+beside the Real Sky&apos;s. The model &quot;Kepler&apos;s ellipses&quot; gives the real path, within a few
+hundredths of a degree.
+&lt;a href=&quot;#inclinaison&quot;&gt;Why a loop or a zigzag&lt;/a&gt;.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Real Orbits (Kepler)&lt;/b&gt; (K): Earth and Mars on their ellipses, on real dates. The
+Sun is not at the centre: Mars goes from 1.38 AU at perihelion to 1.67 AU at aphelion,
+faster near the Sun. Two loops side by side at the same scale (2018, Mars near, and 2027,
+Mars far), and the length of each retrograde from 1900 to 2100 against Mars&apos; distance at
+opposition: the ellipses explain why it goes from about 60 to 81 days, where the circular
+model always gives 74.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mars&apos; brightness and size&lt;/b&gt; (Real Sky, tab &quot;Brightness and size&quot;): Mars has no
+light of its own, it sends back the Sun&apos;s. It is brightest at opposition, in the middle of
+its retrograde, for two reasons: Earth then passes closest to it, and its disc looks larger
+(up to 25 seconds of arc at the near oppositions, 4 near conjunction); and we see the whole
+of its lit face, as the Moon&apos;s when it is full. Its magnitude then goes down to −2.9 (the
+smaller the magnitude, the brighter the body), while it goes back up towards +1.8 when Mars
+is on the far side of the Sun.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Les huit minutes de Kepler&lt;/h3&gt;
+&lt;p&gt;De 1580 à 1600, Tycho Brahe observe Mars à l&apos;œil nu, avec de grands instruments si soignés que
+ses positions sont justes à environ &lt;b&gt;2 minutes d&apos;arc&lt;/b&gt; près. Une minute d&apos;arc (1′) est un
+soixantième de degré : 2′, c&apos;est une pièce d&apos;un centime vue à 27 mètres. Après sa mort, en 1601,
+Johannes Kepler reprend ces observations pour trouver l&apos;orbite de Mars.&lt;/p&gt;
+&lt;p&gt;Depuis l&apos;Antiquité, une orbite est faite de cercles parcourus à vitesse constante. Le meilleur
+de ces modèles met Mars sur un cercle dont le centre n&apos;est pas le Soleil, et la fait tourner
+régulièrement autour d&apos;un autre point, l&apos;&lt;b&gt;équant&lt;/b&gt;, placé de l&apos;autre côté du centre : c&apos;est
+l&apos;idée de Ptolémée. Réglé au mieux, ce cercle à équant place Mars juste au périhélie et à
+l&apos;aphélie, mais entre les deux il se trompe encore de &lt;b&gt;8 minutes d&apos;arc&lt;/b&gt;, un peu moins de 9′
+d&apos;après le calcul de la fenêtre.&lt;/p&gt;
+&lt;p&gt;Huit minutes, c&apos;est quatre fois la précision de Tycho : Kepler refuse d&apos;accuser les
+observations. Il écrit que ces huit minutes, qu&apos;on ne pouvait négliger, ont ouvert le chemin
+d&apos;une réforme de toute l&apos;astronomie. Il abandonne le cercle : l&apos;orbite de Mars est une
+&lt;b&gt;ellipse&lt;/b&gt; dont le Soleil occupe un foyer (première loi de Kepler), et Mars y balaie des
+&lt;b&gt;aires égales en des temps égaux&lt;/b&gt; (deuxième loi) : rapide près du Soleil, lente loin de lui.
+L&apos;ellipse colle aux positions réelles à moins d&apos;une minute d&apos;arc près.&lt;/p&gt;
+&lt;p&gt;La fenêtre &lt;b&gt;Les huit minutes de Kepler&lt;/b&gt; (touche H) trace, au fil du temps, l&apos;écart entre
+chaque modèle et la vraie position de Mars, en longitude. En haut, en degrés, le cercle simple
+centré sur le Soleil, celui de la fenêtre principale, s&apos;écarte jusqu&apos;à 10,7° : les deux autres
+paraissent parfaits. En bas, à la loupe, en minutes d&apos;arc : le cercle à équant sort de la bande
+jaune de ±2′, la précision de Tycho, l&apos;ellipse y reste. L&apos;onglet « Vu de la Terre : 1580-1600 »
+refait la comparaison pour ce que Tycho voyait vraiment, la position de Mars dans le ciel :
+quand Mars est proche de la Terre, l&apos;erreur du cercle à équant grossit jusqu&apos;à plus d&apos;un demi-degré.&lt;/p&gt;
+</source>
+        <translation>&lt;h3&gt;Kepler&apos;s eight minutes&lt;/h3&gt;
+&lt;p&gt;From 1580 to 1600, Tycho Brahe observed Mars with the naked eye, with large instruments
+made with such care that his positions are right to about &lt;b&gt;2 minutes of arc&lt;/b&gt;. A minute
+of arc (1′) is a sixtieth of a degree: 2′ is a one-cent coin seen from 27 metres. After his
+death, in 1601, Johannes Kepler took up these observations to find Mars&apos; orbit.&lt;/p&gt;
+&lt;p&gt;Since Antiquity an orbit had been made of circles run at a steady speed. The best of
+these models puts Mars on a circle whose centre is not the Sun, and turns it steadily about
+another point, the &lt;b&gt;equant&lt;/b&gt;, placed on the other side of the centre: this is Ptolemy&apos;s
+idea. Set as well as it can be, this circle with an equant puts Mars right at perihelion and
+at aphelion, but in between it is still &lt;b&gt;8 minutes of arc&lt;/b&gt; off, a little under 9′ by
+the window&apos;s computation.&lt;/p&gt;
+&lt;p&gt;Eight minutes is four times Tycho&apos;s precision: Kepler refused to blame the observations.
+He wrote that these eight minutes, which could not be ignored, opened the way to a reform of
+the whole of astronomy. He gave up the circle: Mars&apos; orbit is an &lt;b&gt;ellipse&lt;/b&gt; with the
+Sun at one focus (Kepler&apos;s first law), and Mars sweeps &lt;b&gt;equal areas in equal times&lt;/b&gt;
+along it (second law): fast near the Sun, slow far from it. The ellipse keeps to the real
+positions within less than a minute of arc.&lt;/p&gt;
+&lt;p&gt;The window &lt;b&gt;Kepler&apos;s eight minutes&lt;/b&gt; (key H) plots, over time, how far each model
+is from Mars&apos; real position, in longitude. Above, in degrees, the plain circle centred on
+the Sun, the main window&apos;s, strays up to 10.7°: the other two look perfect. Below,
+magnified, in minutes of arc: the circle with an equant leaves the yellow band of ±2′,
+Tycho&apos;s precision, the ellipse stays inside it. The tab &quot;Seen from Earth: 1580-1600&quot; makes
+the comparison again for what Tycho really saw, Mars&apos; position in the sky: when Mars is close
+to Earth, the error of the circle with an equant grows to more than half a degree.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
+        <source>Une boucle ou un zigzag</source>
+        <translation>A loop or a zigzag</translation>
+    </message>
+    <message>
+        <source>Les huit minutes de Kepler</source>
+        <translation>Kepler&apos;s eight minutes</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Une boucle ou un zigzag : l&apos;orbite de Mars est inclinée&lt;/h3&gt;
+&lt;p&gt;Dans la fenêtre principale, les deux orbites sont dans un même plan : vue de la Terre, Mars va
+et vient sur une seule ligne du ciel, l&apos;&lt;b&gt;écliptique&lt;/b&gt;, le chemin du Soleil parmi les étoiles.
+En vrai, l&apos;orbite de Mars est inclinée de 1,85° sur celle de la Terre. Elle traverse le plan de
+l&apos;orbite terrestre en deux points opposés, les &lt;b&gt;nœuds&lt;/b&gt; : au nœud ascendant (longitude 49,6°),
+Mars passe au nord de ce plan ; au nœud descendant (229,6°), elle passe au sud.&lt;/p&gt;
+&lt;p&gt;Vue de la Terre, la hauteur de Mars au-dessus ou au-dessous de ce plan devient sa
+&lt;b&gt;latitude&lt;/b&gt; : un écart au nord ou au sud de l&apos;écliptique. Plus Mars est proche de la Terre,
+plus ce petit écart paraît grand : il est le plus grand à l&apos;opposition, au milieu de la
+rétrogradation.&lt;/p&gt;
+&lt;ul&gt;&lt;li&gt;Si l&apos;opposition a lieu &lt;b&gt;loin d&apos;un nœud&lt;/b&gt;, Mars reste du même côté du plan pendant
+toute la rétrogradation, mais s&apos;en écarte plus en reculant, quand elle est plus proche : l&apos;aller
+et le retour ne passent pas à la même latitude, et le chemin fait une &lt;b&gt;boucle&lt;/b&gt;
+(2018, 2025, 2027).&lt;/li&gt;
+&lt;li&gt;Si l&apos;opposition a lieu &lt;b&gt;près d&apos;un nœud&lt;/b&gt;, Mars traverse le plan pendant la
+rétrogradation : sa latitude change toujours dans le même sens, et le chemin fait un
+&lt;b&gt;zigzag&lt;/b&gt;, un Z (2016, 2020, 2031).&lt;/li&gt;&lt;/ul&gt;
+&lt;p&gt;La boucle vue de dessus est la même dans les deux cas : l&apos;inclinaison ne change que la hauteur
+de Mars, c&apos;est-à-dire ce qu&apos;on voit depuis la Terre.&lt;/p&gt;
+&lt;p&gt;Dans la fenêtre &lt;b&gt;Vu de la Terre : le ciel&lt;/b&gt; (touche Z), la bande du haut montre Mars vue
+de la Terre : la longitude croît vers la gauche, comme sur le ciel quand on regarde vers le sud,
+la latitude vers le haut. Les points placés à la main dans la fenêtre principale y gardent leurs
+numéros : ce sont les mêmes points que ceux de la boucle. La vue du bas montre les orbites de
+biais, un peu au-dessus du plan de la Terre : l&apos;orbite de Mars en trait plein au-dessus de ce
+plan, en pointillés au-dessous ; faites glisser la souris, ou utilisez les flèches, pour la
+tourner. Le curseur « Jour » déplace la Terre et Mars ; la ligne verte est la ligne de visée.&lt;/p&gt;
+&lt;p&gt;L&apos;inclinaison vraie est petite : « Inclinaison » l&apos;agrandit jusqu&apos;à 20 fois pour qu&apos;on la
+voie, et les latitudes grandissent d&apos;autant (le facteur est écrit sur la bande). « Opposition
+du » place le modèle comme à une vraie opposition de 2016 à 2035 : mettez la bande à côté du
+chemin de la fenêtre Ciel réel pour la même opposition. Le modèle circulaire n&apos;a pas les vraies
+distances : ses latitudes n&apos;ont pas la même taille que dans le ciel réel, seulement le même sens,
+nord ou sud. Avec le modèle « Ellipses de Kepler », la bande donne le chemin du ciel réel à
+quelques centièmes de degré près.&lt;/p&gt;
+</source>
+        <translation>&lt;h3&gt;A loop or a zigzag: Mars&apos; orbit is tilted&lt;/h3&gt;
+&lt;p&gt;In the main window both orbits lie in one plane: seen from Earth, Mars goes back and
+forth along a single line of the sky, the &lt;b&gt;ecliptic&lt;/b&gt;, the Sun&apos;s path among the stars.
+In reality Mars&apos; orbit is tilted by 1.85° to Earth&apos;s. It crosses the plane of Earth&apos;s orbit
+at two opposite points, the &lt;b&gt;nodes&lt;/b&gt;: at the ascending node (longitude 49.6°) Mars
+passes north of that plane; at the descending node (229.6°) it passes south.&lt;/p&gt;
+&lt;p&gt;Seen from Earth, Mars&apos; height above or below that plane becomes its &lt;b&gt;latitude&lt;/b&gt;: a
+distance north or south of the ecliptic. The closer Mars is to Earth, the larger this small
+distance looks: it is largest at opposition, in the middle of the retrograde.&lt;/p&gt;
+&lt;ul&gt;&lt;li&gt;If the opposition falls &lt;b&gt;far from a node&lt;/b&gt;, Mars stays on the same side of the
+plane through the whole retrograde, but strays farther from it while going back, when it is
+closer: going and coming back do not pass at the same latitude, and the path makes a
+&lt;b&gt;loop&lt;/b&gt; (2018, 2025, 2027).&lt;/li&gt;
+&lt;li&gt;If the opposition falls &lt;b&gt;near a node&lt;/b&gt;, Mars crosses the plane during the
+retrograde: its latitude always changes the same way, and the path makes a
+&lt;b&gt;zigzag&lt;/b&gt;, a Z (2016, 2020, 2031).&lt;/li&gt;&lt;/ul&gt;
+&lt;p&gt;The loop seen from above is the same in both cases: the tilt only changes Mars&apos; height,
+that is, what is seen from Earth.&lt;/p&gt;
+&lt;p&gt;In the window &lt;b&gt;Seen from Earth: the sky&lt;/b&gt; (key Z), the strip at the top shows Mars
+seen from Earth: longitude grows to the left, as on the sky when facing south, latitude
+upwards. The points placed by hand in the main window keep their numbers there: they are
+the same points as the loop&apos;s. The view below shows the orbits at a slant, a little above
+Earth&apos;s plane: Mars&apos; orbit as a solid line above that plane, dashed below; drag the mouse,
+or use the arrow keys, to turn it. The &quot;Day&quot; slider moves Earth and Mars; the green line is
+the line of sight.&lt;/p&gt;
+&lt;p&gt;The real tilt is small: &quot;Tilt&quot; makes it up to 20 times larger so that it can be seen,
+and the latitudes grow as much (the factor is written on the strip). &quot;Opposition of&quot; places
+the model as at a real opposition of 2016 to 2035: lay the strip beside the path of the Real
+Sky window for the same opposition. The circular model does not have the real distances:
+its latitudes do not have the same size as in the real sky, only the same direction, north
+or south. With the model &quot;Kepler&apos;s ellipses&quot;, the strip gives the real sky&apos;s path within a
+few hundredths of a degree.&lt;/p&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>Kepler</name>
+    <message>
+        <source>%1 ua (%2 millions de km)</source>
+        <translation>%1 AU (%2 million km)</translation>
+    </message>
+    <message>
+        <source>périhélie : %1</source>
+        <translation>perihelion: %1</translation>
+    </message>
+    <message>
+        <source>aphélie : %1</source>
+        <translation>aphelion: %1</translation>
+    </message>
+    <message>
+        <source>Soleil, à un foyer</source>
+        <translation>Sun, at a focus</translation>
+    </message>
+    <message>
+        <source>centre de l&apos;ellipse</source>
+        <translation>ellipse&apos;s centre</translation>
+    </message>
+    <message>
+        <source>Terre</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>40 jours</source>
+        <translation>40 days</translation>
+    </message>
+    <message>
+        <source>Les orbites de Kepler vues du nord, à l&apos;échelle, le %1</source>
+        <translation>Kepler&apos;s orbits seen from the north, to scale, on %1</translation>
+    </message>
+    <message>
+        <source>Le Soleil n&apos;est pas au centre des ellipses (pointillés : un cercle centré sur le Soleil). En 40 jours, Mars balaie la même aire au périhélie, où elle va plus vite, qu&apos;à l&apos;aphélie.</source>
+        <translation>The Sun is not at the centre of the ellipses (dashed: a circle centred on the Sun). In 40 days Mars sweeps the same area at perihelion, where it moves faster, as at aphelion.</translation>
+    </message>
+    <message>
+        <source>opposition du %1</source>
+        <translation>opposition of %1</translation>
+    </message>
+    <message>
+        <source>%1 millions de km</source>
+        <translation>%1 million km</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>station %1</source>
+        <translation>station %1</translation>
+    </message>
+    <message>
+        <source>Mars autour de la Terre : %1</source>
+        <translation>Mars round Earth: %1</translation>
+    </message>
+    <message>
+        <source>rétrogradation de %1 jours ; à l&apos;opposition, Mars à %2 millions de km</source>
+        <translation>retrograde of %1 days; at opposition, Mars %2 million km away</translation>
+    </message>
+    <message>
+        <source>vu du nord, un point tous les 10 jours, la rétrogradation en orange</source>
+        <translation>seen from the north, a point every 10 days, the retrograde in orange</translation>
+    </message>
+    <message>
+        <source>distance de la Terre à Mars à l&apos;opposition (millions de km)</source>
+        <translation>distance from Earth to Mars at opposition (million km)</translation>
+    </message>
+    <message>
+        <source>durée de la rétrogradation (jours)</source>
+        <translation>length of the retrograde (days)</translation>
+    </message>
+    <message>
+        <source>modèle circulaire : %1 jours à chaque opposition</source>
+        <translation>circular model: %1 days at every opposition</translation>
+    </message>
+    <message>
+        <source>Durée de la rétrogradation et distance à l&apos;opposition, %1 oppositions de 1900 à 2100</source>
+        <translation>Length of the retrograde and distance at opposition, %1 oppositions from 1900 to 2100</translation>
+    </message>
+    <message>
+        <source>ciel réel</source>
+        <translation>real sky</translation>
+    </message>
+    <message>
+        <source>modèle de Kepler (ellipses)</source>
+        <translation>Kepler&apos;s model (ellipses)</translation>
+    </message>
+</context>
+<context>
+    <name>KeplerWindow</name>
+    <message>
+        <source>Orbites réelles (Kepler)</source>
+        <translation>Real orbits (Kepler)</translation>
+    </message>
+    <message>
+        <source>Première opposition</source>
+        <translation>First opposition</translation>
+    </message>
+    <message>
+        <source>Seconde opposition</source>
+        <translation>Second opposition</translation>
+    </message>
+    <message>
+        <source>Orbites</source>
+        <translation>Orbits</translation>
+    </message>
+    <message>
+        <source>Deux boucles</source>
+        <translation>Two loops</translation>
+    </message>
+    <message>
+        <source>Durées 1900-2100</source>
+        <translation>Lengths 1900-2100</translation>
+    </message>
+    <message>
+        <source>&amp;Opposition du</source>
+        <translation>&amp;Opposition of</translation>
+    </message>
+    <message>
+        <source>&amp;et celle du</source>
+        <translation>&amp;and that of</translation>
+    </message>
+    <message>
+        <source>(dates en %1)</source>
+        <translation>(dates in %1)</translation>
+    </message>
+    <message>
+        <source>Les ellipses suivent les éléments moyens publiés des orbites (JPL, valables de 1800 à 2050, ici de 1900 à 2100) et la loi des aires de Kepler ; les vraies dates, à un jour près.</source>
+        <translation>The ellipses follow the orbits&apos; published mean elements (JPL, valid from 1800 to 2050, used here from 1900 to 2100) and Kepler&apos;s law of areas; the real dates, within a day.</translation>
+    </message>
+    <message>
+        <source>Orbites de Kepler</source>
+        <translation>Kepler&apos;s orbits</translation>
+    </message>
+    <message>
+        <source>Les ellipses de la Terre et de Mars vues du nord, avec le périhélie et l&apos;aphélie</source>
+        <translation>The ellipses of Earth and Mars seen from the north, with perihelion and aphelion</translation>
+    </message>
+    <message>
+        <source>Boucles de deux oppositions</source>
+        <translation>Loops of two oppositions</translation>
+    </message>
+    <message>
+        <source>Mars autour de la Terre pendant deux oppositions, côte à côte, à la même échelle</source>
+        <translation>Mars round Earth during two oppositions, side by side, at the same scale</translation>
+    </message>
+    <message>
+        <source>Durées des rétrogradations</source>
+        <translation>Lengths of the retrogrades</translation>
+    </message>
+    <message>
+        <source>La durée de chaque rétrogradation de 1900 à 2100 selon la distance à l&apos;opposition</source>
+        <translation>The length of each retrograde from 1900 to 2100 against the distance at opposition</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2737,29 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
         <source>Rétrogradations de Mars 2016-2035</source>
         <translation>Mars&apos; retrogrades 2016-2035</translation>
     </message>
+    <message>
+        <source>Mars est la plus brillante à l&apos;opposition, au milieu de sa rétrogradation : la Terre passe alors au plus près d&apos;elle, son disque paraît le plus grand, et nous voyons sa face éclairée tout entière.</source>
+        <translation>Mars is brightest at opposition, in the middle of its retrograde: Earth then passes closest to it, its disc looks largest, and we see the whole of its lit face.</translation>
+    </message>
+    <message>
+        <source>Éclat et taille</source>
+        <translation>Brightness and size</translation>
+    </message>
+    <message>
+        <source>ciel-reel-eclat</source>
+        <translation>real-sky-brightness</translation>
+    </message>
+    <message>
+        <source> ; %1</source>
+        <translation>; %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>le dossier %1 ne peut pas recevoir de copie</source>
+        <translation>the folder %1 cannot take a copy</translation>
+    </message>
 </context>
 <context>
     <name>SessionCommands</name>
@@ -2434,6 +2937,26 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>une entrée de « predictions » n&apos;est pas un objet</source>
         <translation>an entry of &quot;predictions&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>le tracé fait parcourir au modèle plus de %1 jours en tout</source>
+        <translation>the trace takes the model through more than %1 days in all</translation>
+    </message>
+    <message>
+        <source>le tracé a plus de %1 points placés à la main</source>
+        <translation>the trace has more than %1 points placed by hand</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier, et non un fichier</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire, mais un tube ou un périphérique</source>
+        <translation>it is not a regular file but a pipe or a device</translation>
+    </message>
+    <message>
+        <source>son nom ne peut pas être lu (il n&apos;est pas écrit en UTF-8) ; renommez le fichier</source>
+        <translation>its name cannot be read (it is not written in UTF-8); rename the file</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +3232,183 @@ on the worksheet&apos;s answer key; &quot;Clear&quot; clears them with the trace
     <message>
         <source>Jour %1 : station, Mars semble s&apos;arrêter puis repartir vers l&apos;avant</source>
         <translation>Day %1: station, Mars seems to stop, then moves forwards again</translation>
+    </message>
+</context>
+<context>
+    <name>Tilt</name>
+    <message>
+        <source>opposition</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>station</source>
+        <translation>station</translation>
+    </message>
+    <message>
+        <source>latitude (°), inclinaison %1, échelle réduite</source>
+        <translation>latitude (°), tilt %1, scale reduced</translation>
+    </message>
+    <message>
+        <source>latitude (°), inclinaison %1</source>
+        <translation>latitude (°), tilt %1</translation>
+    </message>
+    <message>
+        <source>écliptique</source>
+        <translation>ecliptic</translation>
+    </message>
+    <message>
+        <source>Les latitudes sont celles du ciel réel, à quelques centièmes de degré près.</source>
+        <translation>The latitudes are the real sky&apos;s, within a few hundredths of a degree.</translation>
+    </message>
+    <message>
+        <source>Latitudes agrandies : l&apos;inclinaison est %1 fois la vraie.</source>
+        <translation>Latitudes enlarged: the tilt is %1 times the real one.</translation>
+    </message>
+    <message>
+        <source>Les distances du modèle circulaire ne sont pas les vraies : ses latitudes n&apos;ont pas la taille de celles du ciel réel, seulement leur sens (nord ou sud).</source>
+        <translation>The circular model&apos;s distances are not the real ones: its latitudes do not have the real sky&apos;s size, only their direction (north or south).</translation>
+    </message>
+    <message>
+        <source>Terre</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>nœud ascendant</source>
+        <translation>ascending node</translation>
+    </message>
+    <message>
+        <source>nœud descendant</source>
+        <translation>descending node</translation>
+    </message>
+    <message>
+        <source>au-dessus du plan de la Terre</source>
+        <translation>above Earth&apos;s plane</translation>
+    </message>
+    <message>
+        <source>au-dessous</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <source>Les orbites vues de biais, %1° au-dessus du plan de l&apos;orbite de la Terre ; inclinaison %2</source>
+        <translation>The orbits seen at a slant, %1° above the plane of Earth&apos;s orbit; tilt %2</translation>
+    </message>
+    <message>
+        <source>Mars au-dessus du plan : trait plein ; au-dessous : pointillés, vu à travers le plan. Faire glisser pour tourner la vue.</source>
+        <translation>Mars above the plane: solid line; below: dashed, seen through the plane. Drag to turn the view.</translation>
+    </message>
+    <message>
+        <source>Mars vue de la Terre : %1</source>
+        <translation>Mars seen from Earth: %1</translation>
+    </message>
+    <message>
+        <source>%1%2 j</source>
+        <translation>%1%2 d</translation>
+    </message>
+</context>
+<context>
+    <name>TiltObliqueView</name>
+    <message>
+        <source>Orbites vues de biais</source>
+        <translation>Orbits seen at a slant</translation>
+    </message>
+    <message>
+        <source>Les orbites de la Terre et de Mars vues d&apos;un peu au-dessus du plan de la Terre ; les flèches tournent la vue</source>
+        <translation>The orbits of Earth and Mars seen from a little above Earth&apos;s plane; the arrow keys turn the view</translation>
+    </message>
+</context>
+<context>
+    <name>TiltWindow</name>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Vu de la Terre : le ciel</source>
+        <translation>Seen from Earth: the sky</translation>
+    </message>
+    <message>
+        <source>Cercles de la fenêtre principale</source>
+        <translation>The main window&apos;s circles</translation>
+    </message>
+    <message>
+        <source>Ellipses de Kepler (vraies dates)</source>
+        <translation>Kepler&apos;s ellipses (real dates)</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Opposition</source>
+        <translation>Opposition</translation>
+    </message>
+    <message>
+        <source>Inclinaison agrandie</source>
+        <translation>Tilt enlarged</translation>
+    </message>
+    <message>
+        <source>Longitude du nœud ascendant</source>
+        <translation>Longitude of the ascending node</translation>
+    </message>
+    <message>
+        <source>Où l&apos;orbite de Mars traverse celle de la Terre en montant vers le nord : 49,6° en vrai</source>
+        <translation>Where Mars&apos; orbit crosses Earth&apos;s going north: 49.6° in reality</translation>
+    </message>
+    <message>
+        <source>Jour montré</source>
+        <translation>Day shown</translation>
+    </message>
+    <message>
+        <source>Pourquoi une boucle ou un zigzag : l&apos;inclinaison de l&apos;orbite de Mars</source>
+        <translation>Why a loop or a zigzag: the tilt of Mars&apos; orbit</translation>
+    </message>
+    <message>
+        <source>&amp;Modèle :</source>
+        <translation>&amp;Model:</translation>
+    </message>
+    <message>
+        <source>&amp;Opposition du</source>
+        <translation>&amp;Opposition of</translation>
+    </message>
+    <message>
+        <source>&amp;Inclinaison :</source>
+        <translation>&amp;Tilt:</translation>
+    </message>
+    <message>
+        <source>&amp;Nœud ascendant :</source>
+        <translation>Ascending &amp;node:</translation>
+    </message>
+    <message>
+        <source>&amp;Jour :</source>
+        <translation>&amp;Day:</translation>
+    </message>
+    <message>
+        <source>×%1 : %2°</source>
+        <translation>×%1: %2°</translation>
+    </message>
+    <message>
+        <source>modèle circulaire, l&apos;opposition du jour %1 placée comme celle du %2</source>
+        <translation>circular model, the opposition of day %1 placed as that of %2</translation>
+    </message>
+    <message>
+        <source>jour %1 du modèle (%2 jours de l&apos;opposition)</source>
+        <translation>the model&apos;s day %1 (%2 days from opposition)</translation>
+    </message>
+    <message>
+        <source>orbites de Kepler, autour de l&apos;opposition du %1</source>
+        <translation>Kepler&apos;s orbits, round the opposition of %1</translation>
+    </message>
+    <message>
+        <source>Mars vue de la Terre</source>
+        <translation>Mars seen from Earth</translation>
+    </message>
+    <message>
+        <source>Le chemin de Mars dans le ciel, en longitude et latitude écliptiques, point par point</source>
+        <translation>Mars&apos; path in the sky, in ecliptic longitude and latitude, point by point</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "ephemeris.h"
@@ -81,6 +83,8 @@ TEST(CommandLine, MistakesGiveOneLineAndExitTwo) {
         {"UnknownLong", "--bogus", "orvendel : option inconnue « --bogus » ; voir orvendel --help\n"},
         {"UnknownShort", "-x", "orvendel : option inconnue « -x » ; voir orvendel --help\n"},
         {"SecondArgument", "a.orvendel b.orvendel", "orvendel : argument inattendu « b.orvendel » ; voir orvendel --help\n"},
+        {"VersionWithArgument", "--version extra", "orvendel : argument inattendu « extra » ; voir orvendel --help\n"},
+        {"HelpWithArgument", "--help extra", "orvendel : argument inattendu « extra » ; voir orvendel --help\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +92,19 @@ TEST(CommandLine, MistakesGiveOneLineAndExitTwo) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.line);
+    }
+}
+
+// An output that takes nothing (a full disk, /dev/full): the answer is
+// not said printed. One French line on standard error with the system's
+// reason, exit 1.
+TEST(CommandLine, AFullOutputIsOneLineAndExitOne) {
+    for (const char* args : {"--help", "--version", "--evenements 3", "--evenements 100000"}) {
+        SCOPED_TRACE(args);
+        const Result r = Orvendel(std::string(args) + " >/dev/full");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(Lines(r.err), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("orvendel : impossible d'écrire la sortie : ", 0), 0u) << r.err;
     }
 }
 
@@ -162,7 +179,24 @@ TEST(CommandLine, EventsOfTheModel) {
     // The 1000th: 3 events in cycle 0, 4 in each of the 249 after, then the
     // station before opposition 250: 250 x 779.881 - 36.987.
     EXPECT_EQ(far.out.substr(far.out.rfind('\n', far.out.size() - 2) + 1), "194933.29\tstation-retrograde\n");
-    for (const char* bad : {"--evenements abc", "--evenements -3", "--evenements 4 5"}) {
+    // The most events it prints, as they are found (measured in the
+    // benchmarks: memory stays flat): ten million lines, the last the
+    // station before opposition 2,500,000.
+    const std::string file = ::testing::TempDir() + "orvendel-events.txt";
+    EXPECT_EQ(Orvendel("--evenements 10000000 >" + file).exitCode, 0);
+    std::ifstream lines(file);
+    std::string line, last;
+    std::int64_t count = 0;
+    while (std::getline(lines, line)) {
+        ++count;
+        last = line;
+    }
+    std::remove(file.c_str());
+    EXPECT_EQ(count, 10'000'000);
+    ASSERT_NE(last.find('\t'), std::string::npos) << last;
+    EXPECT_EQ(last.substr(last.find('\t')), "\tstation-retrograde");
+    EXPECT_NEAR(std::stod(last), 2'500'000 * 779.881 - 36.987, 2'500'000 * 0.001);
+    for (const char* bad : {"--evenements abc", "--evenements -3", "--evenements 4 5", "--evenements 10000001"}) {
         SCOPED_TRACE(bad);
         const Result r = Orvendel(bad);
         EXPECT_EQ(r.exitCode, 2);

@@ -233,7 +233,9 @@ TEST_F(Program, PlanetsMoveAndAnimationStopsAndRestarts) {
 // Unmapped, or wholly covered by another window, the animating program
 // holds its timer: it wakes a few times at most in 600 ms, where ticking it
 // wakes thirty times. Seen again, it animates on. In manual mode, with
-// nothing blinking, it sleeps too.
+// nothing blinking, it sleeps too. Covered by its own projection, full
+// screen on the one screen, it goes on: the class watches the projection,
+// whose day still advances.
 TEST_F(Program, HiddenCoveredOrManualWindowSleeps) {
     const auto wakeUpsIn600ms = [this] {
         std::this_thread::sleep_for(200ms);  // the hold takes effect
@@ -253,11 +255,25 @@ TEST_F(Program, HiddenCoveredOrManualWindowSleeps) {
     const long unmapped = wakeUpsIn600ms();
     win->Map();
     EXPECT_TRUE(EarthMoves()) << "mapped again";
+    // Covered by our own projection: the day still advances.
+    win->Focus();  // mapped again, as a desktop gives it back
+    win->Key(XK_F11);
+    const ProjectionLayout l = LayoutFor(QSizeF(1280, 800), {});
+    const QRect header = l.header.toAlignedRect();
+    const auto headerNow = [&] { return server->GrabScreen(0).copy(header); };
+    ASSERT_TRUE(e2e::WaitFor([&] { return server->GrabScreen(0).pixelColor(5, 795) == kWhite; }, 10s))
+        << "the projection did not cover the screen";
+    const long projected = wakeUpsIn600ms();
+    const QImage before = headerNow();
+    EXPECT_TRUE(e2e::WaitFor([&] { return headerNow() != before; }, 3s)) << "the projection's day stood still";
+    win->Key(XK_F11);
+    EXPECT_TRUE(EarthMoves()) << "the projection closed";
     ToManualMode();
     const long manual = wakeUpsIn600ms();
-    std::printf("idle: wake-ups in 600 ms: %ld ticking, %ld covered, %ld unmapped, %ld in manual mode\n", ticking,
-                covered, unmapped, manual);
+    std::printf("idle: wake-ups in 600 ms: %ld ticking, %ld covered, %ld unmapped, %ld under our projection, %ld in manual mode\n",
+                ticking, covered, unmapped, projected, manual);
     EXPECT_GE(ticking, 25);
+    EXPECT_GE(projected, 25);
     EXPECT_LE(covered, 5);
     EXPECT_LE(unmapped, 5);
     EXPECT_LE(manual, 5);

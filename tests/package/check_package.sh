@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 app_id=org.orvendel.Orvendel
 
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps Xvfb xwininfo update-mime-database; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps Xvfb xwininfo update-mime-database man readelf; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -29,6 +29,32 @@ grep -q '^✔ Validation was successful' <<<"$out" && ! grep -qE '^[EWI]:|errors
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$work/root/usr/share/doc/orvendel/copyright"
 grep -q '^License: GPL-3.0-or-later' "$work/root/usr/share/doc/orvendel/copyright"
 gzip -t "$work/root/usr/share/doc/orvendel/changelog.gz"
+
+echo "== run paths"
+# No empty entry in a run path, which the loader reads as the current
+# folder: neither in the build tree nor installed.
+for exe in "$build/app/orvendel" "$work/root/usr/bin/orvendel"; do
+  while IFS= read -r paths; do
+    [[ ":$paths:" != *::* ]] || { echo "FAIL: $exe has an empty entry in its run path [$paths]"; exit 1; }
+  done < <(readelf -d "$exe" | sed -n 's/.*(\(RUNPATH\|RPATH\)).*\[\(.*\)\]$/\2/p')
+done
+
+echo "== manual pages"
+# French for every language but English, which has its own; each renders
+# without a warning, is of this version, and names every option the help
+# lists and the exit codes.
+for lang in fr en; do
+  page=$work/root/usr/share/man/man1/orvendel.1.gz
+  [ "$lang" = en ] && page=$work/root/usr/share/man/en/man1/orvendel.1.gz
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$work/man-warnings")
+  [ ! -s "$work/man-warnings" ] || { cat "$work/man-warnings"; echo "FAIL: the $lang manual page has warnings"; exit 1; }
+  version=$("$build/app/orvendel" --version | sed 's/^Orvendel //')
+  grep -q "Orvendel $version" <<<"$text" || { echo "FAIL: the $lang manual page is not of version $version"; exit 1; }
+  for option in $(env -u DISPLAY LC_ALL=C.UTF-8 "$build/app/orvendel" --help | grep -oE '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
+    grep -qF -- "$option" <<<"$text" || { echo "FAIL: the $lang manual page does not name $option"; exit 1; }
+  done
+  grep -qE '^(CODE DE RETOUR|EXIT STATUS)$' <<<"$text" || { echo "FAIL: the $lang manual page gives no exit codes"; exit 1; }
+done
 
 echo "== session file type"
 # The type the entry opens is the one the package declares, and the desktop's
@@ -62,6 +88,8 @@ expected=(
   ./usr/share/icons/hicolor/scalable/apps/$app_id.svg
   ./usr/share/doc/orvendel/copyright
   ./usr/share/doc/orvendel/changelog.gz
+  ./usr/share/man/man1/orvendel.1.gz
+  ./usr/share/man/en/man1/orvendel.1.gz
 )
 for size in 16 22 24 32 48 64 128 256; do expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"); done
 printf '%s\n' "${expected[@]}" | sort > "$work/expected"

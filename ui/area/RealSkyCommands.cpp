@@ -15,7 +15,7 @@ QWidget* TForm1::MakeRealSky(QWidget* owner) {
     connect(sky->saveAction(), &QAction::triggered, Outputs_, [this, sky] {
         using Pane = RealSkyWindow::Pane;
         std::vector<OutputCommands::DrawingChoice> choices;
-        for (Pane pane : {Pane::Path, Pane::Orbits, Pane::Longitude})
+        for (Pane pane : {Pane::Path, Pane::Orbits, Pane::Longitude, Pane::Brightness})
             choices.push_back({RealSkyWindow::PaneName(pane), RealSkyWindow::PaneFile(pane),
                                {RealSkyWindow::PaneName(pane), sky->paneSize(pane), sky->devicePixelRatioF(),
                                 [sky, pane](QPainter& p, const QRectF& area) { sky->paintPane(p, pane, area); }}});

@@ -28,6 +28,8 @@
 #include "AreaOverlays.h"
 #include "CaptionFit.h"
 #include "CompanionWindow.h"
+#include "EightMinutesWindow.h"
+#include "KeplerWindow.h"
 #include "FrameStatus.h"
 #include "LongitudePlot.h"
 #include "MainActions.h"
@@ -42,6 +44,7 @@
 #include "TImage.h"
 #include "TPaintBox.h"
 #include "TShape.h"
+#include "TiltWindow.h"
 #include "TraceLayer.h"
 #include "TraceShapes.h"
 #include "UnseenHold.h"
@@ -174,12 +177,18 @@ TForm1::TForm1(QWidget* parent)
                                    {{},
                                     {Actions_->StartStop, Actions_->Trace, Actions_->LineOfSight, Actions_->ClearTrace,
                                      Actions_->Faster, Actions_->Slower}});
+    new CompanionWindow(Actions_->TiltSky, this, [this](QWidget* owner) { return new TiltWindow(Lesson_, owner); });
+    new CompanionWindow(Actions_->KeplerOrbits, this, [](QWidget* owner) { return new KeplerWindow(owner); });
+    new CompanionWindow(Actions_->EightMinutes, this, [](QWidget* owner) { return new EightMinutesWindow(owner); });
     // Full screen, on the second screen if there is one; Ctrl+0 there gives
     // back the whole geocentric view, not the normal speed.
     Projection_ = new CompanionWindow(
         Actions_->Projection, this,
         [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner); },
         {[](QWidget* w) { static_cast<ProjectionWindow*>(w)->showOn(); }, {Actions_->NormalSpeed}});
+    // Any of them seen, the animation runs on: the projection may cover the main window.
+    for (CompanionWindow* c : {Plot_, RealSky_, Planets_, Projection_})
+        connect(c, &CompanionWindow::made, Unseen_, &UnseenHold::watchWhenShown);
     Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
     Sessions_ = new SessionCommands(*Lesson_, this, statusBar());
     ConnectCommands();
@@ -366,7 +375,7 @@ void TForm1::DrawNewMarks() {
 }
 
 void TForm1::ShowReadout() {
-    if (const auto& offset = Lesson_->readout())
+    if (const auto offset = Lesson_->readoutShown())
         SetCaption(Label4, orvendel::DistanceText(*offset, DecimalSeparator()));
     else
         SetCaption(Label4, FirstReadout_.toStdString());

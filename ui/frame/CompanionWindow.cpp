@@ -59,6 +59,7 @@ void CompanionWindow::setShown(bool on) {
         // main window's one-letter keys must not take them first.
         for (QComboBox* list : window_->findChildren<QComboBox*>()) list->installEventFilter(this);
         if (!options_.show) PlaceBeside(window_, owner_);
+        emit made(window_);
     }
     if (!window_) return;
     if (on && options_.show) return options_.show(window_);

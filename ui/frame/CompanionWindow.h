@@ -12,12 +12,14 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
 class QAction;
-class QWidget;
 
 class CompanionWindow : public QObject {
+    Q_OBJECT
+
 public:
     // Makes the window, a child of owner with the Qt::Window flag.
     using Make = std::function<QWidget*(QWidget* owner)>;
@@ -31,6 +33,10 @@ public:
 
     // The window, once it has been shown; null before.
     QWidget* window() const { return window_; }
+
+signals:
+    // The window was made, about to be shown the first time.
+    void made(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,8 +3,9 @@
 // Whether other windows wholly cover the window: the one way of not being
 // seen that Qt does not tell (it tells of a window minimised, hidden or no
 // longer exposed). An X server without a compositor says so to a client
-// that asks for the window's visibility changes: CoverWatchX11.cpp, the
-// program's one piece of a platform's own code, built where the X client
+// that asks for the window's visibility changes: CoverWatchX11.cpp, one
+// of the program's two pieces of a platform's own code (the other turns
+// the signals that end it into a Qt signal), built where the X client
 // library is. Elsewhere (another platform, a build without it, or a
 // compositing desktop, where a window is never covered in this sense)
 // nothing is reported and the window counts as uncovered

@@ -97,7 +97,7 @@ void FrameStatus::fitFields() {
 QString FrameStatus::WaitingHint(std::int64_t day) { return tr("Clic sur Mars (M) : le point et la distance du jour %1").arg(day); }
 
 QString FrameStatus::readoutText(const Lesson& lesson) {
-    const auto& offset = lesson.readout();
+    const auto offset = lesson.readoutShown();
     if (!offset) return {};
     QString text = QString::fromStdString(orvendel::DistanceText(*offset, lesson.decimalSeparator()));
     const QString unit = QStringLiteral(" millions de km");

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <QPushButton>
@@ -141,6 +142,102 @@ const char* const kSystems = QT_TRANSLATE_NOOP("HelpDialogs",
     "reprises par Annuler, montrées en projection et dans le corrigé de la fiche ; « Effacer » les\n"
     "efface avec le tracé.</p>\n");
 
+// Kepler's eight minutes, at the end of the three systems of the world,
+// then the windows that go from the loop to the real sky.
+const char* const kEightMinutes = QT_TRANSLATE_NOOP("HelpDialogs",
+    "<p><b>Les huit minutes de Kepler</b> (menu Affichage, H) : le meilleur cercle de l'époque, le\n"
+    "cercle à équant, se trompait encore de 8 minutes d'arc sur la position de Mars, quatre fois la\n"
+    "précision des observations de Tycho Brahe. Kepler ne s'y est pas résigné : il a trouvé l'ellipse.\n"
+    "La fenêtre trace l'écart de chaque modèle à la vraie position de Mars.\n"
+    "<a href=\"#huit-minutes\">Lire l'histoire des huit minutes</a>.</p>\n");
+
+const char* const kRealOrbits = QT_TRANSLATE_NOOP("HelpDialogs",
+    "<h3>De la boucle au vrai ciel</h3>\n"
+    "<p><b>Vu de la Terre : le ciel</b> (Z) : l'orbite de Mars inclinée de 1,85° sur celle de la Terre,\n"
+    "comme en vrai. En haut, le chemin de Mars vu de la Terre parmi les étoiles, point par point (les\n"
+    "points placés à la main y gardent leurs numéros) : une boucle quand l'opposition a lieu loin des\n"
+    "nœuds de l'orbite, un zigzag près d'eux. En bas, les orbites vues de biais, à tourner à la souris ou\n"
+    "avec les flèches. « Inclinaison » l'agrandit jusqu'à 20 fois pour bien la voir ; « Opposition du »\n"
+    "place le modèle comme à une vraie opposition de 2016 à 2035, pour poser la bande à côté du Ciel réel.\n"
+    "Le modèle « Ellipses de Kepler » donne le vrai chemin, à quelques centièmes de degré près.\n"
+    "<a href=\"#inclinaison\">Pourquoi une boucle ou un zigzag</a>.</p>\n"
+    "<p><b>Orbites réelles (Kepler)</b> (K) : la Terre et Mars sur leurs ellipses, aux vraies dates. Le\n"
+    "Soleil n'est pas au centre : Mars passe de 1,38 ua au périhélie à 1,67 ua à l'aphélie, plus vite\n"
+    "près du Soleil. Deux boucles côte à côte à la même échelle (2018, Mars proche, et 2027, Mars\n"
+    "lointaine), et la durée de chaque rétrogradation de 1900 à 2100 selon la distance de Mars à\n"
+    "l'opposition : les ellipses expliquent pourquoi elle va de 60 à 81 jours environ, au lieu des\n"
+    "74 jours du modèle circulaire.</p>\n"
+    "<p><b>Éclat et taille de Mars</b> (Ciel réel, onglet « Éclat et taille ») : Mars n'a pas de\n"
+    "lumière propre, elle renvoie celle du Soleil. Elle est la plus brillante à l'opposition, au milieu\n"
+    "de sa rétrogradation, pour deux raisons : la Terre passe alors au plus près d'elle, et son disque\n"
+    "paraît plus grand (jusqu'à 25 secondes d'arc aux oppositions proches, 4 près de la conjonction) ;\n"
+    "et nous voyons sa face éclairée tout entière, comme la Lune quand elle est pleine. Sa magnitude\n"
+    "descend alors jusqu'à −2,9 (plus la magnitude est petite, plus l'astre est brillant), alors qu'elle\n"
+    "remonte vers +1,8 quand Mars est de l'autre côté du Soleil.</p>\n");
+
+// The page on the tilt.
+const char* const kTiltPage = QT_TRANSLATE_NOOP("HelpDialogs",
+    "<h3>Une boucle ou un zigzag : l'orbite de Mars est inclinée</h3>\n"
+    "<p>Dans la fenêtre principale, les deux orbites sont dans un même plan : vue de la Terre, Mars va\n"
+    "et vient sur une seule ligne du ciel, l'<b>écliptique</b>, le chemin du Soleil parmi les étoiles.\n"
+    "En vrai, l'orbite de Mars est inclinée de 1,85° sur celle de la Terre. Elle traverse le plan de\n"
+    "l'orbite terrestre en deux points opposés, les <b>nœuds</b> : au nœud ascendant (longitude 49,6°),\n"
+    "Mars passe au nord de ce plan ; au nœud descendant (229,6°), elle passe au sud.</p>\n"
+    "<p>Vue de la Terre, la hauteur de Mars au-dessus ou au-dessous de ce plan devient sa\n"
+    "<b>latitude</b> : un écart au nord ou au sud de l'écliptique. Plus Mars est proche de la Terre,\n"
+    "plus ce petit écart paraît grand : il est le plus grand à l'opposition, au milieu de la\n"
+    "rétrogradation.</p>\n"
+    "<ul><li>Si l'opposition a lieu <b>loin d'un nœud</b>, Mars reste du même côté du plan pendant\n"
+    "toute la rétrogradation, mais s'en écarte plus en reculant, quand elle est plus proche : l'aller\n"
+    "et le retour ne passent pas à la même latitude, et le chemin fait une <b>boucle</b>\n"
+    "(2018, 2025, 2027).</li>\n"
+    "<li>Si l'opposition a lieu <b>près d'un nœud</b>, Mars traverse le plan pendant la\n"
+    "rétrogradation : sa latitude change toujours dans le même sens, et le chemin fait un\n"
+    "<b>zigzag</b>, un Z (2016, 2020, 2031).</li></ul>\n"
+    "<p>La boucle vue de dessus est la même dans les deux cas : l'inclinaison ne change que la hauteur\n"
+    "de Mars, c'est-à-dire ce qu'on voit depuis la Terre.</p>\n"
+    "<p>Dans la fenêtre <b>Vu de la Terre : le ciel</b> (touche Z), la bande du haut montre Mars vue\n"
+    "de la Terre : la longitude croît vers la gauche, comme sur le ciel quand on regarde vers le sud,\n"
+    "la latitude vers le haut. Les points placés à la main dans la fenêtre principale y gardent leurs\n"
+    "numéros : ce sont les mêmes points que ceux de la boucle. La vue du bas montre les orbites de\n"
+    "biais, un peu au-dessus du plan de la Terre : l'orbite de Mars en trait plein au-dessus de ce\n"
+    "plan, en pointillés au-dessous ; faites glisser la souris, ou utilisez les flèches, pour la\n"
+    "tourner. Le curseur « Jour » déplace la Terre et Mars ; la ligne verte est la ligne de visée.</p>\n"
+    "<p>L'inclinaison vraie est petite : « Inclinaison » l'agrandit jusqu'à 20 fois pour qu'on la\n"
+    "voie, et les latitudes grandissent d'autant (le facteur est écrit sur la bande). « Opposition\n"
+    "du » place le modèle comme à une vraie opposition de 2016 à 2035 : mettez la bande à côté du\n"
+    "chemin de la fenêtre Ciel réel pour la même opposition. Le modèle circulaire n'a pas les vraies\n"
+    "distances : ses latitudes n'ont pas la même taille que dans le ciel réel, seulement le même sens,\n"
+    "nord ou sud. Avec le modèle « Ellipses de Kepler », la bande donne le chemin du ciel réel à\n"
+    "quelques centièmes de degré près.</p>\n");
+
+// The page on Kepler's eight minutes.
+const char* const kEightMinutesPage = QT_TRANSLATE_NOOP("HelpDialogs",
+    "<h3>Les huit minutes de Kepler</h3>\n"
+    "<p>De 1580 à 1600, Tycho Brahe observe Mars à l'œil nu, avec de grands instruments si soignés que\n"
+    "ses positions sont justes à environ <b>2 minutes d'arc</b> près. Une minute d'arc (1′) est un\n"
+    "soixantième de degré : 2′, c'est une pièce d'un centime vue à 27 mètres. Après sa mort, en 1601,\n"
+    "Johannes Kepler reprend ces observations pour trouver l'orbite de Mars.</p>\n"
+    "<p>Depuis l'Antiquité, une orbite est faite de cercles parcourus à vitesse constante. Le meilleur\n"
+    "de ces modèles met Mars sur un cercle dont le centre n'est pas le Soleil, et la fait tourner\n"
+    "régulièrement autour d'un autre point, l'<b>équant</b>, placé de l'autre côté du centre : c'est\n"
+    "l'idée de Ptolémée. Réglé au mieux, ce cercle à équant place Mars juste au périhélie et à\n"
+    "l'aphélie, mais entre les deux il se trompe encore de <b>8 minutes d'arc</b>, un peu moins de 9′\n"
+    "d'après le calcul de la fenêtre.</p>\n"
+    "<p>Huit minutes, c'est quatre fois la précision de Tycho : Kepler refuse d'accuser les\n"
+    "observations. Il écrit que ces huit minutes, qu'on ne pouvait négliger, ont ouvert le chemin\n"
+    "d'une réforme de toute l'astronomie. Il abandonne le cercle : l'orbite de Mars est une\n"
+    "<b>ellipse</b> dont le Soleil occupe un foyer (première loi de Kepler), et Mars y balaie des\n"
+    "<b>aires égales en des temps égaux</b> (deuxième loi) : rapide près du Soleil, lente loin de lui.\n"
+    "L'ellipse colle aux positions réelles à moins d'une minute d'arc près.</p>\n"
+    "<p>La fenêtre <b>Les huit minutes de Kepler</b> (touche H) trace, au fil du temps, l'écart entre\n"
+    "chaque modèle et la vraie position de Mars, en longitude. En haut, en degrés, le cercle simple\n"
+    "centré sur le Soleil, celui de la fenêtre principale, s'écarte jusqu'à 10,7° : les deux autres\n"
+    "paraissent parfaits. En bas, à la loupe, en minutes d'arc : le cercle à équant sort de la bande\n"
+    "jaune de ±2′, la précision de Tycho, l'ellipse y reste. L'onglet « Vu de la Terre : 1580-1600 »\n"
+    "refait la comparaison pour ce que Tycho voyait vraiment, la position de Mars dans le ciel :\n"
+    "quand Mars est proche de la Terre, l'erreur du cercle à équant grossit jusqu'à plus d'un demi-degré.</p>\n");
+
 const char* const kSessionAndKeys = QT_TRANSLATE_NOOP("HelpDialogs",
     "<h3>La séance</h3>\n"
     "<p><b>Enregistrer la séance</b> (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la\n"
@@ -210,6 +307,12 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
     auto* text = new QTextBrowser(d);
     text->setHtml(html);
     text->setOpenLinks(false);
+    // A link of the guide opens its page.
+    QObject::connect(text, &QTextBrowser::anchorClicked, d, [parent](const QUrl& url) {
+        static QPointer<QDialog> linked[2];
+        if (url.fragment() == QLatin1String("inclinaison")) OpenHelpPage(parent, linked[0], HelpPage::Tilt);
+        if (url.fragment() == QLatin1String("huit-minutes")) OpenHelpPage(parent, linked[1], HelpPage::EightMinutes);
+    });
     text->setFrameShape(QFrame::NoFrame);
     text->viewport()->setAutoFillBackground(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, d);
@@ -227,9 +330,22 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
 }  // namespace
 
 QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more) {
-    return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"), HelpText::tr(kGuide) + HelpText::tr(kSystems) + HelpText::tr(kSessionAndKeys) + more,
+    return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"),
+                HelpText::tr(kGuide) + HelpText::tr(kSystems) + HelpText::tr(kEightMinutes) + HelpText::tr(kRealOrbits) +
+                    HelpText::tr(kSessionAndKeys) + more,
                 "Guide",
                 QSize(620, 640));
+}
+
+QDialog* OpenHelpPage(QWidget* parent, QPointer<QDialog>& open, HelpPage page) {
+    switch (page) {
+        case HelpPage::Tilt:
+            return Open(parent, open, HelpText::tr("Une boucle ou un zigzag"), HelpText::tr(kTiltPage), "TiltHelp", QSize(600, 620));
+        case HelpPage::EightMinutes:
+            return Open(parent, open, HelpText::tr("Les huit minutes de Kepler"), HelpText::tr(kEightMinutesPage), "EightMinutesHelp",
+                        QSize(600, 640));
+    }
+    return nullptr;
 }
 
 QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open) {

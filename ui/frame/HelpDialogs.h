@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The two windows of the Aide menu: a short guide to the program and its
-// keys, and what the program is, its model and its licence. Both open
-// without blocking the animation; asking again brings the open one forward.
+// keys, and what the program is, its model and its licence; and the pages
+// of the lessons that go beyond the model. All open without blocking the
+// animation; asking again brings the open one forward.
 #pragma once
 
 #include <QPointer>
@@ -14,3 +15,9 @@ class QWidget;
 // more: HTML the rooms above add at the guide's end.
 QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more = {});
 QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open);
+
+// The pages of their own, opened from the windows they explain and from
+// the guide's links: why Mars draws a loop or a Z, and Kepler's eight
+// minutes.
+enum class HelpPage { Tilt, EightMinutes };
+QDialog* OpenHelpPage(QWidget* parent, QPointer<QDialog>& open, HelpPage page);

@@ -158,6 +158,12 @@ MainActions BuildMainActions(QMainWindow* w) {
                        MainActionsText::tr("Les rétrogradations de Mars aux vraies dates, dans une fenêtre"));
     a.OtherPlanets = Toggle(w, a.ViewMenu, MainActionsText::tr("Autres planè&tes"), QKeySequence(Qt::Key_O),
                             MainActionsText::tr("Mercure, Vénus, Jupiter et Saturne reculent aussi : le modèle de chacune, dans une fenêtre"));
+    a.TiltSky = Toggle(w, a.ViewMenu, MainActionsText::tr("&Vu de la Terre : le ciel"), QKeySequence(Qt::Key_Z),
+                       MainActionsText::tr("L'orbite de Mars inclinée : son chemin dans le ciel, en boucle ou en zigzag, dans une fenêtre"));
+    a.KeplerOrbits = Toggle(w, a.ViewMenu, MainActionsText::tr("Orbites réelles (&Kepler)"), QKeySequence(Qt::Key_K),
+                            MainActionsText::tr("La Terre et Mars sur leurs ellipses, aux vraies dates, dans une fenêtre"));
+    a.EightMinutes = Toggle(w, a.ViewMenu, MainActionsText::tr("Les &huit minutes de Kepler"), QKeySequence(Qt::Key_H),
+                            MainActionsText::tr("Le cercle à équant, l'ellipse et le cercle simple face à la vraie position de Mars"));
     a.ViewMenu->addSeparator();
     a.Projection = Toggle(w, a.ViewMenu, MainActionsText::tr("&Projection"), QKeySequence(Qt::Key_F11),
                           MainActionsText::tr("Les deux référentiels en grand, en plein écran, pour le vidéoprojecteur"));

@@ -61,6 +61,9 @@ struct MainActions {
     QAction* Tycho;
     QAction* RealSky;
     QAction* OtherPlanets;
+    QAction* TiltSky;       // "Vu de la Terre : le ciel"
+    QAction* KeplerOrbits;  // "Orbites réelles (Kepler)"
+    QAction* EightMinutes;  // "Les huit minutes de Kepler"
     QAction* Projection;
     // Aide
     QAction* Guide;

@@ -4,44 +4,67 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
 #include "CoverWatch.h"
 
 UnseenHold::UnseenHold(QTimer* timer, RunDays runDays, QObject* parent)
-    : QObject(parent), timer_(timer), runDays_(std::move(runDays)), cover_(new CoverWatch([this](bool covered) {
-          covered_ = covered;
-          setSeen(exposed_ && !covered_);
-      }, this)) {}
+    : QObject(parent), timer_(timer), runDays_(std::move(runDays)) {}
+
+UnseenHold::~UnseenHold() = default;
 
 void UnseenHold::watch(QWindow* window) {
     if (!window) return;
-    if (window != window_) {
-        if (window_) {
-            window_->removeEventFilter(this);
-            disconnect(window_, nullptr, this, nullptr);
-        }
-        window_ = window;
-        window_->installEventFilter(this);
-        connect(window_, &QWindow::visibilityChanged, this, &UnseenHold::follow);
+    auto known = std::find_if(watched_.begin(), watched_.end(), [&](const auto& w) { return w->window == window; });
+    if (known == watched_.end()) {
+        auto w = std::make_unique<Watched>();
+        Watched* self = w.get();
+        w->window = window;
+        w->cover = new CoverWatch([this, self](bool covered) {
+            self->covered = covered;
+            follow();
+        }, this);
+        window->installEventFilter(this);
+        connect(window, &QWindow::visibilityChanged, this, &UnseenHold::follow);
+        // Gone: the others say alone whether the lesson is seen.
+        connect(window, &QObject::destroyed, this, [this, self] {
+            const auto at = std::find_if(watched_.begin(), watched_.end(), [&](const auto& w) { return w.get() == self; });
+            if (at == watched_.end()) return;
+            delete (*at)->cover;
+            watched_.erase(at);
+            follow();
+        });
+        known = watched_.insert(watched_.end(), std::move(w));
     }
-    cover_->watch(window);  // again for a window made anew on the display
+    (*known)->cover->watch(window);  // again for a window made anew on the display
 }
 
-// The window's exposed state is already the new one when its expose event
+void UnseenHold::watchWhenShown(QWidget* window) {
+    if (!window) return;
+    window->installEventFilter(this);
+    if (window->isVisible()) watch(window->windowHandle());
+}
+
+// A window's exposed state is already the new one when its expose event
 // arrives; an unmapped window is not exposed, and a minimised one says so
-// by its visibility too, on platforms that keep it exposed.
+// by its visibility too, on platforms that keep it exposed. A widget has
+// its window on the display once it is shown.
 bool UnseenHold::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::Expose) follow();
+    if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(watched)) follow();
+    if (event->type() == QEvent::Show && watched->isWidgetType()) watch(static_cast<QWidget*>(watched)->windowHandle());
     return false;
 }
 
 void UnseenHold::follow() {
-    if (!window_) return;
-    const QWindow::Visibility v = window_->visibility();
-    exposed_ = window_->isExposed() && v != QWindow::Hidden && v != QWindow::Minimized;
-    setSeen(exposed_ && !covered_);
+    bool seen = false;
+    for (const auto& w : watched_) {
+        if (!w->window) continue;
+        const QWindow::Visibility v = w->window->visibility();
+        seen = seen || (w->window->isExposed() && v != QWindow::Hidden && v != QWindow::Minimized && !w->covered);
+    }
+    if (!watched_.empty()) setSeen(seen);
 }
 
 void UnseenHold::setSeen(bool seen) {

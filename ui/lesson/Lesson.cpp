@@ -32,6 +32,13 @@ bool Lesson::markersAtModel() const {
     return earthMarker() == QPoint(e.Left, e.Top) && marsMarker() == QPoint(m.Left, m.Top);
 }
 
+std::optional<orvendel::GeoOffset> Lesson::readoutShown() const {
+    if (readout()) return readout();
+    const bool firstPicture = day() == 0 && earthMarker() == kEarthStart && marsMarker() == kMarsStart;
+    if (firstPicture) return std::nullopt;
+    return offset();
+}
+
 orvendel::GeoOffset Lesson::offset() const {
     return orvendel::OffsetBetween({earthMarker().x(), earthMarker().y()}, {marsMarker().x(), marsMarker().y()});
 }

@@ -85,6 +85,10 @@ public:
     Views views() const { return data_.views; }
     bool shows(View view) const { return data_.views.testFlag(view); }
     const std::optional<orvendel::GeoOffset>& readout() const { return data_.course.readout; }
+    // The offset whose distance the readout shows: the last one shown; with
+    // none shown yet, the markers' as they stand, but on the first picture,
+    // where the window's first caption stays until the first tick.
+    std::optional<orvendel::GeoOffset> readoutShown() const;
     const QImage& snapshot() const { return data_.course.snapshot; }
     // UTF-8, from the user's locale: how the readouts write a number.
     const std::string& decimalSeparator() const { return decimalSeparator_; }

@@ -31,16 +31,31 @@ struct OutputsText {
     Q_DECLARE_TR_FUNCTIONS(Outputs)
 };
 
+// The content is made in memory first, then written to the temporary file
+// with no buffer between: each write's failure (a full disk, a quota, a
+// file too large) is seen at once, and the temporary file is then thrown
+// away, never committed. Buffered, a save file keeps its last 16 KiB until
+// commit(), and in Qt 6.4 commit() renames the temporary file over the
+// earlier one even when that last write fails: a small file saved on a
+// full disk came out empty or cut short and said saved.
 QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    // What is still in the file's buffer is written here, and its failure
-    // seen: Qt 6.4's commit() writes it too, but puts the file in place even
-    // when that fails (a disk full to its last block), leaving it empty.
-    if (!write(file) || !file.flush()) {
-        const QString why = file.errorString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    QByteArray bytes;
+    QBuffer memory(&bytes);
+    if (!memory.open(QIODevice::WriteOnly) || !write(memory)) {
         file.cancelWriting();
-        return why.isEmpty() || why == QStringLiteral("Unknown error") ? OutputsText::tr("écriture impossible") : why;
+        return OutputsText::tr("écriture impossible");
+    }
+    memory.close();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return why.isEmpty() || why == QStringLiteral("Unknown error") ? OutputsText::tr("écriture impossible") : why;
+        }
+        done += n;
     }
     if (!file.commit()) return file.errorString();
     return {};

@@ -40,10 +40,10 @@ enum class PictureFormat { Png, Pdf, Svg };
 PictureFormat FormatOfPath(const QString& path);
 QString SuffixOf(PictureFormat format);
 
-// Writes path through a save file: the data goes to a temporary file beside
-// it, which replaces the old one only once write has put everything there
-// and said so, and the file's last buffer has reached the disk. An empty
-// text once done, else the reason.
+// Writes path through a save file: write puts the content on the device it
+// is given (in memory), which then goes to a temporary file beside path;
+// that replaces the old one only once write has said it is done and the
+// system has taken every byte. An empty text once done, else the reason.
 QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 // Each returns an empty text once the file is written, else the reason

@@ -38,15 +38,18 @@ ProjectionLayout LayoutFor(QSizeF window, const GeoZoom& zoom) {
     return l;
 }
 
-GeoZoom FrameMarks(const std::vector<orvendel::TraceMark>& marks, QSizeF window) {
-    if (marks.size() < 2) return {};
-    double x0 = marks[0].offset.dx, x1 = x0, y0 = marks[0].offset.dy, y1 = y0;
-    for (const orvendel::TraceMark& m : marks) {
-        x0 = std::min<double>(x0, m.offset.dx);
-        x1 = std::max<double>(x1, m.offset.dx);
-        y0 = std::min<double>(y0, m.offset.dy);
-        y1 = std::max<double>(y1, m.offset.dy);
-    }
+GeoZoom FrameMarks(const orvendel::TraceRecord& trace, QSizeF window) {
+    if (trace.MarkCount() < 2) return {};
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool first = true;
+    trace.Replay([&](const orvendel::TraceMark& m) {
+        x0 = first ? m.offset.dx : std::min<double>(x0, m.offset.dx);
+        x1 = first ? m.offset.dx : std::max<double>(x1, m.offset.dx);
+        y0 = first ? m.offset.dy : std::min<double>(y0, m.offset.dy);
+        y1 = first ? m.offset.dy : std::max<double>(y1, m.offset.dy);
+        first = false;
+        return true;
+    });
     const ProjectionLayout l = LayoutFor(window, {});
     // The marks' box fills 80 % of the view, less room round it for the
     // numbers, whose size does not change with the enlargement.

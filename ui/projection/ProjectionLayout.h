@@ -43,9 +43,10 @@ inline constexpr QPointF kOrbitCentre{204.5, 204.5};
 
 ProjectionLayout LayoutFor(QSizeF window, const GeoZoom& zoom);
 
-// The enlargement that frames marks in the geocentric view with a margin;
-// the whole view when there are fewer than two.
-GeoZoom FrameMarks(const std::vector<orvendel::TraceMark>& marks, QSizeF window);
+// The enlargement that frames the trace's marks in the geocentric view with
+// a margin; the whole view when there are fewer than two. The marks are
+// replayed, not kept: a long trace holds millions.
+GeoZoom FrameMarks(const orvendel::TraceRecord& trace, QSizeF window);
 
 // zoom enlarged by factor round the window point at, which stays put.
 GeoZoom ZoomedAt(const GeoZoom& zoom, QSizeF window, QPointF at, double factor);

@@ -259,8 +259,9 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
 
 void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
     PaintProjectionStill(p, l, lesson);
+    orvendel::MarkedPlaces drawn;  // each place once, as the window draws them
     lesson.trace().Replay([&](const orvendel::TraceMark& m) {
-        PaintProjectionMark(p, l, m.offset);
+        if (drawn.Insert(m.offset)) PaintProjectionMark(p, l, m.offset);
         return true;
     });
     PaintProjectionLive(p, l, lesson);

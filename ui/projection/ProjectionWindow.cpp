@@ -49,7 +49,7 @@ ProjectionWindow::ProjectionWindow(const Lesson& lesson, QAction* placeMars, QWi
     FullScreen->setCheckable(true);
     NextScreen = Command(this, tr("&Écran suivant"), QKeySequence(Qt::SHIFT | Qt::Key_F),
                          tr("Projeter sur l'écran suivant, en plein écran"));
-    connect(FrameLoop, &QAction::triggered, this, [this] { setZoom(FrameMarks(lesson_.trace().Marks(), QSizeF(size()))); });
+    connect(FrameLoop, &QAction::triggered, this, [this] { setZoom(FrameMarks(lesson_.trace(), QSizeF(size()))); });
     connect(WholeView, &QAction::triggered, this, [this] { setZoom({}); });
     connect(FullScreen, &QAction::triggered, this, [this](bool on) {
         if (on)
@@ -112,7 +112,10 @@ void ProjectionWindow::drawStill() {
     const ProjectionLayout l = layout();
     PaintProjectionStill(p, l, lesson_);
     cursor_ = {};
-    lesson_.trace().ReplayFrom(cursor_, [&](const orvendel::TraceMark& m) { PaintProjectionMark(p, l, m.offset); });
+    drawn_.Clear();
+    lesson_.trace().ReplayFrom(cursor_, [&](const orvendel::TraceMark& m) {
+        if (drawn_.Insert(m.offset)) PaintProjectionMark(p, l, m.offset);
+    });
     builtViews_ = stillViews();
     handMarks_ = numbersShown();
 }
@@ -125,6 +128,7 @@ void ProjectionWindow::follow(Lesson::Parts, Lesson::Pace pace) {
     {
         QPainter p(&still_);
         const bool again = lesson_.trace().ReplayFrom(cursor_, [&](const orvendel::TraceMark& m) {
+            if (!drawn_.Insert(m.offset)) return;
             PaintProjectionMark(p, l, m.offset);
             changed += ProjectionMarkArea(l, m.offset);
         });

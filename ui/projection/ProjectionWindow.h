@@ -76,6 +76,9 @@ private:
     QImage still_;
     Lesson::Views builtViews_;
     orvendel::TraceCursor cursor_;
+    // Each place marked is drawn once: its antialiased edges would darken
+    // at each pass, and a long trace passes a million times.
+    orvendel::MarkedPlaces drawn_;
     QRegion live_;  // what the screen shows of the live layer, to be repainted when it moves
     ProjectionHeader header_;  // the header's texts as the screen shows them
     MonotonicClock clock_;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,6 +151,10 @@ QString FaultText(orvendel::RecordFault fault) {
         case F::MarkDay: return QCoreApplication::translate("SessionFile", "un point du tracé n'est pas daté du jour où le modèle se trouvait");
         case F::Offset: return QCoreApplication::translate("SessionFile", "un point du tracé est plus loin de la Terre que l'orbite de Mars ne le permet");
         case F::TooFar: return QCoreApplication::translate("SessionFile", "le tracé va au-delà du jour %1").arg(orvendel::kLastRecordedDay);
+        case F::TooLong:
+            return QCoreApplication::translate("SessionFile", "le tracé fait parcourir au modèle plus de %1 jours en tout").arg(orvendel::kLastRecordedDay);
+        case F::TooManyPoints:
+            return QCoreApplication::translate("SessionFile", "le tracé a plus de %1 points placés à la main").arg(orvendel::kMostPointsByHand);
     }
     return {};
 }
@@ -285,10 +290,20 @@ SessionRead ReadSession(const QByteArray& bytes) {
     return {std::move(s), {}};
 }
 
+// Only a regular file is opened: a named pipe would block the window in
+// open() until something wrote to it, and a device such as /dev/zero has
+// no end. A name the system gave in another encoding than UTF-8 comes here
+// with its unreadable bytes replaced, and so names no file.
 SessionRead ReadSessionFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir()) return {{}, QCoreApplication::translate("SessionFile", "c'est un dossier, et non un fichier")};
+    if (info.exists() && !info.isFile())
+        return {{}, QCoreApplication::translate("SessionFile", "ce n'est pas un fichier ordinaire, mais un tube ou un périphérique")};
+    if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+        return {{}, QCoreApplication::translate("SessionFile", "son nom ne peut pas être lu (il n'est pas écrit en UTF-8) ; renommez le fichier")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {{}, file.errorString()};
-    // A device that gives no size (a pipe) is read up to just past the limit.
+    // A file that gives no size (one of /proc) is read up to just past the limit.
     if (file.size() > kSessionMaxBytes)
         return {{}, QCoreApplication::translate("SessionFile", "le fichier fait %1 octets, plus que les %2 qu'une séance peut faire").arg(file.size()).arg(kSessionMaxBytes)};
     const QByteArray bytes = file.read(kSessionMaxBytes + 1);

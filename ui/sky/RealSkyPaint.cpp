@@ -179,19 +179,8 @@ SkyPathLayout LayoutSkyPath(const QRectF& area, const RealSkyPicture& pic) {
     return l;
 }
 
-std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
-    using namespace real_colours;
-    const Period& period = *pic.period;
-    std::vector<PlacedLabel> placed;
-    if (period.days.empty()) return placed;
-    const SkyPathLayout l = LayoutSkyPath(area, pic);
-    p.save();
-    p.fillRect(area, kNight);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double midJd = period.days[period.days.size() / 2].jdTt;
-    const double stretch = std::max(1.0, pic.latitudeStretch);
+void PaintSkyAxes(QPainter& p, const QRectF& area, const SkyPathLayout& l, const QString& latitudeTitle) {
     const QColor axis(150, 165, 215), text(200, 210, 240);
-
     // The axes: longitude below, latitude on the left, in degrees of date.
     p.setPen(QPen(axis, 1));
     p.setBrush(Qt::NoBrush);
@@ -212,7 +201,8 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
         }
     });
     const double latRange = l.highLat - l.lowLat;
-    const double latStep = latRange >= 12 ? 5 : latRange >= 5 ? 2 : 1;
+    // 10 degrees apart only on the tall ranges of a tilt made larger.
+    const double latStep = latRange >= 50 ? 10 : latRange >= 12 ? 5 : latRange >= 5 ? 2 : 1;
     EachMark(l.lowLat, l.highLat, latStep / 5, [&](double lat) {
         const double y = l.yOf(lat);
         const bool labelled = std::abs(std::remainder(lat, latStep)) < 1e-6;
@@ -230,10 +220,26 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     p.save();
     p.translate(area.left() + 2, l.plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-l.plot.height() / 2, 0, l.plot.height(), 13), Qt::AlignCenter,
-               stretch == 1.0 ? RealSkyText::tr("latitude (°), même échelle")
-                              : RealSkyText::tr("latitude (°), agrandie ×%1").arg(UiLocale().toString(stretch, 'g', 3)));
+    p.drawText(QRectF(-l.plot.height() / 2, 0, l.plot.height(), 13), Qt::AlignCenter, latitudeTitle);
     p.restore();
+}
+
+std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const RealSkyPicture& pic) {
+    using namespace real_colours;
+    const Period& period = *pic.period;
+    std::vector<PlacedLabel> placed;
+    if (period.days.empty()) return placed;
+    const SkyPathLayout l = LayoutSkyPath(area, pic);
+    p.save();
+    p.fillRect(area, kNight);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double midJd = period.days[period.days.size() / 2].jdTt;
+    const double stretch = std::max(1.0, pic.latitudeStretch);
+    const QColor text(200, 210, 240);
+
+    PaintSkyAxes(p, area, l,
+                 stretch == 1.0 ? RealSkyText::tr("latitude (°), même échelle")
+                                : RealSkyText::tr("latitude (°), agrandie ×%1").arg(UiLocale().toString(stretch, 'g', 3)));
     p.setFont(PixelFont(11));
     p.drawText(area.adjusted(8, 4, -8, 0), Qt::AlignLeft | Qt::AlignTop,
                RealSkyText::tr("%1 parmi les étoiles, depuis la Terre").arg(pic.planetName));

@@ -68,6 +68,10 @@ double UnwrappedLongitudeAt(const orvendel::real::Period& period, const std::vec
 // latitude the same scale centred on the ecliptic, or stretch times larger
 // centred on the path.
 SkyPathLayout LayoutSkyPath(const QRectF& area, const RealSkyPicture& picture);
+// The chart's frame and its axes: longitudes below, growing to the left,
+// latitudes on the left, each in degrees with its name, on a night sky's
+// colours; latitudeTitle names the latitudes' scale.
+void PaintSkyAxes(QPainter& p, const QRectF& area, const SkyPathLayout& layout, const QString& latitudeTitle);
 // Returns where each label went, none touching another. A label of a mark
 // (an event's disc, a dated dot, a star, the edge the path leaves by)
 // stands within kLabelReach of it, and one farther than kLabelNear has a

@@ -81,6 +81,23 @@ void RealSkyView::paintEvent(QPaintEvent*) {
     PaintRealLongitude(p, panes.longitude, picture_);
 }
 
+BrightnessView::BrightnessView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(760, 360);
+    setAccessibleName(tr("Éclat et taille"));
+    setAccessibleDescription(tr("La magnitude et le diamètre apparent de la planète au fil des jours de la période"));
+}
+
+void BrightnessView::setPicture(const BrightnessPicture& picture) {
+    picture_ = picture;
+    update();
+}
+
+void BrightnessView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintBrightness(p, rect(), picture_);
+}
+
 const std::vector<RealSkyWindow::Years>& RealSkyWindow::Groups() {
     // Twenty years a group, one of them 2016-2035, the years of the table.
     static const std::vector<Years> groups = [] {
@@ -96,6 +113,7 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
       centresLabel_(new QLabel), groupChoice_(new QComboBox),
       choice_(new QComboBox), start_(new DateField), stretch_(new QCheckBox(tr("Latitude agrandie ×2"))),
       universal_(new QCheckBox(tr("Heure TU/UTC"))), comparison_(new QLabel), tabs_(new QTabWidget), view_(new RealSkyView(nullptr)),
+      brightness_(new BrightnessView(nullptr)),
       table_(new QTableWidget), when_(new QLabel), slider_(new QSlider(Qt::Horizontal)), play_(new QPushButton),
       messages_(new QStatusBar), save_(new QAction(tr("&Enregistrer l'image…"), this)) {
     setObjectName(QStringLiteral("RealSkyWindow"));
@@ -142,6 +160,16 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     tabs_->addTab(view_, tr("Vues"));
     // Mars' table whatever the planet shown: named so.
     tabs_->addTab(spans, tr("Rétrogradations de Mars 2016-2035"));
+    // The brightness and size, with why Mars is brightest at opposition.
+    auto* bright = new QWidget;
+    auto* brightLayout = new QVBoxLayout(bright);
+    brightLayout->addWidget(brightness_, 1);
+    brightWhy_ = new QLabel(tr("Mars est la plus brillante à l'opposition, au milieu de sa rétrogradation : la Terre passe "
+                                  "alors au plus près d'elle, son disque paraît le plus grand, et nous voyons sa face éclairée "
+                                  "tout entière."));
+    brightWhy_->setWordWrap(true);
+    brightLayout->addWidget(brightWhy_);
+    tabs_->addTab(bright, tr("Éclat et taille"));
 
     auto* top = new QHBoxLayout;
     // Alt and the underlined letter reach the list and the date field.
@@ -227,6 +255,7 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
     connect(nextTab, &QShortcut::activated, this, [this] { tabs_->setCurrentIndex((tabs_->currentIndex() + 1) % tabs_->count()); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1 && table_->rowCount() == 0) fillTable();
+        if (tab == 2) fillBrightness();
     });
 
     // Without its data files the ephemeris would answer with its own rough
@@ -252,6 +281,8 @@ void RealSkyWindow::setPlanet(Planet planet) {
     planetChoice_->setCurrentIndex(static_cast<int>(planet));
     picture_.planetName = planetChoice_->currentText();
     setWindowTitle(tr("Ciel réel : %1").arg(picture_.planetName));
+    // Why Mars is brightest at opposition: said of Mars alone.
+    brightWhy_->setVisible(planet == Planet::Mars);
     centresLabel_->setText(IsInner(planet) ? tr("C&onjonctions inférieures de") : tr("&Oppositions de"));
     // The group of today's year for Mars; 2016-2035 for the others.
     const int year = planet == Planet::Mars ? std::clamp(QDate::currentDate().year(), kFirstYear, kLastYear) : 2016;
@@ -299,6 +330,7 @@ void RealSkyWindow::showDays(const QDate& first, int days, double cursorJd) {
     for (int d = 0; d <= days; ++d) noons.push_back(LocalNoonTt(first.addDays(d)));
     period_ = ComputePeriod(noons, planet_);
     picture_.period = &period_;
+    brightnessStale_ = true;
     at_ = SampleAt(cursorJd, planet_);
     cursor_ = std::clamp(static_cast<int>(first.daysTo(RealLocalDate(cursorJd))), 0, days);
     slider_->blockSignals(true);
@@ -332,7 +364,7 @@ QString RealSkyWindow::cursorText() const {
     QString text = ZonedDateTimeText(at_.jdTt, universal_->isChecked());
     if (const Constellation* c = ConstellationOf(catalogues_->atlas, planet_, at_.jdTt))
         text += tr(" ; constellation de %1 : %2").arg(picture_.planetName, ConstellationName(*c, picture_.englishNames));
-    return text;
+    return text + tr(" ; %1").arg(PhenomenaText(PhenomenaOf(planet_, at_.jdTt)));
 }
 
 QString RealSkyWindow::comparisonText() const {
@@ -366,6 +398,24 @@ void RealSkyWindow::refresh() {
     picture_.latitudeStretch = stretch_->isChecked() ? kStretch : 1;
     when_->setText(cursorText());
     view_->setPicture(picture_);
+    if (tabs_->currentIndex() == 2) fillBrightness();
+}
+
+void RealSkyWindow::showBrightness() { tabs_->setCurrentIndex(2); }
+
+BrightnessPicture RealSkyWindow::brightnessNow() const {
+    BrightnessPicture b = brightness_->picture();
+    if (brightnessStale_ || b.days.size() != period_.days.size()) b.days = PhenomenaOver(period_);
+    b.period = &period_;
+    b.cursorJd = at_.jdTt;
+    b.atCursor = PhenomenaOf(planet_, at_.jdTt);
+    b.planetName = picture_.planetName;
+    return b;
+}
+
+void RealSkyWindow::fillBrightness() {
+    brightness_->setPicture(brightnessNow());
+    brightnessStale_ = false;
 }
 
 void RealSkyWindow::fillTable() { FillSpansTable(*table_, Apparitions(2016, 2035)); }
@@ -375,6 +425,7 @@ QString RealSkyWindow::PaneName(Pane pane) {
         case Pane::Path: return tr("Chemin de Mars parmi les étoiles");
         case Pane::Orbits: return tr("Orbites vues de dessus");
         case Pane::Longitude: return tr("Longitude au fil des jours");
+        case Pane::Brightness: return tr("Éclat et taille");
     }
     return {};
 }
@@ -384,6 +435,7 @@ QString RealSkyWindow::PaneFile(Pane pane) {
         case Pane::Path: return tr("ciel-reel-chemin");
         case Pane::Orbits: return tr("ciel-reel-orbites");
         case Pane::Longitude: return tr("ciel-reel-longitude");
+        case Pane::Brightness: return tr("ciel-reel-eclat");
     }
     return {};
 }
@@ -395,6 +447,7 @@ QRectF PaneRect(const RealSkyView::Panes& panes, RealSkyWindow::Pane pane) {
         case RealSkyWindow::Pane::Path: return panes.path;
         case RealSkyWindow::Pane::Orbits: return panes.orbits;
         case RealSkyWindow::Pane::Longitude: return panes.longitude;
+        case RealSkyWindow::Pane::Brightness: break;
     }
     return {};
 }
@@ -402,6 +455,7 @@ QRectF PaneRect(const RealSkyView::Panes& panes, RealSkyWindow::Pane pane) {
 }  // namespace
 
 QSize RealSkyWindow::paneSize(Pane pane) const {
+    if (pane == Pane::Brightness) return brightness_->size().expandedTo(brightness_->minimumSize());
     // The view's size, or its smallest while the window has never been laid out.
     const QSize size = view_->size().expandedTo(view_->minimumSize());
     return PaneRect(RealSkyView::PanesOf(QRectF(QPointF(), size)), pane).size().toSize();
@@ -413,6 +467,8 @@ void RealSkyWindow::paintPane(QPainter& p, Pane pane, const QRectF& area) const 
         case Pane::Path: PaintSkyPath(p, area, picture_); break;
         case Pane::Orbits: PaintRealOrbits(p, area, picture_); break;
         case Pane::Longitude: PaintRealLongitude(p, area, picture_); break;
+        // Drawn for the period shown, whether or not its tab was opened.
+        case Pane::Brightness: PaintBrightness(p, area, brightnessNow()); break;
     }
 }
 

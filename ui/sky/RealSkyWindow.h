@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "BrightnessPaint.h"
 #include "RealSkyPaint.h"
 
 class QAction;
@@ -42,6 +43,22 @@ protected:
 
 private:
     RealSkyPicture picture_;
+};
+
+// The planet's magnitude and apparent diameter over the period.
+class BrightnessView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BrightnessView(QWidget* parent);
+    void setPicture(const BrightnessPicture& picture);
+    const BrightnessPicture& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BrightnessPicture picture_;
 };
 
 class RealSkyWindow : public QWidget {
@@ -78,9 +95,14 @@ public:
     QString comparisonText() const;
     QString cursorText() const;
     const RealSkyPicture& picture() const { return picture_; }
+    // The tab of the brightness and size, its phenomena computed for the
+    // period when it is first shown.
+    void showBrightness();
+    const BrightnessPicture& brightness() const { return brightness_->picture(); }
 
-    // The three views, to be saved one at a time.
-    enum class Pane { Path, Orbits, Longitude };
+    // The views, to be saved one at a time: the three of the first tab,
+    // and the planet's brightness and size.
+    enum class Pane { Path, Orbits, Longitude, Brightness };
     static QString PaneName(Pane pane);   // "Chemin de Mars parmi les étoiles"
     static QString PaneFile(Pane pane);   // "ciel-reel-chemin"
     QSize paneSize(Pane pane) const;      // as the screen shows it
@@ -99,6 +121,9 @@ private:
     void showDays(const QDate& first, int days, double cursorJd);
     void refresh();
     void fillTable();
+    void fillBrightness();
+    // The brightness view's picture for the period and cursor shown.
+    BrightnessPicture brightnessNow() const;
 
     struct Catalogues;
     std::unique_ptr<Catalogues> catalogues_;
@@ -120,6 +145,9 @@ private:
     QLabel* comparison_;
     QTabWidget* tabs_;
     RealSkyView* view_;
+    BrightnessView* brightness_;
+    QLabel* brightWhy_ = nullptr;
+    bool brightnessStale_ = true;
     QTableWidget* table_;
     QLabel* when_;
     QSlider* slider_;

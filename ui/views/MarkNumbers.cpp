@@ -5,6 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
 
 #include "AreaGeometry.h"
 #include "PixelFont.h"
@@ -21,30 +24,73 @@ constexpr double kDistances[] = {5, 10, 16, 24, 34};
 
 QFont NumberFont() { return PixelFont(10, true); }
 
+// Rectangles sorted into the cells of a grid over the bounds, each in every
+// cell it overlaps, so that a box is tested only against those of the
+// cells it covers: the same answer as testing it against all of them, at
+// the cost of a few neighbours. A lesson may hold thousands of points, and
+// each number tries up to forty places.
+class RectGrid {
+public:
+    explicit RectGrid(const QRectF& bounds)
+        : bounds_(bounds), cellW_(std::max(bounds.width() / kCells, 1.0)), cellH_(std::max(bounds.height() / kCells, 1.0)),
+          cells_(kCells * kCells) {}
+    void add(const QRectF& r) {
+        const Span s = spanOf(r);
+        for (int y = s.top; y <= s.bottom; ++y)
+            for (int x = s.left; x <= s.right; ++x) cells_[y * kCells + x].push_back(r);
+    }
+    // For a box inside the bounds.
+    bool anyIntersects(const QRectF& box) const {
+        const Span s = spanOf(box);
+        for (int y = s.top; y <= s.bottom; ++y)
+            for (int x = s.left; x <= s.right; ++x)
+                for (const QRectF& r : cells_[y * kCells + x])
+                    if (r.intersects(box)) return true;
+        return false;
+    }
+
+private:
+    static constexpr int kCells = 32;
+    struct Span {
+        int left, top, right, bottom;
+    };
+    // The cells a rectangle overlaps; a part outside the bounds counts in
+    // the cells of their edge, which only boxes that cannot reach it share.
+    Span spanOf(const QRectF& r) const {
+        const auto cell = [](double v, double size) {
+            return static_cast<int>(std::clamp(std::floor(v / size), 0.0, double{kCells - 1}));
+        };
+        return {cell(r.left() - bounds_.left(), cellW_), cell(r.top() - bounds_.top(), cellH_),
+                cell(r.right() - bounds_.left(), cellW_), cell(r.bottom() - bounds_.top(), cellH_)};
+    }
+
+    QRectF bounds_;
+    double cellW_, cellH_;
+    std::vector<std::vector<QRectF>> cells_;
+};
+
 }  // namespace
 
 std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark>& marks, QPointF origin,
                                            const QRectF& bounds, const QFont& font) {
     std::vector<PlacedNumber> placed;
-    if (marks.empty()) return placed;
+    if (marks.empty() || !bounds.isValid()) return placed;
     const QFontMetricsF fm(font);
     std::vector<QPointF> points;
-    std::vector<QRectF> crosses;
+    RectGrid crosses(bounds), numbers(bounds);
+    // Points placed at the same offset share one cross.
+    std::set<std::pair<std::int32_t, std::int32_t>> offsets;
     QPointF centre;
     for (const orvendel::TraceMark& m : marks) {
         const QPointF p = origin + QPointF(m.offset.dx, m.offset.dy);
         points.push_back(p);
-        crosses.push_back(QRectF(p - QPointF(kArm, kArm), p + QPointF(kArm, kArm)).adjusted(-kClear, -kClear, kClear, kClear));
+        if (offsets.insert({m.offset.dx, m.offset.dy}).second)
+            crosses.add(QRectF(p - QPointF(kArm, kArm), p + QPointF(kArm, kArm)).adjusted(-kClear, -kClear, kClear, kClear));
         centre += p;
     }
     centre /= static_cast<qreal>(points.size());
     const auto clear = [&](const QRectF& box) {
-        if (!bounds.contains(box)) return false;
-        for (const QRectF& c : crosses)
-            if (c.intersects(box)) return false;
-        for (const PlacedNumber& n : placed)
-            if (n.box.adjusted(-kApartX, -kApartY, kApartX, kApartY).intersects(box)) return false;
-        return true;
+        return bounds.contains(box) && !crosses.anyIntersects(box) && !numbers.anyIntersects(box);
     };
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const QString text = QString::number(marks[i].number);
@@ -64,6 +110,7 @@ std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark
                 const QRectF box(middle - QPointF(size.width() / 2, size.height() / 2), size);
                 if (!clear(box)) continue;
                 placed.push_back({marks[i].number, p, box, d > 0});
+                numbers.add(box.adjusted(-kApartX, -kApartY, kApartX, kApartY));
                 done = true;
             }
     }

@@ -15,6 +15,7 @@ void TraceLayer::ensureImage() {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
     if (image_.size() == pixels && image_.devicePixelRatio() == dpr) return;
+    crossed_.assign(static_cast<std::size_t>(width()) * static_cast<std::size_t>(std::max(height(), 0)), false);
     QImage fresh(pixels, QImage::Format_ARGB32_Premultiplied);
     fresh.setDevicePixelRatio(dpr);
     fresh.fill(Qt::transparent);
@@ -32,6 +33,11 @@ void TraceLayer::ensureImage() {
 // mark is plotted at every animation tick.
 void TraceLayer::plotCross(int x, int y, Paint paint) {
     ensureImage();
+    if (x >= 0 && y >= 0 && x < width() && y < height()) {
+        const auto at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x);
+        if (crossed_[at]) return;
+        crossed_[at] = true;
+    }
     const qreal dpr = image_.devicePixelRatio();
     const auto toPixels = [dpr](qreal left, qreal top, qreal w, qreal h) {
         const int x0 = qRound(left * dpr), y0 = qRound(top * dpr);
@@ -50,6 +56,7 @@ void TraceLayer::plotCross(int x, int y, Paint paint) {
 
 void TraceLayer::clear() {
     image_.fill(Qt::transparent);
+    std::fill(crossed_.begin(), crossed_.end(), false);
     update();
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <functional>
+#include <vector>
 #include <QWidget>
 
 class TraceLayer : public QWidget {
@@ -22,6 +23,9 @@ public:
     // Now: repaints the mark's few pixels. Later: leaves the repaint to
     // one update() after many marks, which would otherwise each add a
     // rectangle to the region to repaint.
+    // A cross where one already stands changes no pixel and is passed
+    // over: a trace of ten million days, replayed, marks the same few
+    // hundred thousand places over and over.
     enum class Paint { Now, Later };
     void plotCross(int x, int y, Paint paint = Paint::Now);
     void clear();
@@ -45,5 +49,8 @@ private:
     void ensureImage();
 
     QImage image_;
+    // The places, in this widget's coordinates, where a cross stands since
+    // the last clear or resize: one bit each.
+    std::vector<bool> crossed_;
     std::function<void(QPainter&)> vectorSource_;
 };

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "RecoveryFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUuid>
+#include <algorithm>
+
+#include "Outputs.h"
+
+namespace {
+
+const QString kSuffix = QStringLiteral(".orvendel");
+const QString kLock = QStringLiteral(".lock");
+const QString kDamaged = QStringLiteral(".abimee");
+
+QString LockOf(const QString& copy) { return copy.left(copy.size() - kSuffix.size()) + kLock; }
+
+}  // namespace
+
+QString RecoveryFile::DefaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/reprise");
+}
+
+// A name no other program takes, even one started later with this one's
+// process number after a crash.
+RecoveryFile::RecoveryFile(const QString& folder)
+    : folder_(folder),
+      path_(QDir(folder).filePath(QStringLiteral("seance-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + kSuffix)) {
+    if (!QDir().mkpath(folder_)) return;
+    lock_ = std::make_unique<QLockFile>(LockOf(path_));
+    lock_->setStaleLockTime(0);  // held as long as the program runs, however long
+    if (!lock_->tryLock(0)) lock_.reset();
+}
+
+RecoveryFile::~RecoveryFile() = default;
+
+bool RecoveryFile::locked() const { return lock_ && lock_->isLocked(); }
+
+QString RecoveryFile::write(const QByteArray& session) {
+    if (!locked())
+        return QCoreApplication::translate("RecoveryFile", "le dossier %1 ne peut pas recevoir de copie").arg(QDir::toNativeSeparators(folder_));
+    return WriteWhole(path_, [&](QIODevice& out) { return out.write(session) == session.size(); });
+}
+
+void RecoveryFile::remove() { QFile::remove(path_); }
+
+std::vector<RecoveryFile::LeftOver> RecoveryFile::leftOvers() const {
+    std::vector<LeftOver> found;
+    const QFileInfoList copies = QDir(folder_).entryInfoList({QStringLiteral("seance-*") + kSuffix}, QDir::Files);
+    for (const QFileInfo& copy : copies) {
+        if (copy.absoluteFilePath() == QFileInfo(path_).absoluteFilePath()) continue;
+        // A lock that can be taken: its program is gone (the lock of a
+        // process that no longer runs on this machine counts as free).
+        QLockFile other(LockOf(copy.absoluteFilePath()));
+        other.setStaleLockTime(0);
+        if (!other.tryLock(0)) continue;
+        other.unlock();
+        found.push_back({copy.absoluteFilePath(), copy.lastModified()});
+    }
+    std::sort(found.begin(), found.end(), [](const LeftOver& a, const LeftOver& b) { return a.written > b.written; });
+    return found;
+}
+
+SessionRead RecoveryFile::take(const LeftOver& copy) const {
+    SessionRead read = ReadSessionFile(copy.path);
+    if (!read.session) QFile::rename(copy.path, copy.path + kDamaged);
+    return read;
+}
+
+void RecoveryFile::discard(const LeftOver& copy) {
+    QFile::remove(copy.path);
+    QFile::remove(LockOf(copy.path));
+}
