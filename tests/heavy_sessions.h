@@ -21,11 +21,13 @@ namespace heavy {
 
 // A session of record, in manual mode, the markers where the record leads.
 inline QByteArray SessionOf(const orvendel::TraceRecord& record, Lesson::Views views = {}) {
-    Session s;
-    s.trace = record;
-    record.EndState(s.model, s.day);
-    s.earthMarker = {s.model.EarthMarker().Left, s.model.EarthMarker().Top};
-    s.marsMarker = {s.model.MarsMarker().Left, s.model.MarsMarker().Top};
+    LessonData s;
+    LessonData::Course& c = s.course;
+    c.trace = record;
+    record.EndState(c.model, c.day);
+    c.earthMarker = {c.model.EarthMarker().Left, c.model.EarthMarker().Top};
+    c.marsMarker = {c.model.MarsMarker().Left, c.model.MarsMarker().Top};
+    s.animating = false;
     s.continuousTrace = true;
     s.views = views;
     return WriteSession(s);

@@ -20,10 +20,8 @@
 namespace {
 
 QByteArray ASession() {
-    Session s;
-    s.trace.Start({}, 0);
-    s.earthMarker = kEarthStart;
-    s.marsMarker = kMarsStart;
+    LessonData s;
+    s.course.trace.Start({}, 0);
     return WriteSession(s);
 }
 

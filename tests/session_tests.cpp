@@ -400,9 +400,9 @@ TEST_F(SessionTest, TheHeaviestFilesFinishAndLeaveTheLessonWhole) {
         if (f.opens) {
             const SessionRead read = ReadSession(f.bytes);
             ASSERT_TRUE(read.session.has_value());
-            EXPECT_TRUE(form->Trace() == read.session->trace);
-            EXPECT_EQ(form->Trace().MarkCount(), read.session->trace.MarkCount());
-            EXPECT_EQ(form->Day(), read.session->day);
+            EXPECT_TRUE(form->Trace() == read.session->course.trace);
+            EXPECT_EQ(form->Trace().MarkCount(), read.session->course.trace.MarkCount());
+            EXPECT_EQ(form->Day(), read.session->course.day);
         } else {
             auto* box = form->findChild<QMessageBox*>("SessionError");
             ASSERT_NE(box, nullptr);

@@ -1986,6 +1986,30 @@ few hundredths of a degree.&lt;/p&gt;
         <source>Reprendre la dernière modification de la leçon : un point, un effacement, un pas, un saut de jours, une animation</source>
         <translation>Take back the lesson&apos;s last change: a point, a clear, a step, a jump in days, a run of the animation</translation>
     </message>
+    <message>
+        <source>&amp;Vu de la Terre : le ciel</source>
+        <translation>Seen from &amp;Earth: the Sky</translation>
+    </message>
+    <message>
+        <source>L&apos;orbite de Mars inclinée : son chemin dans le ciel, en boucle ou en zigzag, dans une fenêtre</source>
+        <translation>Mars&apos; orbit tilted: its path in the sky, a loop or a zigzag, in a window</translation>
+    </message>
+    <message>
+        <source>Orbites réelles (&amp;Kepler)</source>
+        <translation>Real Orbits (&amp;Kepler)</translation>
+    </message>
+    <message>
+        <source>La Terre et Mars sur leurs ellipses, aux vraies dates, dans une fenêtre</source>
+        <translation>Earth and Mars on their ellipses, on real dates, in a window</translation>
+    </message>
+    <message>
+        <source>Les &amp;huit minutes de Kepler</source>
+        <translation>Kepler&apos;s Eight &amp;Minutes</translation>
+    </message>
+    <message>
+        <source>Le cercle à équant, l&apos;ellipse et le cercle simple face à la vraie position de Mars</source>
+        <translation>The circle with an equant, the ellipse and the plain circle against Mars&apos; real position</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
