@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // Reads the command line, starts the application, creates the main window,
 // places it on the screen, shows it, opens the session the command line
-// names, and runs the event loop until the window is closed.
+// names (or offers back a lesson left unsaved), and runs the event loop
+// until the window is closed, keeping the lesson's recovery copy meanwhile.
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
@@ -12,7 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "RecoveryFile.h"
+#include "RecoveryKeeper.h"
 #include "SessionCommands.h"
+#include "TerminationSignals.h"
 #include "Unit1.h"
 #include "Translations.h"
 #include "command_line.h"
@@ -102,9 +106,23 @@ int main(int argc, char* argv[]) {
     TForm1 Form1;
     if (const QScreen* screen = Form1.screen()) Form1.PlaceOnScreen(screen->availableGeometry());
     Form1.show();
+    // The lesson's recovery copy, kept up to date while it has something
+    // unsaved; a logout or a shutdown (SIGTERM, SIGHUP) ends the program
+    // with the copy up to date and no question asked.
+    RecoveryFile recovery;
+    RecoveryKeeper keeper(Form1.Document(), recovery);
+    TerminationSignals ends;
+    QObject::connect(&ends, &TerminationSignals::terminationRequested, &keeper, &RecoveryKeeper::endNow);
     // A session named on the command line (a double click on its file): a
     // file that is not one is said in the window's message, over a fresh
-    // lesson, as the same file opened from the menu would be.
-    if (!command.session.isEmpty()) Form1.Sessions().open(command.session);
-    return QApplication::exec();
+    // lesson, as the same file opened from the menu would be. It goes
+    // before a lesson left unsaved, which waits for the next start;
+    // without one, such a lesson is offered back once the window runs.
+    if (!command.session.isEmpty())
+        Form1.Sessions().open(command.session);
+    else
+        QMetaObject::invokeMethod(&Form1, [&] { Form1.Sessions().offerLeftOver(recovery); }, Qt::QueuedConnection);
+    const int code = QApplication::exec();
+    keeper.programEnded();
+    return code;
 }

@@ -579,6 +579,66 @@ TEST_F(SessionTest, ClosingAsksOnlyWithWorkNotSaved) {
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+// Ctrl+Q asks whenever something would be lost, and only then: after
+// "Effacer" and "Recommencer" (Annuler would bring the points back) and
+// after a prediction alone; not after an animation with nothing kept, nor
+// once the points are saved or undone back to the lesson saved.
+TEST_F(SessionTest, QuittingAsksWheneverSomethingWouldBeLost) {
+    const auto point = [](TForm1& f) {
+        f.SpeedButton1Click();
+        f.Shape2MouseDown();
+    };
+    const struct Case {
+        const char* name;
+        std::function<void(TForm1&, SessionCommands&)> act;  // in manual mode
+        bool asks;
+    } cases[] = {
+        {"AnimatingWithNothingKept", [](TForm1& f, SessionCommands&) {
+             f.BitBtn1Click();
+             for (int i = 0; i < 30; ++i) f.Timer1Timer();
+             f.BitBtn1Click();
+         }, false},
+        {"APoint", [&](TForm1& f, SessionCommands&) { point(f); }, true},
+        {"AfterEffacer", [&](TForm1& f, SessionCommands&) { point(f); f.Actions().ClearTrace->trigger(); }, true},
+        {"AfterRecommencer", [&](TForm1& f, SessionCommands&) { point(f); f.Actions().Restart->trigger(); }, true},
+        {"OnlyAPrediction", [](TForm1& f, SessionCommands&) {
+             f.Actions().Predict->trigger();
+             f.SpeedButton1Click();
+             f.PredictPoint({20, -10});
+         }, true},
+        {"SavedThenEffacer", [&](TForm1& f, SessionCommands& s) {
+             point(f);
+             s.save(Path("quitter.orvendel"));
+             f.Actions().ClearTrace->trigger();
+         }, true},
+        {"Saved", [&](TForm1& f, SessionCommands& s) { point(f); s.save(Path("quitter.orvendel")); }, false},
+        {"UndoneBackToNothing", [&](TForm1& f, SessionCommands&) {
+             point(f);
+             f.Actions().Undo->trigger();
+             f.Actions().Undo->trigger();
+         }, false},
+    };
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TForm1> f = FreshWindow();
+        f->BitBtn1Click();  // manual
+        c.act(*f, f->Sessions());
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != "SaveQuestion") return;
+            asked = true;
+            box->button(QMessageBox::Cancel)->click();
+        });
+        f->Actions().Quit->trigger();
+        EXPECT_EQ(asked, c.asks);
+        EXPECT_EQ(f->isVisible(), c.asks);  // Annuler: it stays
+        QApplication::processEvents();
+    }
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
 // The dialogs: a name from the day to save under, a session to open; the
 // process's dialog put back as the other commands expect it.
 TEST_F(SessionTest, TheDialogsAskForASession) {

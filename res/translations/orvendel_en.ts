@@ -803,112 +803,6 @@ In the window, F1 opens the user guide.
         <translation>About Orvendel</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;La séance&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Enregistrer la séance&lt;/b&gt; (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la
-leçon telle quelle : le tracé, le jour, le mode, la vitesse, l&apos;écart et les vues ; &lt;b&gt;Ouvrir
-une séance&lt;/b&gt; (Ctrl+O) la reprend. &lt;b&gt;Annuler&lt;/b&gt; (Ctrl+Z) reprend un point placé par
-erreur, un « Effacer » ou un « Recommencer » ; &lt;b&gt;Rétablir&lt;/b&gt; (Ctrl+Maj+Z) le refait. En
-quittant avec des points placés et non enregistrés, Orvendel propose de les enregistrer.&lt;/p&gt;
-&lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P), &lt;b&gt;Aperçu&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : la fiche élève ou son
-corrigé, au choix dans la fenêtre qui s&apos;ouvre. La fiche élève donne les positions de la Terre
-et de Mars autour du Soleil (T1, M1, …), tous les 10 jours autour de la prochaine opposition
-ou aux jours des points placés à la main ; le référentiel géocentrique sur une page à part, à
-la même échelle, pour le calque ; un tableau à remplir et des questions. Le corrigé y ajoute
-la trajectoire de Mars vue de la Terre, le tableau rempli, les chiffres de référence et la
-courbe. Imprimez à 100 % : la barre d&apos;échelle mesure alors ce qu&apos;elle indique.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Exporter les points&lt;/b&gt; : un tableau CSV, une ligne par croix : numéro, jour,
-x et y de la croix en pixels, x et y de Mars en millions de km (y vers le haut, comme
-l&apos;axe dessiné), distance affichée, angle cumulé depuis la direction du jour 0 (sans saut
-de 360°) et mouvement. Dans un tableur français, &lt;tt&gt;=DEGRES(ATAN2(x;-y))&lt;/tt&gt; redonne
-l&apos;angle à 360° près (x d&apos;abord). L&apos;angle est négatif du jour 0 au jour 77 environ :
-le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
-&lt;h3&gt;Les touches&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lancer ou arrêter l&apos;animation&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;point suivant (mode manuel)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;placer Mars, comme un clic sur Mars&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tracé en continu&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes liés à la Terre&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;plus vite, moins vite, vitesse normale&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;aller au jour choisi&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Maj+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;station ou opposition suivante, précédente&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;s&apos;arrêter aux stations&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;recommencer au jour 0&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Maj+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;annuler, rétablir&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ouvrir, enregistrer la séance&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;la projection, en grand pour la classe&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et l&apos;étoile lointaine&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Soleil vu de la Terre, Mars aujourd&apos;hui, noms des axes et échelle&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;I / Y&lt;/b&gt;&lt;/td&gt;&lt;td&gt;épicycle de Ptolémée, système de Tycho&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;V&lt;/b&gt;&lt;/td&gt;&lt;td&gt;prévoir puis vérifier&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;les autres planètes dans le modèle circulaire&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;une commande à l&apos;autre : Animation, le curseur de l&apos;écart, Tracé en continu, Copier,
-Effacer ; Espace ou Entrée l&apos;active. « Point suivant », « Tracé du référentiel géocentrique » et Mars
-ne prennent pas le focus : N, A et M font leur travail&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quitter&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</source>
-        <translation>&lt;h3&gt;The session&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Save the session&lt;/b&gt; (Ctrl+Shift+S) writes an .orvendel file that gives the
-lesson back as it is: the trace, the day, the mode, the speed, the step and the views; &lt;b&gt;Open
-a session&lt;/b&gt; (Ctrl+O) takes it up again. &lt;b&gt;Undo&lt;/b&gt; (Ctrl+Z) takes back a point placed by
-mistake, a &quot;Clear&quot; or a &quot;Restart&quot;; &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z) does it again. When
-quitting with points placed and not saved, Orvendel offers to save them.&lt;/p&gt;
-&lt;h3&gt;The worksheet and the table&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P), &lt;b&gt;Preview&lt;/b&gt; or &lt;b&gt;Export as PDF&lt;/b&gt;: the pupil&apos;s worksheet or its
-answer key, as chosen in the window that opens. The pupil&apos;s worksheet gives the positions of Earth
-and Mars round the Sun (T1, M1, …), every 10 days around the next opposition
-or on the days of the points placed by hand; the geocentric frame on a page of its own, at
-the same scale, for the tracing; a table to fill and questions. The answer key adds
-the path of Mars seen from Earth, the filled table, the reference figures and the
-curve. Print at 100 %: the scale bar then measures what it says.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Export the points&lt;/b&gt;: a CSV table, one row per cross: number, day,
-x and y of the cross in pixels, x and y of Mars in millions of km (y upwards, as the
-axis is drawn), distance shown, angle turned through since the direction of day 0
-(without 360° jumps) and motion. In a spreadsheet, &lt;tt&gt;=DEGREES(ATAN2(x;-y))&lt;/tt&gt; gives
-the angle back to within 360° (x first). The angle is negative from day 0 to about
-day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
-&lt;h3&gt;The keys&lt;/h3&gt;
-&lt;table cellspacing=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;start or stop the animation&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next point (manual mode)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;place Mars, as a click on Mars does&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;continuous trace&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes that travel with Earth&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;faster, slower, normal speed&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;go to the day chosen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Shift+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous station or opposition&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop at the stations&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;restart at day 0&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;undo, redo&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Shift+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;open, save the session&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the projector window, large for the class&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copy the geocentric view&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Del&lt;/b&gt;&lt;/td&gt;&lt;td&gt;clear the trace (point numbers start again from 1)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the distant star&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sun seen from Earth, Mars today, axes&apos; names and scale&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;I / Y&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ptolemy&apos;s epicycle, Tycho&apos;s system&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;V&lt;/b&gt;&lt;/td&gt;&lt;td&gt;predict, then check&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the real sky: Mars&apos; retrogrades on real dates&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the other planets in the circular model&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrows, Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;set the step when the slider has the focus&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one control to the next: Animation, the step&apos;s slider, Continuous trace, Copy,
-Clear; Space or Enter presses it. &quot;Next point&quot;, &quot;Geocentric frame axes&quot; and Mars take
-no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Données&lt;/b&gt; : les positions réelles des planètes viennent de la Swiss Ephemeris (bibliothèque libswe, AGPL-3.0) et de ses fichiers d&apos;éphémérides (swe-basic-data) ; les échelles de temps, d&apos;ERFA (liberfa, BSD-3-Clause) ; les étoiles, du fichier d&apos;étoiles fixes de swe-basic-data (CC0-1.0) ; les limites des constellations, de la table de N. G. Roman (1987, PASP 99, 695) telle qu&apos;Astropy la fournit (BSD-3-Clause) ; les fuseaux horaires, de la base tz du système (tzdata, domaine public). Le détail est dans le fichier copyright du paquet (/usr/share/doc/orvendel/copyright).&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Data&lt;/b&gt;: the planets&apos; real positions come from the Swiss Ephemeris (the libswe library, AGPL-3.0) and its ephemeris files (swe-basic-data); the time scales from ERFA (liberfa, BSD-3-Clause); the stars from the fixed-star file of swe-basic-data (CC0-1.0); the constellation boundaries from N. G. Roman&apos;s table (1987, PASP 99, 695) as Astropy ships it (BSD-3-Clause); the time zones from the system&apos;s tz database (tzdata, public domain). The details are in the package&apos;s copyright file (/usr/share/doc/orvendel/copyright).&lt;/p&gt;</translation>
     </message>
@@ -1350,6 +1244,124 @@ its latitudes do not have the same size as in the real sky, only the same direct
 or south. With the model &quot;Kepler&apos;s ellipses&quot;, the strip gives the real sky&apos;s path within a
 few hundredths of a degree.&lt;/p&gt;
 </translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;La séance&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Enregistrer la séance&lt;/b&gt; (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la
+leçon telle quelle : le tracé, le jour, le mode, la vitesse, l&apos;écart et les vues ; &lt;b&gt;Ouvrir
+une séance&lt;/b&gt; (Ctrl+O) la reprend. &lt;b&gt;Annuler&lt;/b&gt; (Ctrl+Z) reprend un point placé par
+erreur, un « Effacer » ou un « Recommencer » ; &lt;b&gt;Rétablir&lt;/b&gt; (Ctrl+Maj+Z) le refait. En
+quittant avec des changements non enregistrés (des points, des marques, des prévisions, ou un
+« Effacer » qu&apos;Annuler pourrait reprendre), Orvendel propose de les enregistrer.&lt;/p&gt;
+&lt;p&gt;Tant qu&apos;il y en a, Orvendel garde une copie de reprise de la leçon dans
+&lt;tt&gt;~/.local/share/orvendel/reprise&lt;/tt&gt;, écrite après chaque changement et toutes les 30 secondes
+au plus pendant une animation, effacée à l&apos;enregistrement et quand on quitte. S&apos;il s&apos;arrête
+autrement (panne, coupure de courant, fin de session), le démarrage suivant propose de reprendre
+la séance interrompue ; « Plus tard » la garde pour le démarrage suivant.&lt;/p&gt;
+&lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P), &lt;b&gt;Aperçu&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : la fiche élève ou son
+corrigé, au choix dans la fenêtre qui s&apos;ouvre. La fiche élève donne les positions de la Terre
+et de Mars autour du Soleil (T1, M1, …), tous les 10 jours autour de la prochaine opposition
+ou aux jours des points placés à la main ; le référentiel géocentrique sur une page à part, à
+la même échelle, pour le calque ; un tableau à remplir et des questions. Le corrigé y ajoute
+la trajectoire de Mars vue de la Terre, le tableau rempli, les chiffres de référence et la
+courbe. Imprimez à 100 % : la barre d&apos;échelle mesure alors ce qu&apos;elle indique.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Exporter les points&lt;/b&gt; : un tableau CSV, une ligne par croix : numéro, jour,
+x et y de la croix en pixels, x et y de Mars en millions de km (y vers le haut, comme
+l&apos;axe dessiné), distance affichée, angle cumulé depuis la direction du jour 0 (sans saut
+de 360°) et mouvement. Dans un tableur français, &lt;tt&gt;=DEGRES(ATAN2(x;-y))&lt;/tt&gt; redonne
+l&apos;angle à 360° près (x d&apos;abord). L&apos;angle est négatif du jour 0 au jour 77 environ :
+le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
+&lt;h3&gt;Les touches&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lancer ou arrêter l&apos;animation&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;point suivant (mode manuel)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;placer Mars, comme un clic sur Mars&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tracé en continu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes liés à la Terre&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;plus vite, moins vite, vitesse normale&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;aller au jour choisi&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Maj+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;station ou opposition suivante, précédente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;s&apos;arrêter aux stations&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;recommencer au jour 0&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Maj+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;annuler, rétablir&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Maj+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ouvrir, enregistrer la séance&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;la projection, en grand pour la classe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et l&apos;étoile lointaine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Soleil vu de la Terre, Mars aujourd&apos;hui, noms des axes et échelle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;I / Y&lt;/b&gt;&lt;/td&gt;&lt;td&gt;épicycle de Ptolémée, système de Tycho&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;V&lt;/b&gt;&lt;/td&gt;&lt;td&gt;prévoir puis vérifier&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;les autres planètes dans le modèle circulaire&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;une commande à l&apos;autre : Animation, le curseur de l&apos;écart, Tracé en continu, Copier,
+Effacer ; Espace ou Entrée l&apos;active. « Point suivant », « Tracé du référentiel géocentrique » et Mars
+ne prennent pas le focus : N, A et M font leur travail&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quitter&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h3&gt;The session&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Save the session&lt;/b&gt; (Ctrl+Shift+S) writes an .orvendel file that gives the
+lesson back as it is: the trace, the day, the mode, the speed, the step and the views; &lt;b&gt;Open
+a session&lt;/b&gt; (Ctrl+O) takes it up again. &lt;b&gt;Undo&lt;/b&gt; (Ctrl+Z) takes back a point placed by
+mistake, a &quot;Clear&quot; or a &quot;Restart&quot;; &lt;b&gt;Redo&lt;/b&gt; (Ctrl+Shift+Z) does it again. When
+quitting with changes not saved (points, marks, predictions, or a &quot;Clear&quot; that Undo could
+take back), Orvendel offers to save them.&lt;/p&gt;
+&lt;p&gt;While there are any, Orvendel keeps a recovery copy of the lesson in
+&lt;tt&gt;~/.local/share/orvendel/reprise&lt;/tt&gt;, written after each change and at most every 30 seconds
+while an animation runs, deleted when the session is saved and when Orvendel is quit. If it stops
+any other way (a crash, a power cut, the end of a desktop session), the next start offers to resume
+the interrupted session; &quot;Later&quot; keeps it for the next start.&lt;/p&gt;
+&lt;h3&gt;The worksheet and the table&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P), &lt;b&gt;Preview&lt;/b&gt; or &lt;b&gt;Export as PDF&lt;/b&gt;: the pupil&apos;s worksheet or its
+answer key, as chosen in the window that opens. The pupil&apos;s worksheet gives the positions of Earth
+and Mars round the Sun (T1, M1, …), every 10 days around the next opposition
+or on the days of the points placed by hand; the geocentric frame on a page of its own, at
+the same scale, for the tracing; a table to fill and questions. The answer key adds
+the path of Mars seen from Earth, the filled table, the reference figures and the
+curve. Print at 100 %: the scale bar then measures what it says.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Export the points&lt;/b&gt;: a CSV table, one row per cross: number, day,
+x and y of the cross in pixels, x and y of Mars in millions of km (y upwards, as the
+axis is drawn), distance shown, angle turned through since the direction of day 0
+(without 360° jumps) and motion. In a spreadsheet, &lt;tt&gt;=DEGREES(ATAN2(x;-y))&lt;/tt&gt; gives
+the angle back to within 360° (x first). The angle is negative from day 0 to about
+day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
+&lt;h3&gt;The keys&lt;/h3&gt;
+&lt;table cellspacing=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;start or stop the animation&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next point (manual mode)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;M&lt;/b&gt;&lt;/td&gt;&lt;td&gt;place Mars, as a click on Mars does&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;T&lt;/b&gt;&lt;/td&gt;&lt;td&gt;continuous trace&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;A&lt;/b&gt;&lt;/td&gt;&lt;td&gt;axes that travel with Earth&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;faster, slower, normal speed&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;go to the day chosen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;E / Shift+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;next, previous station or opposition&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Shift+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stop at the stations&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;restart at day 0&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;undo, redo&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O / Ctrl+Shift+S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;open, save the session&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F11&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the projector window, large for the class&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copy the geocentric view&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Del&lt;/b&gt;&lt;/td&gt;&lt;td&gt;clear the trace (point numbers start again from 1)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the distant star&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sun seen from Earth, Mars today, axes&apos; names and scale&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;I / Y&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ptolemy&apos;s epicycle, Tycho&apos;s system&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;V&lt;/b&gt;&lt;/td&gt;&lt;td&gt;predict, then check&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the real sky: Mars&apos; retrogrades on real dates&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the other planets in the circular model&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrows, Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;set the step when the slider has the focus&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one control to the next: Animation, the step&apos;s slider, Continuous trace, Copy,
+Clear; Space or Enter presses it. &quot;Next point&quot;, &quot;Geocentric frame axes&quot; and Mars take
+no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2798,13 @@ few hundredths of a degree.&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>La copie de reprise %1 n&apos;a pas pu être écrite&#xa0;: %2.</source>
+        <translation>The recovery copy %1 could not be written: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SessionCommands</name>
     <message>
         <source>Impossible d&apos;enregistrer « %1 » : %2.</source>
@@ -2806,10 +2825,6 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>Enregistrer la séance ?</source>
         <translation>Save the session?</translation>
-    </message>
-    <message>
-        <source>Des points ont été placés depuis le dernier enregistrement.</source>
-        <translation>Points have been placed since the last save.</translation>
     </message>
     <message>
         <source>Enregistrer</source>
@@ -2842,6 +2857,46 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>seance-jour-%1.orvendel</source>
         <translation>session-day-%1.orvendel</translation>
+    </message>
+    <message>
+        <source>%1 à %2&#xa0;h&#xa0;%3</source>
+        <translation>%1 at %2:%3</translation>
+    </message>
+    <message>
+        <source>La séance interrompue du %1 ne peut pas être reprise&#xa0;: %2.</source>
+        <translation>The session interrupted on %1 cannot be resumed: %2.</translation>
+    </message>
+    <message>
+        <source>Sa copie est gardée à part&#xa0;: %1</source>
+        <translation>Its copy is kept aside: %1</translation>
+    </message>
+    <message>
+        <source>Reprendre la séance interrompue du %1&#xa0;?</source>
+        <translation>Resume the session interrupted on %1?</translation>
+    </message>
+    <message>
+        <source>Orvendel s&apos;est arrêté avant que cette séance soit enregistrée&#xa0;; une copie en a été gardée. «&#xa0;Ne pas reprendre&#xa0;» la supprime&#xa0;; «&#xa0;Plus tard&#xa0;» la garde pour le prochain démarrage.</source>
+        <translation>Orvendel stopped before this session was saved; a copy of it was kept. &quot;Do not resume&quot; deletes it; &quot;Later&quot; keeps it for the next start.</translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Ne pas reprendre</source>
+        <translation>Do not resume</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Séance reprise&#xa0;: celle du %1</source>
+        <translation>Resumed the session of %1</translation>
+    </message>
+    <message>
+        <source>La leçon a changé depuis le dernier enregistrement.</source>
+        <translation>The lesson has changed since it was last saved.</translation>
     </message>
 </context>
 <context>

@@ -5,13 +5,17 @@
 // These tests wait on a real program, so they poll with time limits.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <QColor>
 #include <QImage>
 #include <chrono>
 #include <cmath>
-#include <memory>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "ProjectionLayout.h"
+#include "SessionFile.h"
 #include "x_session.h"
 
 using namespace std::chrono_literals;
@@ -66,15 +71,28 @@ double AngleOf(QPoint centre) { return std::atan2(centre.y() - 204.0, centre.x()
 // Each line of an strace log that writes a file or opens a network
 // connection, other than what a display client needs: /dev/null opened
 // read-write, the runtime directory looked for (mkdir of it), and the one
-// Unix socket to the X server; and other than the writing of chosen, the
-// one file the user asked for (an unnamed temporary file in its folder,
-// then linked or renamed to its name).
+// Unix socket to the X server; other than the writing of chosen, the one
+// file the user asked for (an unnamed temporary file in its folder, then
+// linked or renamed to its name); and other than the recovery copy of the
+// lesson, the one file the program writes that the user did not choose:
+// its folder made, and in it the copy and its lock (seance-…) written,
+// renamed and removed.
 std::vector<std::string> WritesAndSockets(const std::string& logPath, const std::string& runtimeDir,
-                                          const std::string& xSocket, const std::string& chosen = "") {
+                                          const std::string& xSocket, const std::string& chosen = "",
+                                          const std::string& recovery = "") {
     const std::string folder = chosen.substr(0, chosen.rfind('/'));
+    const auto writesIn = [](const std::string& line, const std::string& file, const std::string& dir) {
+        return line.find('"' + file) != std::string::npos ||
+               (line.find('"' + dir + '"') != std::string::npos && line.find("O_TMPFILE") != std::string::npos);
+    };
+    const std::regex makesDir(R"re(\bmkdir\("([^"]*)")re");
     const auto isChosen = [&](const std::string& line) {
-        return !chosen.empty() && (line.find('"' + chosen) != std::string::npos ||
-                                   (line.find('"' + folder + '"') != std::string::npos && line.find("O_TMPFILE") != std::string::npos));
+        if (!chosen.empty() && writesIn(line, chosen, folder)) return true;
+        if (recovery.empty()) return false;
+        if (writesIn(line, recovery + "/seance-", recovery)) return true;
+        std::smatch dir;  // the folder, or one on the way to it
+        return std::regex_search(line, dir, makesDir) && recovery.compare(0, dir[1].length(), dir[1]) == 0 &&
+               (recovery.size() == std::size_t(dir[1].length()) || recovery[dir[1].length()] == '/');
     };
     std::vector<std::string> found;
     std::ifstream log(logPath);
@@ -116,14 +134,27 @@ TEST(StraceLog, FlagsWritesAndForeignSockets) {
 14 openat(AT_FDCWD, "/tmp/d", O_RDWR|O_CLOEXEC|O_TMPFILE, 0666) = 7
 14 linkat(AT_FDCWD, "/proc/self/fd/7", AT_FDCWD, "/tmp/d/vue.png", AT_SYMLINK_FOLLOW) = 0
 14 openat(AT_FDCWD, "/root/.config/QtProject.conf.lock", O_RDWR|O_CREAT|O_EXCL|O_CLOEXEC, 0666) = 8
+15 mkdir("/h/orvendel", 0777) = 0
+15 mkdir("/h/orvendel/reprise", 0777) = 0
+15 openat(AT_FDCWD, "/h/orvendel/reprise/seance-1.lock", O_WRONLY|O_CREAT|O_EXCL|O_CLOEXEC, 0666) = 9
+15 openat(AT_FDCWD, "/h/orvendel/reprise", O_RDWR|O_CLOEXEC|O_TMPFILE, 0666) = 10
+15 linkat(AT_FDCWD, "/proc/self/fd/10", AT_FDCWD, "/h/orvendel/reprise/seance-1.orvendel", AT_SYMLINK_FOLLOW) = 0
+15 unlink("/h/orvendel/reprise/seance-1.lock") = 0
+16 openat(AT_FDCWD, "/h/orvendel/reprise/notes.txt", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 11
+16 openat(AT_FDCWD, "/h/orvendel/reglages.conf", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 12
+16 mkdir("/h/orvendel/autre", 0777) = 0
 )";
-    const auto found = WritesAndSockets(path, "/run/user/0", "/tmp/.X11-unix/X7", "/tmp/d/vue.png");
-    ASSERT_EQ(found.size(), 5u);
+    const auto found = WritesAndSockets(path, "/run/user/0", "/tmp/.X11-unix/X7", "/tmp/d/vue.png", "/h/orvendel/reprise");
+    ASSERT_EQ(found.size(), 8u);
     EXPECT_NE(found[4].find("QtProject"), std::string::npos);
     EXPECT_NE(found[0].find("x.png"), std::string::npos);
     EXPECT_NE(found[1].find("AF_INET"), std::string::npos);
     EXPECT_NE(found[2].find("dbus"), std::string::npos);
     EXPECT_NE(found[3].find("unlink"), std::string::npos);
+    // Beside the recovery copy and its lock, nothing in its folder or the program's.
+    EXPECT_NE(found[5].find("notes.txt"), std::string::npos);
+    EXPECT_NE(found[6].find("reglages.conf"), std::string::npos);
+    EXPECT_NE(found[7].find("autre"), std::string::npos);
 }
 
 class Program : public ::testing::Test {
@@ -144,19 +175,34 @@ protected:
     void SetUp() override {
         if (!server) GTEST_SKIP() << "Xvfb is not installed: the end-to-end tests need a real X server";
         if (e2e::FindOnPath("xclip").empty()) GTEST_SKIP() << "xclip is not installed";
+        NewDataHome();
         Start({ORVENDEL_EXE});
     }
     // Starts the program (argv may put a tracer in front of it) and waits
     // for its window to be painted.
-    void Start(const std::vector<std::string>& argv) {
-        pid = e2e::Spawn(argv, {"DISPLAY=" + server->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
-                                "XDG_RUNTIME_DIR=" + RuntimeDir(), "DBUS_SESSION_BUS_ADDRESS="});
+    // With boxFirst, a box of the program's covers the area at first (an
+    // offer, a message): the test waits for the area itself once it is gone.
+    void Start(const std::vector<std::string>& argv, const std::string& locale = "C.UTF-8", bool boxFirst = false) {
+        pid = e2e::Spawn(argv, {"DISPLAY=" + server->Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=" + locale,
+                                "XDG_RUNTIME_DIR=" + RuntimeDir(), "XDG_DATA_HOME=" + dataHome,
+                                "DBUS_SESSION_BUS_ADDRESS="});
         ASSERT_GT(pid, 0);
-        e2e::Window w = 0;
-        ASSERT_TRUE(e2e::WaitFor([&] { return (w = e2e::FindWindow(server->Connection(), "Orvendel")) != 0; }, 10s))
-            << "the window did not appear";
-        win = std::make_unique<e2e::ProgramWindow>(server->Connection(), w);
-        // Painted: the Sun is on screen, and with it the area of the views.
+        // Its own main window, the area's width: a box of the program's, or
+        // another program's window, may be titled the same.
+        ASSERT_TRUE(e2e::WaitFor([&] {
+            for (const e2e::Window w : e2e::FindWindows(server->Connection(), "Orvendel")) {
+                if (e2e::WindowPid(server->Connection(), w) != pid) continue;
+                auto candidate = std::make_unique<e2e::ProgramWindow>(server->Connection(), w);
+                if (candidate->Size().width() < 908) continue;
+                win = std::move(candidate);
+                return true;
+            }
+            return false;
+        }, 10s)) << "the window did not appear";
+        if (!boxFirst) Painted();
+    }
+    // Painted: the Sun is on screen, and with it the area of the views.
+    void Painted() {
         ASSERT_TRUE(e2e::WaitFor([&] { return win->LocateArea(); }, 10s));
         ASSERT_EQ(win->Grab().pixelColor(200, 206), kYellow);
         win->Focus();
@@ -166,6 +212,29 @@ protected:
         e2e::Stop(pid);
         pid = -1;
     }
+    ~Program() override {
+        if (!dataHome.empty()) std::filesystem::remove_all(dataHome);
+    }
+
+    // Where the program keeps its own data, the recovery copy's folder
+    // within: a fresh one for each test, never the user's.
+    void NewDataHome() {
+        if (!dataHome.empty()) std::filesystem::remove_all(dataHome);
+        char tmpl[] = "/tmp/orvendel-e2e-data-XXXXXX";
+        dataHome = ::mkdtemp(tmpl);
+    }
+    std::string RecoveryFolder() const { return dataHome + "/orvendel/reprise"; }
+    // The files in it named seance-…suffix.
+    std::vector<std::string> Copies(const std::string& suffix) const {
+        std::vector<std::string> found;
+        std::error_code none;
+        for (const auto& f : std::filesystem::directory_iterator(RecoveryFolder(), none)) {
+            const std::string name = f.path().filename().string();
+            if (name.starts_with("seance-") && name.ends_with(suffix)) found.push_back(f.path().string());
+        }
+        return found;
+    }
+    std::string dataHome;
 
     static std::string RuntimeDir() {
         static std::string dir = [] {
@@ -462,8 +531,10 @@ TEST_F(Program, OtherPlanetsWindowOpens) {
     }, 5s)) << "the heliocentric view was not painted";
 }
 
-// Used through its whole range of features, the program writes no file and
-// opens no socket but its display connection (strace follows every thread).
+// Used through its whole range of features, the program writes no file but
+// the one chosen and the lesson's recovery copy (a point placed, then
+// cleared: Annuler could bring it back), and opens no socket but its
+// display connection (strace follows every thread).
 TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
     const std::string strace = e2e::FindOnPath("strace");
     if (strace.empty()) GTEST_SKIP() << "strace is not installed";
@@ -498,17 +569,258 @@ TEST_F(Program, WritesNoFileAndOpensNoSocketButTheDisplay) {
     win->Click(kClear);
     win->Resize(500, 400);
     std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(Copies(".orvendel").size(), 1u) << "no recovery copy was written";
     TearDown();
     EXPECT_FALSE(QImage(QString::fromStdString(chosen)).isNull());
 
     const std::string xSocket = "/tmp/.X11-unix/X" + server->Name().substr(1);
-    const auto found = WritesAndSockets(log, RuntimeDir(), xSocket, chosen);
+    const auto found = WritesAndSockets(log, RuntimeDir(), xSocket, chosen, RecoveryFolder());
     for (const auto& line : found) ADD_FAILURE() << line;
     std::ifstream all(log);
     int sockets = 0;
     for (std::string line; std::getline(all, line);) sockets += line.find(" socket(") != std::string::npos;
     std::printf("sandbox: %zu files written or changed, %d socket(s) opened (the display)\n", found.size(), sockets);
     EXPECT_EQ(sockets, 1);
+}
+
+// The lesson's recovery copy, in the real program: what a kill, an end
+// signal, a clean quit, a damaged copy and two programs at once leave.
+
+// The lesson a copy holds; none when it is not there or cannot be read.
+std::optional<LessonData> CopyAt(const std::string& path) {
+    SessionRead read = ReadSessionFile(QString::fromStdString(path));
+    return read.session;
+}
+
+// The exit status once the process has ended, within timeout; none while it runs.
+std::optional<int> ExitOf(pid_t p, std::chrono::milliseconds timeout) {
+    int status = 0;
+    if (!e2e::WaitFor([&] { return ::waitpid(p, &status, WNOHANG) == p; }, timeout)) return std::nullopt;
+    return status;
+}
+
+class Recovery : public Program {
+protected:
+    // A window of the program's other than its main one, titled as its
+    // boxes are: the offer, a message, the question before quitting.
+    e2e::Window Box(std::chrono::milliseconds timeout = 5s) const {
+        e2e::Window box = 0;
+        e2e::WaitFor([&] {
+            for (const e2e::Window w : e2e::FindWindows(server->Connection(), "Orvendel"))
+                if (w != win->Id() && e2e::WindowPid(server->Connection(), w) == pid) box = w;
+            return box != 0;
+        }, timeout);
+        return box;
+    }
+    // Its default button, from the keyboard.
+    void Accept(e2e::Window box) const {
+        const e2e::ProgramWindow b(server->Connection(), box);
+        b.Focus();
+        b.Key(XK_Return);
+    }
+    // Points placed by hand in manual mode, N then M, each on its day.
+    void PlacePoints(int n) const {
+        for (int i = 0; i < n; ++i) {
+            win->Key(XK_n);
+            win->Key(XK_m);
+        }
+    }
+    // The one copy in the folder holding marks marks, once written.
+    std::optional<LessonData> CopyWithMarks(int marks, std::chrono::milliseconds timeout = 5s) const {
+        std::optional<LessonData> found;
+        e2e::WaitFor([&] {
+            for (const std::string& path : Copies(".orvendel"))
+                if (auto c = CopyAt(path); c && c->course.trace.MarkCount() == marks) found = c;
+            return found.has_value();
+        }, timeout);
+        return found;
+    }
+    void Kill() {
+        win.reset();
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+};
+
+// Killed outright after three points: at the next start the lesson is
+// offered back, and Reprendre gives the three points, on screen as they
+// were, the lesson counting as not saved (the title's mark).
+TEST_F(Recovery, AfterAKillTheLessonIsOfferedBack) {
+    win->Key(XK_F5);
+    ASSERT_TRUE(EarthStops());
+    PlacePoints(3);
+    ASSERT_TRUE(CopyWithMarks(3)) << "no copy of the three points";
+    const QImage marks = win->Grab().copy(kMarkArea);
+    const std::string left = Copies(".orvendel").front();
+    Kill();
+
+    Start({ORVENDEL_EXE}, "C.UTF-8", true);
+    const e2e::Window offer = Box();
+    ASSERT_NE(offer, 0u) << "nothing was offered";
+    EXPECT_EQ(win->Title(), "Orvendel");
+    Accept(offer);
+    Painted();
+    EXPECT_TRUE(Until([&](const QImage& img) { return img.copy(kMarkArea) == marks; })) << "the points did not come back";
+    EXPECT_TRUE(e2e::WaitFor([&] { return win->Title() == "Orvendel*"; }, 2s)) << win->Title();
+    // The copy left over gone, this program's own holding the lesson.
+    const auto copies = Copies(".orvendel");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies.front(), left);
+    EXPECT_EQ(CopyAt(copies.front()).value_or(LessonData{}).course.trace.MarkCount(), 3);
+}
+
+// SIGTERM (a logout, a shutdown), with the question of Ctrl+Q on the screen
+// and a run's last days not yet in the copy: the program ends at once,
+// normally, and the copy holds the lesson as it stood, lock released.
+TEST_F(Recovery, TermBringsTheCopyUpToDateAndEndsWithoutAQuestion) {
+    win->Key(XK_F5);
+    ASSERT_TRUE(EarthStops());
+    PlacePoints(3);
+    ASSERT_TRUE(CopyWithMarks(3));
+    win->Key(XK_F5);
+    win->Key(XK_t);  // the continuous trace, in animation
+    ASSERT_TRUE(EarthMoves());
+    std::this_thread::sleep_for(1500ms);  // some 75 days at 50 a second, under the 30 s the copy may wait
+    win->Chord({XK_Control_L}, XK_q);
+    ASSERT_NE(Box(), 0u) << "Ctrl+Q did not ask";
+    const std::string copy = Copies(".orvendel").front();
+    const std::int64_t before = CopyAt(copy).value_or(LessonData{}).course.day;
+    ::kill(pid, SIGTERM);
+    const std::optional<int> status = ExitOf(pid, 5s);
+    ASSERT_TRUE(status) << "the program did not end";
+    pid = -1;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    const std::optional<LessonData> kept = CopyAt(copy);
+    ASSERT_TRUE(kept);
+    EXPECT_GT(kept->course.day, before + 25) << "the copy is behind the lesson";
+    EXPECT_GT(kept->course.trace.MarkCount(), 3);
+    EXPECT_TRUE(Copies(".lock").empty());
+}
+
+// A clean quit leaves nothing: Ctrl+Q, Enregistrer, a name; the session is
+// saved, the program ends, and the copies' folder is empty.
+TEST_F(Recovery, ACleanQuitLeavesNoCopy) {
+    win->Key(XK_F5);
+    ASSERT_TRUE(EarthStops());
+    PlacePoints(3);
+    ASSERT_TRUE(CopyWithMarks(3));
+    const std::string saved = dataHome + "/classe.orvendel";
+    win->Chord({XK_Control_L}, XK_q);
+    const e2e::Window question = Box();
+    ASSERT_NE(question, 0u);
+    Accept(question);  // Enregistrer
+    e2e::Window dialog = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (dialog = e2e::FindWindow(server->Connection(), "Enregistrer la séance")) != 0; }, 5s));
+    const e2e::ProgramWindow files(server->Connection(), dialog);
+    files.Focus();
+    std::this_thread::sleep_for(200ms);
+    files.Type(saved);
+    files.Key(XK_Return);
+    const std::optional<int> status = ExitOf(pid, 5s);
+    ASSERT_TRUE(status) << "the program did not end";
+    pid = -1;
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(CopyAt(saved).value_or(LessonData{}).course.trace.MarkCount(), 3);
+    EXPECT_TRUE(Copies("").empty());
+}
+
+// A copy that cannot be read is refused with one message, kept aside under
+// another name, and never offered again.
+TEST_F(Recovery, ADamagedCopyIsRefusedAndKeptAside) {
+    TearDown();
+    std::filesystem::create_directories(RecoveryFolder());
+    const std::string damaged = RecoveryFolder() + "/seance-coupee.orvendel";
+    LessonData lesson;
+    lesson.course.trace.Start({}, 0);
+    std::ofstream(damaged) << WriteSession(lesson).left(100).toStdString();
+    Start({ORVENDEL_EXE}, "C.UTF-8", true);
+    const e2e::Window message = Box();
+    ASSERT_NE(message, 0u) << "the damaged copy was not said";
+    Accept(message);
+    EXPECT_TRUE(e2e::WaitFor([&] { return Box(0ms) == 0; }, 3s));
+    Painted();
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    EXPECT_TRUE(std::filesystem::exists(damaged + ".abimee"));
+    EXPECT_EQ(win->Title(), "Orvendel");  // a fresh lesson
+    TearDown();
+    Start({ORVENDEL_EXE});
+    EXPECT_EQ(Box(1500ms), 0u) << "offered again";
+}
+
+// Two programs at once each keep their own copy, and neither offers the
+// other's; killed, both are left over, and the newest is offered first.
+TEST_F(Recovery, TwoProgramsAtOnceEachKeepTheirOwnCopy) {
+    win->Key(XK_F5);
+    ASSERT_TRUE(EarthStops());
+    PlacePoints(3);
+    ASSERT_TRUE(CopyWithMarks(3));
+    const pid_t first = pid;
+    std::unique_ptr<e2e::ProgramWindow> firstWin = std::move(win);
+    Start({ORVENDEL_EXE});
+    EXPECT_EQ(Box(1500ms), 0u) << "offered the copy of a program that runs";
+    win->Key(XK_F5);
+    ASSERT_TRUE(EarthStops());
+    PlacePoints(1);
+    EXPECT_TRUE(CopyWithMarks(1));
+    EXPECT_TRUE(CopyWithMarks(3));
+    EXPECT_EQ(Copies(".orvendel").size(), 2u);
+    Kill();
+    ::kill(first, SIGKILL);
+    ::waitpid(first, nullptr, 0);
+    firstWin.reset();
+
+    Start({ORVENDEL_EXE}, "C.UTF-8", true);
+    const e2e::Window offer = Box();
+    ASSERT_NE(offer, 0u);
+    Accept(offer);
+    Painted();
+    EXPECT_TRUE(e2e::WaitFor([&] { return win->Title() == "Orvendel*"; }, 3s));
+    // The newest back, the other still left over for the next start.
+    EXPECT_TRUE(CopyWithMarks(1));
+    EXPECT_TRUE(CopyWithMarks(3));
+    EXPECT_EQ(Copies(".orvendel").size(), 2u);
+}
+
+// Ctrl+Q asks whenever something would be lost: after "Effacer" and
+// "Recommencer", which Annuler could take back, and after a prediction
+// alone; after an animation with nothing kept it quits at once, leaving
+// no copy.
+TEST_F(Recovery, QuittingAsksWheneverSomethingWouldBeLost) {
+    const struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool asks;
+    } cases[] = {
+        {"AnimatingWithNothingKept", [&] { ASSERT_TRUE(EarthMoves()); }, false},
+        {"APoint", [&] { PlacePoints(1); }, true},
+        {"AfterEffacer", [&] { PlacePoints(1); win->Key(XK_Delete); }, true},
+        {"AfterRecommencer", [&] { PlacePoints(1); win->Chord({XK_Control_L}, XK_r); }, true},
+        {"OnlyAPrediction", [&] { win->Key(XK_v); win->Key(XK_n); win->Click(QPoint(700, 200)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            NewDataHome();
+            Start({ORVENDEL_EXE});
+        }
+        if (c.asks) {
+            win->Key(XK_F5);
+            ASSERT_TRUE(EarthStops());
+        }
+        c.act();
+        std::this_thread::sleep_for(300ms);
+        win->Chord({XK_Control_L}, XK_q);
+        if (c.asks) {
+            EXPECT_NE(Box(3s), 0u) << "it quit without asking";
+            continue;
+        }
+        const std::optional<int> status = ExitOf(pid, 3s);
+        EXPECT_TRUE(status) << "it asked, or did not quit";
+        if (status) pid = -1;
+        EXPECT_TRUE(Copies("").empty());
+    }
 }
 
 }  // namespace

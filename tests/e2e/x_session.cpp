@@ -150,26 +150,47 @@ std::string WindowName(Display* dpy, Window w) {
 namespace {
 
 // Under root, or under a window manager's frame round it (two levels down).
-Window FindUnder(Display* dpy, Window under, const std::string& title, int depth) {
+void FindUnder(Display* dpy, Window under, const std::string& title, int depth, std::vector<Window>& found) {
     Window root, parent, *children = nullptr;
     unsigned int n = 0;
-    Window found = 0;
-    if (!XQueryTree(dpy, under, &root, &parent, &children, &n)) return 0;
-    for (unsigned int i = 0; i < n && !found; ++i) {
+    if (!XQueryTree(dpy, under, &root, &parent, &children, &n)) return;
+    for (unsigned int i = 0; i < n; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable) continue;
         if (WindowName(dpy, children[i]) == title)
-            found = children[i];
+            found.push_back(children[i]);
         else if (depth > 0)
-            found = FindUnder(dpy, children[i], title, depth - 1);
+            FindUnder(dpy, children[i], title, depth - 1, found);
     }
     if (children) XFree(children);
-    return found;
 }
 
 }  // namespace
 
-Window FindWindow(Display* dpy, const std::string& title) { return FindUnder(dpy, DefaultRootWindow(dpy), title, 2); }
+std::vector<Window> FindWindows(Display* dpy, const std::string& title) {
+    std::vector<Window> found;
+    FindUnder(dpy, DefaultRootWindow(dpy), title, 2, found);
+    return found;
+}
+
+Window FindWindow(Display* dpy, const std::string& title) {
+    const std::vector<Window> found = FindWindows(dpy, title);
+    return found.empty() ? 0 : found.front();
+}
+
+pid_t WindowPid(Display* dpy, Window w) {
+    const Atom netPid = XInternAtom(dpy, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = -1;
+    if (XGetWindowProperty(dpy, w, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) == Success &&
+        data && format == 32 && n == 1)
+        pid = static_cast<pid_t>(*reinterpret_cast<const long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
 
 QRect WorkArea(Display* dpy) {
     const Atom workArea = XInternAtom(dpy, "_NET_WORKAREA", True);

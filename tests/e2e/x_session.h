@@ -106,8 +106,11 @@ private:
     Window win_;
 };
 
-// The mapped top-level window titled title and sized size, if any.
+// The mapped top-level window titled title, if any; all of them.
 Window FindWindow(Display* dpy, const std::string& title);
+std::vector<Window> FindWindows(Display* dpy, const std::string& title);
+// The process that made a window, as its _NET_WM_PID says; -1 if unsaid.
+pid_t WindowPid(Display* dpy, Window w);
 
 // The desktop's work area, the screen less its panels, as the window
 // manager sets it; null without one.

@@ -250,11 +250,14 @@ void Lesson::setSnapshot(const QImage& snapshot) {
     tell(Part::Snapshot, Pace::Tick);
 }
 
-void Lesson::replace(const LessonData& data) {
+void Lesson::replace(const LessonData& data, Saved saved) {
     runStart_.reset();
     data_ = data;
     stack_.clear();
-    stack_.setClean();
+    if (saved == Saved::Yes)
+        stack_.setClean();
+    else
+        stack_.resetClean();
     openRun();
     tell(kCourse | Part::Settings | Part::Views | Part::History | Part::Replaced, Pace::Now);
 }
@@ -295,13 +298,15 @@ void Lesson::markSaved() {
 bool Lesson::unsaved() const {
     const bool running = runStart_ && runStart_->day != day();
     if (stack_.isClean() && !running) return false;
-    if (WorthKeeping(data_.course)) return true;
+    if (holdsWork()) return true;
     for (int i = 0; i < stack_.index(); ++i) {
         const auto* c = static_cast<const LessonCommand*>(stack_.command(i));
         if (WorthKeeping(c->before()) || WorthKeeping(c->after())) return true;
     }
     return false;
 }
+
+bool Lesson::holdsWork() const { return WorthKeeping(data_.course); }
 
 QString Lesson::NameOf(Edit edit) {
     switch (edit) {

@@ -147,9 +147,11 @@ public:
     // What "Copier" took, kept in the geocentric view.
     void setSnapshot(const QImage& snapshot);
 
-    // A lesson read from a file in place of this one: nothing to undo, and
-    // saved as it stands.
-    void replace(const LessonData& data);
+    // A lesson read from a file in place of this one, with nothing to undo:
+    // saved as it stands when it is the file's; not saved when it is the
+    // recovery copy of a lesson a program left unsaved.
+    enum class Saved { Yes, No };
+    void replace(const LessonData& data, Saved saved = Saved::Yes);
 
     // Annuler and Rétablir. While the animation runs, Annuler first stops
     // it: the run so far is then its last entry.
@@ -166,6 +168,10 @@ public:
     // since it was last saved or opened, and it, or a state Annuler can
     // reach, holds a point, a mark or a prediction.
     bool unsaved() const;
+    // Whether the lesson as it stands holds a point, a mark or a
+    // prediction: something a save keeps that running the model again
+    // would not give back.
+    bool holdsWork() const;
 
     // The name of each edit, as the Annuler and Rétablir entries say it.
     static QString NameOf(Edit edit);

@@ -68,9 +68,11 @@ std::vector<RecoveryFile::LeftOver> RecoveryFile::leftOvers() const {
 
 SessionRead RecoveryFile::take(const LeftOver& copy) const {
     SessionRead read = ReadSessionFile(copy.path);
-    if (!read.session) QFile::rename(copy.path, copy.path + kDamaged);
+    if (!read.session) QFile::rename(copy.path, KeptAside(copy));
     return read;
 }
+
+QString RecoveryFile::KeptAside(const LeftOver& copy) { return copy.path + kDamaged; }
 
 void RecoveryFile::discard(const LeftOver& copy) {
     QFile::remove(copy.path);

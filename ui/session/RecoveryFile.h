@@ -53,6 +53,8 @@ public:
     // aside (renamed with ".abimee" added) and the reason given; then
     // neither is offered again.
     SessionRead take(const LeftOver& copy) const;
+    // Where take keeps a copy that cannot be read.
+    static QString KeptAside(const LeftOver& copy);
     // Once the user has answered: the left-over copy and its lock go.
     static void discard(const LeftOver& copy);
 

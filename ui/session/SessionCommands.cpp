@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "SessionCommands.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -10,6 +12,8 @@
 
 #include "OutputCommands.h"
 #include "Outputs.h"
+#include "RecoveryFile.h"
+#include "Translations.h"
 
 namespace {
 
@@ -66,7 +70,7 @@ bool SessionCommands::mayDiscard() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Orvendel"), tr("Enregistrer la séance ?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window_);
     box.setObjectName(QStringLiteral("SaveQuestion"));
-    box.setInformativeText(tr("Des points ont été placés depuis le dernier enregistrement."));
+    box.setInformativeText(tr("La leçon a changé depuis le dernier enregistrement."));
     box.button(QMessageBox::Save)->setText(tr("Enregistrer"));
     box.button(QMessageBox::Discard)->setText(tr("Ne pas enregistrer"));
     box.button(QMessageBox::Cancel)->setText(tr("Annuler"));
@@ -114,4 +118,48 @@ void SessionCommands::askOpen() {
     if (!mayDiscard()) return;
     const QString path = askPath(false);
     if (!path.isEmpty()) open(path);
+}
+
+QString SessionCommands::WhenText(const QDateTime& written) {
+    const QLocale locale = UiLocale();
+    const QDate date = written.date();
+    QString day = locale.toString(date, QStringLiteral("d MMMM yyyy"));
+    if (locale.language() == QLocale::French && date.day() == 1) day.insert(1, QStringLiteral("er"));
+    return tr("%1 à %2 h %3").arg(day).arg(written.time().hour()).arg(written.time().minute(), 2, 10, QLatin1Char('0'));
+}
+
+void SessionCommands::offerLeftOver(const RecoveryFile& recovery) {
+    for (const RecoveryFile::LeftOver& copy : recovery.leftOvers()) {
+        const QString when = WhenText(copy.written);
+        const SessionRead read = recovery.take(copy);
+        if (!read.session) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Orvendel"),
+                            tr("La séance interrompue du %1 ne peut pas être reprise : %2.").arg(when, read.error),
+                            QMessageBox::Ok, window_);
+            box.setObjectName(QStringLiteral("DamagedRecovery"));
+            box.setInformativeText(tr("Sa copie est gardée à part : %1").arg(QDir::toNativeSeparators(RecoveryFile::KeptAside(copy))));
+            box.exec();
+            continue;
+        }
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Orvendel"),
+                        tr("Reprendre la séance interrompue du %1 ?").arg(when), QMessageBox::NoButton, window_);
+        box.setObjectName(QStringLiteral("RecoveryOffer"));
+        box.setInformativeText(tr("Orvendel s'est arrêté avant que cette séance soit enregistrée ; une copie "
+                                  "en a été gardée. « Ne pas reprendre » la supprime ; « Plus tard » la garde "
+                                  "pour le prochain démarrage."));
+        QPushButton* resume = box.addButton(tr("Reprendre"), QMessageBox::AcceptRole);
+        QPushButton* drop = box.addButton(tr("Ne pas reprendre"), QMessageBox::DestructiveRole);
+        QPushButton* later = box.addButton(tr("Plus tard"), QMessageBox::RejectRole);
+        box.setDefaultButton(resume);
+        box.setEscapeButton(later);
+        box.exec();
+        if (box.clickedButton() == resume) {
+            lesson_.replace(*read.session, Lesson::Saved::No);
+            messages_->showMessage(tr("Séance reprise : celle du %1").arg(when), kDoneMessageMs);
+            RecoveryFile::discard(copy);
+        } else if (box.clickedButton() == drop) {
+            RecoveryFile::discard(copy);
+        }
+        return;
+    }
 }
