@@ -328,21 +328,6 @@ Picture %2 of %3</translation>
     </message>
 </context>
 <context>
-    <name>AreaOverlays</name>
-    <message>
-        <source>Ligne de visée, vue héliocentrique</source>
-        <translation>Line of sight, heliocentric view</translation>
-    </message>
-    <message>
-        <source>Ligne de visée, vue géocentrique</source>
-        <translation>Line of sight, geocentric view</translation>
-    </message>
-    <message>
-        <source>De la Terre vers Mars, et l&apos;étoile lointaine sur laquelle Mars se voit</source>
-        <translation>From Earth towards Mars, and the distant star Mars is seen against</translation>
-    </message>
-</context>
-<context>
     <name>Brightness</name>
     <message>
         <source>magnitude %1 ; diamètre apparent %2″</source>
@@ -764,10 +749,6 @@ In the window, F1 opens the user guide.
         <translation>%1 million km</translation>
     </message>
     <message>
-        <source>Repères du référentiel géocentrique</source>
-        <translation>Guides of the geocentric frame</translation>
-    </message>
-    <message>
         <source>déférent (trait plein) et épicycle (tirets) de Ptolémée</source>
         <translation>Ptolemy&apos;s deferent (solid) and epicycle (dashed)</translation>
     </message>
@@ -782,10 +763,6 @@ In the window, F1 opens the user guide.
     <message>
         <source>et Mars autour du Soleil (tirets)</source>
         <translation>and Mars round the Sun (dashed)</translation>
-    </message>
-    <message>
-        <source>Le Soleil vu de la Terre, Mars aujourd&apos;hui, les noms des axes et l&apos;échelle, l&apos;épicycle de Ptolémée et le système de Tycho</source>
-        <translation>The Sun seen from Earth, Mars today, the axes&apos; names and the scale, Ptolemy&apos;s epicycle and Tycho&apos;s system</translation>
     </message>
 </context>
 <context>
@@ -2012,17 +1989,6 @@ few hundredths of a degree.&lt;/p&gt;
     </message>
 </context>
 <context>
-    <name>MarkNumbersLayer</name>
-    <message>
-        <source>Numéros des points</source>
-        <translation>Point numbers</translation>
-    </message>
-    <message>
-        <source>Le numéro de chaque point placé, à côté de sa croix</source>
-        <translation>The number of each placed point, beside its cross</translation>
-    </message>
-</context>
-<context>
     <name>OutputCommands</name>
     <message>
         <source>Image PNG (*.png)</source>
@@ -2218,6 +2184,10 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>Distance affichée par la fenêtre (millions de km)</source>
         <translation>Distance the window shows (million km)</translation>
+    </message>
+    <message>
+        <source>Jour %1</source>
+        <translation>Day %1</translation>
     </message>
 </context>
 <context>
@@ -2453,14 +2423,6 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>%1 millions de km, %2°</source>
         <translation>%1 million km, %2°</translation>
-    </message>
-    <message>
-        <source>Prévisions de la classe</source>
-        <translation>The class&apos;s predictions</translation>
-    </message>
-    <message>
-        <source>Où la classe attendait chaque point, et l&apos;écart au point placé</source>
-        <translation>Where the class expected each point, and how far the placed point was</translation>
     </message>
 </context>
 <context>
