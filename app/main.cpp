@@ -14,6 +14,7 @@
 #include "Unit1.h"
 #include "Translations.h"
 #include "command_line.h"
+#include "platform.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void HoldWhileOpeningDisplay(QtMsgType type, const QMessageLogContext&, const QS
 }
 
 void Print(const std::string& text, FILE* to) {
+    if (WriteToConsole(text, to)) return;
     std::fputs(text.c_str(), to);
     std::fflush(to);
 }
@@ -39,19 +41,22 @@ void Print(const std::string& text, FILE* to) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     // The command line's answers need no display: read them in a core
     // application, in the user's language.
     CommandLine command;
     std::string displayFailure;
     {
         QCoreApplication core(argc, argv);
+        // As the system gave them: on Windows from its own UTF-16 command
+        // line, so that a lesson's name in any script reaches the program.
+        const QStringList arguments = QCoreApplication::arguments();
+        UseFilesBesideProgram();
         InstallTranslations(QLocale());
         command = ParseCommandLine(arguments);
         displayFailure = DisplayFailureLine(arguments);
     }
     if (!command.openWindow) {
+        AttachToParentConsole();
         Print(command.out, stdout);
         Print(command.err, stderr);
         return command.exitCode;
@@ -68,8 +73,10 @@ int main(int argc, char* argv[]) {
     g_displayFailure = &displayFailure;
     g_held = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpeningDisplay);
+    PrepareDisplay();
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    AddFontsBesideProgram();
     for (const auto& [type, message] : held) qt_message_output(type, QMessageLogContext(), message);
 
     InstallTranslations(QLocale());

@@ -36,7 +36,10 @@ const char* const kPictureNames[] = {QT_TRANSLATE_NOOP("OutputCommands", "vue-ge
 
 const char* const kPictureFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Image PNG (*.png)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Document PDF (*.pdf)"),
-                                      QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")};
+#ifndef ORVENDEL_NO_SVG
+                                      QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")
+#endif
+};
 
 // The suffix a name filter asks for: "png" for "Image PNG (*.png)".
 QString SuffixOfFilter(const QString& filter) {
