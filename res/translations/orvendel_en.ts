@@ -1227,6 +1227,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>Le Soleil autour de la Terre, et Mars autour du Soleil</source>
         <translation>The Sun round Earth, and Mars round the Sun</translation>
     </message>
+    <message>
+        <source>Enregistrer une vue en PNG ou PDF</source>
+        <translation>Save a view as PNG or PDF</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -1427,6 +1431,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>direct</source>
         <translation>direct</translation>
+    </message>
+    <message>
+        <source>ce programme enregistre les images en PNG ou en PDF, pas en SVG</source>
+        <translation>this program saves pictures as PNG or PDF, not SVG</translation>
     </message>
 </context>
 <context>

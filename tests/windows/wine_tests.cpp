@@ -53,7 +53,7 @@ struct Result {
 };
 
 // Runs a shell command, its standard input empty.
-Result Run(const std::string& command) {
+Result Shell(const std::string& command) {
     const std::string errFile = ::testing::TempDir() + "orvendel-wine-err.txt";
     Result r{};
     FILE* f = ::popen((command + " 2>" + errFile + " </dev/null").c_str(), "r");
@@ -130,13 +130,13 @@ protected:
         server_ = new e2e::XServer;
         if (!server_->Start({"1600x1000x24"})) return;
         // A new Wine prefix, made once for the suite.
-        const Result boot = Run(WineEnv() + " " + kWine + " wineboot -i && " + WineEnv() + " " + kWineServer + " -w");
+        const Result boot = Shell(WineEnv() + " " + kWine + " wineboot -i && " + WineEnv() + " " + kWineServer + " -w");
         ready_ = boot.exitCode == 0 && fs::exists(*root_ / "prefix" / "drive_c");
         if (!ready_) std::fprintf(stderr, "wineboot failed: %s\n", boot.err.c_str());
     }
     static void TearDownTestSuite() {
         if (root_) {
-            Run(WineEnv() + " " + kWineServer + " -k");
+            Shell(WineEnv() + " " + kWineServer + " -k");
             fs::remove_all(*root_);
         }
         if (server_) server_->StopServer();
@@ -154,7 +154,7 @@ protected:
         ASSERT_TRUE(ready_) << "the X server or the Wine prefix could not be made";
     }
     void TearDown() override {
-        if (ready_) Run(WineEnv() + " " + kWineServer + " -k");
+        if (ready_) Shell(WineEnv() + " " + kWineServer + " -k");
     }
 
     // Both programs speak French and show Paris's time; Wine keeps quiet.
@@ -168,11 +168,15 @@ protected:
                                "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"});
         return env;
     }
+    // The environment as an env command's start: "NAME=" entries unset.
     static std::string AsCommand(const std::vector<std::string>& env) {
-        std::string s = "env -u LC_ALL -u LANGUAGE";
+        std::string unset, set;
         for (const auto& e : env)
-            if (e.back() != '=') s += " " + Quote(e);
-        return s;
+            if (e.back() == '=')
+                unset += " -u " + e.substr(0, e.size() - 1);
+            else
+                set += " " + Quote(e);
+        return "env" + unset + set;
     }
     static std::string WineEnv(const std::string& lang = "fr_FR.UTF-8") { return AsCommand(WineEnvList(lang)); }
     static std::vector<std::string> LinuxEnvList() {
@@ -307,15 +311,17 @@ TEST_F(Wine, CommandLineAnswersAsTheLinuxProgramByteForByte) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> env = CommonEnv(c.lang);
-        env.back() = "DISPLAY=";
-        const Result linux = Run(AsCommand(env) + " -u DISPLAY " ORVENDEL_EXE " " + c.args);
-        const Result windows = Run(WineEnv(c.lang) + " -u DISPLAY " + kWine + " " + Quote((*stage_ / "orvendel.exe").string()) +
-                                   " " + c.args);
-        ASSERT_FALSE(linux.out.empty() && linux.err.empty());
-        EXPECT_EQ(windows.exitCode, linux.exitCode);
-        EXPECT_EQ(windows.out, linux.out);
-        EXPECT_EQ(windows.err, linux.err);
+        // No display: neither program needs one for its answers.
+        std::vector<std::string> env = CommonEnv(c.lang), wine = WineEnvList(c.lang);
+        for (auto* list : {&env, &wine})
+            for (auto& e : *list)
+                if (e.rfind("DISPLAY=", 0) == 0) e = "DISPLAY=";
+        const Result onLinux = Shell(AsCommand(env) + " " ORVENDEL_EXE " " + c.args);
+        const Result onWindows = Shell(AsCommand(wine) + " " + kWine + " " + Quote((*stage_ / "orvendel.exe").string()) + " " + c.args);
+        ASSERT_FALSE(onLinux.out.empty() && onLinux.err.empty());
+        EXPECT_EQ(onWindows.exitCode, onLinux.exitCode);
+        EXPECT_EQ(onWindows.out, onLinux.out);
+        EXPECT_EQ(onWindows.err, onLinux.err);
     }
 }
 
@@ -374,8 +380,8 @@ TEST_F(Wine, RestartedOnALessonBothShowTheSameAreaAndSaveTheSameFiles) {
     // The worksheets, as pictures of their pages (their bytes hold the time
     // they were made).
     const std::string pages = (*root_ / "pages").string();
-    ASSERT_EQ(Run("pdftoppm -r 60 -png " + Quote(linuxPdf.string()) + " " + Quote(pages + "-linux")).exitCode, 0);
-    ASSERT_EQ(Run("pdftoppm -r 60 -png " + Quote(winePdfs.front().string()) + " " + Quote(pages + "-wine")).exitCode, 0);
+    ASSERT_EQ(Shell("pdftoppm -r 60 -png " + Quote(linuxPdf.string()) + " " + Quote(pages + "-linux")).exitCode, 0);
+    ASSERT_EQ(Shell("pdftoppm -r 60 -png " + Quote(winePdfs.front().string()) + " " + Quote(pages + "-wine")).exitCode, 0);
     const auto linuxPages = FilesEndingWith(*root_, ".png");
     int compared = 0;
     for (const auto& page : linuxPages) {
@@ -401,13 +407,13 @@ TEST_F(Wine, RestartedOnALessonBothShowTheSameAreaAndSaveTheSameFiles) {
 // saves: the Wine drive's files are the same before and after a run.
 TEST_F(Wine, ThePortableFolderWritesNothing) {
     const fs::path driveC = *root_ / "prefix" / "drive_c";
-    Run(WineEnv() + " " + kWineServer + " -w");
+    Shell(WineEnv() + " " + kWineServer + " -w");
     const auto before = Tree(driveC);
     StartWindows();
     win_->Key(XK_c);
     std::this_thread::sleep_for(3s);
     Stop();
-    Run(WineEnv() + " " + kWineServer + " -k");
+    Shell(WineEnv() + " " + kWineServer + " -k");
     const auto after = Tree(driveC);
     for (const auto& f : after)
         if (!before.count(f)) ADD_FAILURE() << "written: " << f;
@@ -420,7 +426,7 @@ TEST_F(Wine, InstallerInstallsSilentlyAndItsUninstallerLeavesNothing) {
     ASSERT_TRUE(fs::exists(*installer_));
     const fs::path driveC = *root_ / "prefix" / "drive_c";
     const auto before = Tree(driveC);
-    ASSERT_EQ(Run(WineEnv() + " " + kWine + " " + Quote(installer_->string()) + " /S && " + WineEnv() + " " +
+    ASSERT_EQ(Shell(WineEnv() + " " + kWine + " " + Quote(installer_->string()) + " /S && " + WineEnv() + " " +
                   kWineServer + " -w").exitCode, 0);
     const fs::path installed = driveC / "Program Files" / "Orvendel";
     std::set<std::string> expected{"desinstaller.exe"}, found;
@@ -436,8 +442,8 @@ TEST_F(Wine, InstallerInstallsSilentlyAndItsUninstallerLeavesNothing) {
     // The entry's command, as the Start menu runs it.
     Start({kWine, "start", "/unix", entry.string()}, WineEnvList());
     Stop();
-    Run(WineEnv() + " " + kWineServer + " -k");
-    const Result type = Run(WineEnv() + " " + kWine + " reg query 'HKLM\\Software\\Classes\\Orvendel.Seance\\shell\\open\\command'");
+    Shell(WineEnv() + " " + kWineServer + " -k");
+    const Result type = Shell(WineEnv() + " " + kWine + " reg query 'HKLM\\Software\\Classes\\Orvendel.Seance\\shell\\open\\command'");
     EXPECT_NE(type.out.find("Orvendel\\orvendel.exe\" \"%1\""), std::string::npos) << type.out;
     // A lesson's file opened as a double click opens it: through its type.
     const fs::path lesson = *root_ / "lecon.orvendel";
@@ -445,10 +451,10 @@ TEST_F(Wine, InstallerInstallsSilentlyAndItsUninstallerLeavesNothing) {
                   fs::copy_options::overwrite_existing);
     Start({kWine, "start", "/unix", lesson.string()}, WineEnvList());
     Stop();
-    Run(WineEnv() + " " + kWineServer + " -k");
+    Shell(WineEnv() + " " + kWineServer + " -k");
     fs::remove(lesson);
 
-    ASSERT_EQ(Run(WineEnv() + " " + kWine + " " + Quote((installed / "desinstaller.exe").string()) + " /S && " +
+    ASSERT_EQ(Shell(WineEnv() + " " + kWine + " " + Quote((installed / "desinstaller.exe").string()) + " /S && " +
                   WineEnv() + " " + kWineServer + " -w").exitCode, 0);
     EXPECT_FALSE(fs::exists(installed));
     EXPECT_FALSE(fs::exists(entry));
@@ -457,7 +463,7 @@ TEST_F(Wine, InstallerInstallsSilentlyAndItsUninstallerLeavesNothing) {
         if (!before.count(f)) ADD_FAILURE() << "left behind: " << f;
     for (const char* key : {"HKLM\\Software\\Classes\\.orvendel", "HKLM\\Software\\Classes\\Orvendel.Seance",
                             "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Orvendel"})
-        EXPECT_NE(Run(WineEnv() + " " + kWine + " reg query " + Quote(key)).exitCode, 0) << "left in the registry: " << key;
+        EXPECT_NE(Shell(WineEnv() + " " + kWine + " reg query " + Quote(key)).exitCode, 0) << "left in the registry: " << key;
 }
 
 }  // namespace
