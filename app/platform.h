@@ -19,8 +19,8 @@ void AttachToParentConsole();
 // Writes UTF-8 text to a console as its own characters, whatever the
 // console's code page; false when to is not a console.
 bool WriteToConsole(const std::string& text, std::FILE* to);
-// Before the application exists: draws text with the same font engine as
-// on Linux, so pictures match the Linux program's.
+// Before the application exists: the same font engine and controls as on
+// Linux, so that pictures match the Linux program's.
 void PrepareDisplay();
 // Once a core application exists: the ephemeris files beside the program.
 void UseFilesBesideProgram();

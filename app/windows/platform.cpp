@@ -65,8 +65,12 @@ bool WriteToConsole(const std::string& text, std::FILE* to) {
 
 void PrepareDisplay() {
     // Qt's own FreeType draws the text, as on Linux, rather than the
-    // system's engine: the same fonts then give the same pixels.
+    // system's engine; and the controls are Qt's own Fusion, as on a Linux
+    // desktop without a theme of its own: the area is then the Linux
+    // program's, pixel for pixel but where the text's smoothing differs.
+    // Either can still be chosen otherwise through Qt's variables.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE")) qputenv("QT_STYLE_OVERRIDE", "Fusion");
 }
 
 void UseFilesBesideProgram() { orvendel::real::SetEphemerisDirectory(BesideProgram(QStringLiteral("ephe"))); }
