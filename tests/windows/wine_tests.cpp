@@ -331,21 +331,21 @@ TEST_F(Wine, CommandLineAnswersAsTheLinuxProgramByteForByte) {
 // lesson and its worksheet are the Linux program's own.
 TEST_F(Wine, RestartedOnALessonBothShowTheSameAreaAndSaveTheSameFiles) {
     const fs::path linuxHome = *root_ / "linux-home";
-    StartLinux();
+    ASSERT_NO_FATAL_FAILURE(StartLinux());
     win_->Click(kAnimation);  // manual mode: the day stays
     SteadyArea();
-    SaveLessonAndWorksheet(linuxHome);
+    ASSERT_NO_FATAL_FAILURE(SaveLessonAndWorksheet(linuxHome));
     Stop();
     const fs::path lesson = FilesEndingWith(linuxHome, ".orvendel").front();
     const fs::path linuxPdf = FilesEndingWith(linuxHome, ".pdf").front();
 
-    StartLinux({lesson.string()});
+    ASSERT_NO_FATAL_FAILURE(StartLinux({lesson.string()}));
     const QImage linuxArea = SteadyArea();
     Stop();
 
     const fs::path wineHome = WineHome();
     ASSERT_FALSE(wineHome.empty());
-    StartWindows({OnDriveZ(lesson)});
+    ASSERT_NO_FATAL_FAILURE(StartWindows({OnDriveZ(lesson)}));
     const QImage windowsArea = SteadyArea();
     Keep(win_->GrabWindow(), "main-window.png");
     QImage where;
@@ -355,7 +355,7 @@ TEST_F(Wine, RestartedOnALessonBothShowTheSameAreaAndSaveTheSameFiles) {
     Keep(where, "area-differing.png");
     std::printf("area under Wine against Linux: %d of %d pixels differ\n", differing, 908 * 622);
     EXPECT_LT(differing, 908 * 622 / 100) << "more than the text's antialiasing differs";
-    SaveLessonAndWorksheet(wineHome, "file-dialog.png");
+    ASSERT_NO_FATAL_FAILURE(SaveLessonAndWorksheet(wineHome, "file-dialog.png"));
 
     // Also the real sky's and the projection's windows, as pictures.
     if (!Picture("x").empty()) {
@@ -398,7 +398,7 @@ TEST_F(Wine, RestartedOnALessonBothShowTheSameAreaAndSaveTheSameFiles) {
     EXPECT_GT(compared, 0);
 
     // The lesson saved under Wine, opened by the Linux program.
-    StartLinux({wineLessons.front().string()});
+    ASSERT_NO_FATAL_FAILURE(StartLinux({wineLessons.front().string()}));
     EXPECT_EQ(Differing(SteadyArea(), linuxArea), 0);
     Stop();
 }
@@ -409,7 +409,7 @@ TEST_F(Wine, ThePortableFolderWritesNothing) {
     const fs::path driveC = *root_ / "prefix" / "drive_c";
     Shell(WineEnv() + " " + kWineServer + " -w");
     const auto before = Tree(driveC);
-    StartWindows();
+    ASSERT_NO_FATAL_FAILURE(StartWindows());
     win_->Key(XK_c);
     std::this_thread::sleep_for(3s);
     Stop();
@@ -440,7 +440,7 @@ TEST_F(Wine, InstallerInstallsSilentlyAndItsUninstallerLeavesNothing) {
     const fs::path entry = driveC / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / "Orvendel.lnk";
     ASSERT_TRUE(fs::exists(entry)) << "no Start-menu entry";
     // The entry's command, as the Start menu runs it.
-    Start({kWine, "start", "/unix", entry.string()}, WineEnvList());
+    ASSERT_NO_FATAL_FAILURE(Start({kWine, "start", "/unix", entry.string()}, WineEnvList()));
     Stop();
     Shell(WineEnv() + " " + kWineServer + " -k");
     const Result type = Shell(WineEnv() + " " + kWine + " reg query 'HKLM\\Software\\Classes\\Orvendel.Seance\\shell\\open\\command'");
@@ -449,7 +449,7 @@ TEST_F(Wine, InstallerInstallsSilentlyAndItsUninstallerLeavesNothing) {
     const fs::path lesson = *root_ / "lecon.orvendel";
     fs::copy_file(fs::path(ORVENDEL_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "manual-points.orvendel", lesson,
                   fs::copy_options::overwrite_existing);
-    Start({kWine, "start", "/unix", lesson.string()}, WineEnvList());
+    ASSERT_NO_FATAL_FAILURE(Start({kWine, "start", "/unix", lesson.string()}, WineEnvList()));
     Stop();
     Shell(WineEnv() + " " + kWineServer + " -k");
     fs::remove(lesson);
