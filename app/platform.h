@@ -24,7 +24,8 @@ bool WriteToConsole(const std::string& text, std::FILE* to);
 void PrepareDisplay();
 // Once a core application exists: the ephemeris files beside the program.
 void UseFilesBesideProgram();
-// Once the application exists: the fonts beside the program.
+// Once the application exists: the fonts beside the program, hinted as on
+// Linux.
 void AddFontsBesideProgram();
 #else
 inline void AttachToParentConsole() {}

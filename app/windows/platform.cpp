@@ -11,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <vector>
 
 #include "ephemeris.h"
@@ -79,4 +81,10 @@ void AddFontsBesideProgram() {
     const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(fonts.filePath(name));
+    // Hinted as Debian's fonts are (fontconfig's "slight" hinting, the
+    // vertical alone), where Qt's FreeType would hint them fully: every
+    // font the windows use inherits it.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
 }

@@ -39,6 +39,7 @@ namespace {
 const std::string kWine = "/usr/lib/wine/wine64";
 const std::string kWineServer = "/usr/lib/wine/wineserver";
 const QPoint kAnimation(53, 28);  // the animation's button, in the area
+const QPoint kNowhere(880, 380);  // a blank of the geocentric view
 
 std::string Quote(const std::string& s) {
     std::string q = "'";
@@ -212,6 +213,9 @@ protected:
             << "the window did not appear";
         win_ = std::make_unique<e2e::ProgramWindow>(server_->Connection(), w);
         ASSERT_TRUE(e2e::WaitFor([&] { return win_->LocateArea(); }, 30s)) << "the area was not painted";
+        // The pointer over no control: Wine tells a window it is under the
+        // pointer only once the pointer moves, the X server at once.
+        win_->MoveTo(kNowhere);
         win_->Focus();
     }
     void StartLinux(const std::vector<std::string>& args = {}) {
@@ -354,7 +358,10 @@ TEST_F(Wine, RestartedOnALessonBothShowTheSameAreaAndSaveTheSameFiles) {
     Keep(linuxArea, "area-linux.png");
     Keep(where, "area-differing.png");
     std::printf("area under Wine against Linux: %d of %d pixels differ\n", differing, 908 * 622);
-    EXPECT_LT(differing, 908 * 622 / 100) << "more than the text's antialiasing differs";
+    // The text is drawn alike (same fonts, same FreeType, same hinting):
+    // measured, no pixel differs; a tenth of a per cent leaves room for
+    // the smoothing of a text's edge.
+    EXPECT_LE(differing, 908 * 622 / 1000) << "more than the text's smoothing differs";
     ASSERT_NO_FATAL_FAILURE(SaveLessonAndWorksheet(wineHome, "file-dialog.png"));
 
     // Also the real sky's and the projection's windows, as pictures.
