@@ -30,6 +30,8 @@
 #include <vector>
 
 #include "x_session.h"
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -130,6 +132,10 @@ protected:
         fs::permissions(*root_ / "runtime", fs::perms::owner_all);
         server_ = new e2e::XServer;
         if (!server_->Start({"1600x1000x24"})) return;
+        // Wine makes and drops short-lived windows of its own (while a
+        // program starts, while the installer runs): one gone between
+        // being listed and being read is no failure.
+        XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
         // A new Wine prefix, made once for the suite.
         const Result boot = Shell(WineEnv() + " " + kWine + " wineboot -i && " + WineEnv() + " " + kWineServer + " -w");
         ready_ = boot.exitCode == 0 && fs::exists(*root_ / "prefix" / "drive_c");
