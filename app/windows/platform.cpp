@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <vector>
 
@@ -86,5 +87,9 @@ void AddFontsBesideProgram() {
     // font the windows use inherits it.
     QFont font = QGuiApplication::font();
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    // The system's font for menus and dialogs, unless Qt's FreeType cannot
+    // read its file (Wine keeps its own outside the Windows folder): then
+    // the sans-serif beside the program, at the same size.
+    if (QFontInfo(font).family() != font.family()) font.setFamily(QStringLiteral("Liberation Sans"));
     QGuiApplication::setFont(font);
 }

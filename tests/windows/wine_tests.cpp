@@ -268,7 +268,10 @@ protected:
     void SaveLessonAndWorksheet(const fs::path& folder, const std::string& pictureName = "") {
         auto save = Dialog("Enregistrer la séance", [&] { win_->Chord({XK_Control_L, XK_Shift_L}, XK_s); });
         ASSERT_TRUE(save) << "no file dialog for the lesson";
-        if (!pictureName.empty()) Keep(save->GrabWindow(), pictureName);
+        if (!pictureName.empty()) {
+            std::this_thread::sleep_for(2s);  // painted
+            Keep(save->GrabWindow(), pictureName);
+        }
         save->Key(XK_Return);
         ASSERT_TRUE(e2e::WaitFor([&] { return !FilesEndingWith(folder, ".orvendel").empty(); }, 20s)) << "no lesson saved";
         auto pdf = Dialog("Exporter en PDF", [&] {
