@@ -9,6 +9,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -85,11 +86,16 @@ void AddFontsBesideProgram() {
     // Hinted as Debian's fonts are (fontconfig's "slight" hinting, the
     // vertical alone), where Qt's FreeType would hint them fully: every
     // font the windows use inherits it.
-    QFont font = QGuiApplication::font();
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    // The system's font for menus and dialogs, unless Qt's FreeType cannot
-    // read its file (Wine keeps its own outside the Windows folder): then
-    // the sans-serif beside the program, at the same size.
-    if (QFontInfo(font).family() != font.family()) font.setFamily(QStringLiteral("Liberation Sans"));
-    QGuiApplication::setFont(font);
+    // The system's fonts for menus, lists and dialogs, unless Qt's FreeType
+    // cannot read their files (Wine keeps its own outside the Windows
+    // folder): then the sans-serif beside the program, at the same size.
+    const auto drawable = [](QFont font) {
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        if (QFontInfo(font).family() != font.family()) font.setFamily(QStringLiteral("Liberation Sans"));
+        return font;
+    };
+    for (const char* kind : {"QMenu", "QMenuBar", "QStatusBar", "QAbstractItemView", "QHeaderView", "QTipLabel",
+                             "QMessageBoxLabel", "QComboMenuItem"})
+        QApplication::setFont(drawable(QApplication::font(kind)), kind);
+    QApplication::setFont(drawable(QApplication::font()));
 }
