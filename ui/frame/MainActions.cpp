@@ -51,8 +51,12 @@ MainActions BuildMainActions(QMainWindow* w) {
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                             MainActionsText::tr("Enregistrer le tracé, le jour et les réglages dans un fichier de séance"));
     a.FileMenu->addSeparator();
-    a.SavePicture = Command(w, a.FileMenu, MainActionsText::tr("&Enregistrer l'image…"), QKeySequence::Save,
-                            MainActionsText::tr("Enregistrer une vue en PNG, PDF ou SVG"));
+#ifdef ORVENDEL_NO_SVG
+    const QString pictureTip = MainActionsText::tr("Enregistrer une vue en PNG ou PDF");
+#else
+    const QString pictureTip = MainActionsText::tr("Enregistrer une vue en PNG, PDF ou SVG");
+#endif
+    a.SavePicture = Command(w, a.FileMenu, MainActionsText::tr("&Enregistrer l'image…"), QKeySequence::Save, pictureTip);
     a.Print = Command(w, a.FileMenu, MainActionsText::tr("&Imprimer…"), QKeySequence::Print,
                       MainActionsText::tr("Imprimer la fiche élève ou son corrigé"));
     a.PrintPreview = Command(w, a.FileMenu, MainActionsText::tr("&Aperçu avant impression…"), QKeySequence(),

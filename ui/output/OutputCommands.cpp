@@ -38,7 +38,10 @@ const char* const kPictureNames[] = {QT_TRANSLATE_NOOP("OutputCommands", "vue-ge
 
 const char* const kPictureFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Image PNG (*.png)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Document PDF (*.pdf)"),
-                                      QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")};
+#ifndef ORVENDEL_NO_SVG
+                                      QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")
+#endif
+};
 
 // The animations' filters, in AnimationFormat's order.
 const char* const kAnimationFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Animation GIF (*.gif)"),
