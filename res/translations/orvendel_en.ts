@@ -326,6 +326,10 @@ Picture %2 of %3</translation>
         <source>le codeur %1 manque à cette installation</source>
         <translation>the encoder %1 is missing from this installation</translation>
     </message>
+    <message>
+        <source>cette version d&apos;Orvendel n&apos;exporte pas d&apos;animation</source>
+        <translation>this version of Orvendel exports no animation</translation>
+    </message>
 </context>
 <context>
     <name>AreaOverlays</name>
@@ -1954,6 +1958,10 @@ few hundredths of a degree.&lt;/p&gt;
         <source>Le cercle à équant, l&apos;ellipse et le cercle simple face à la vraie position de Mars</source>
         <translation>The circle with an equant, the ellipse and the plain circle against Mars&apos; real position</translation>
     </message>
+    <message>
+        <source>Enregistrer une vue en PNG ou PDF</source>
+        <translation>Save a view as PNG or PDF</translation>
+    </message>
 </context>
 <context>
     <name>MarkNumbersLayer</name>
@@ -2182,6 +2190,10 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>Distance affichée par la fenêtre (millions de km)</source>
         <translation>Distance the window shows (million km)</translation>
+    </message>
+    <message>
+        <source>ce programme enregistre les images en PNG ou en PDF, pas en SVG</source>
+        <translation>this program saves pictures as PNG or PDF, not SVG</translation>
     </message>
 </context>
 <context>
