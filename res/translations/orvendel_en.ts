@@ -326,6 +326,10 @@ Picture %2 of %3</translation>
         <source>le codeur %1 manque à cette installation</source>
         <translation>the encoder %1 is missing from this installation</translation>
     </message>
+    <message>
+        <source>cette version d&apos;Orvendel n&apos;exporte pas d&apos;animation</source>
+        <translation>this version of Orvendel exports no animation</translation>
+    </message>
 </context>
 <context>
     <name>Brightness</name>
@@ -1920,24 +1924,12 @@ few hundredths of a degree.&lt;/p&gt;
         <translation>&amp;Geocentric View (as Copy)…</translation>
     </message>
     <message>
-        <source>Enregistrer la vue géocentrique en PNG, PDF ou SVG</source>
-        <translation>Save the geocentric view as PNG, PDF or SVG</translation>
-    </message>
-    <message>
         <source>Les &amp;deux vues…</source>
         <translation>&amp;Both Views…</translation>
     </message>
     <message>
-        <source>Enregistrer les vues héliocentrique et géocentrique en PNG, PDF ou SVG</source>
-        <translation>Save the heliocentric and geocentric views as PNG, PDF or SVG</translation>
-    </message>
-    <message>
         <source>&amp;Longitude apparente…</source>
         <translation>Apparent &amp;Longitude…</translation>
-    </message>
-    <message>
-        <source>Enregistrer la courbe de la longitude apparente en PNG, PDF ou SVG</source>
-        <translation>Save the apparent longitude&apos;s curve as PNG, PDF or SVG</translation>
     </message>
     <message>
         <source>&amp;Imprimer la fiche…</source>
@@ -1986,6 +1978,26 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>Le cercle à équant, l&apos;ellipse et le cercle simple face à la vraie position de Mars</source>
         <translation>The circle with an equant, the ellipse and the plain circle against Mars&apos; real position</translation>
+    </message>
+    <message>
+        <source>en PNG ou PDF</source>
+        <translation>as PNG or PDF</translation>
+    </message>
+    <message>
+        <source>en PNG, PDF ou SVG</source>
+        <translation>as PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>Enregistrer la vue géocentrique %1</source>
+        <translation>Save the geocentric view %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer les vues héliocentrique et géocentrique %1</source>
+        <translation>Save the heliocentric and geocentric views %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer la courbe de la longitude apparente %1</source>
+        <translation>Save the apparent longitude curve %1</translation>
     </message>
 </context>
 <context>
@@ -2188,6 +2200,10 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>Jour %1</source>
         <translation>Day %1</translation>
+    </message>
+    <message>
+        <source>ce programme enregistre les images en PNG ou en PDF, pas en SVG</source>
+        <translation>this program saves pictures as PNG or PDF, not SVG</translation>
     </message>
 </context>
 <context>

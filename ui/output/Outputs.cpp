@@ -13,7 +13,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#ifndef ORVENDEL_NO_SVG
 #include <QSvgGenerator>
+#endif
 #include <functional>
 #include <vector>
 
@@ -158,6 +160,10 @@ QString WritePng(const QImage& image, const QString& path) {
 // pixel, or an SVG of the picture's size.
 QString WriteShapes(PictureFormat format, const QString& path, QSize size, const QString& title,
                     const std::function<void(QPainter&)>& paint) {
+#ifdef ORVENDEL_NO_SVG
+    // Built without Qt SVG (the Windows program): said before any file is made.
+    if (format == PictureFormat::Svg) return OutputsText::tr("ce programme enregistre les images en PNG ou en PDF, pas en SVG");
+#endif
     return WriteWhole(path, [&](QIODevice& out) {
         if (format == PictureFormat::Pdf) {
             QPdfWriter pdf(&out);
@@ -170,6 +176,9 @@ QString WriteShapes(PictureFormat format, const QString& path, QSize size, const
             paint(p);
             return p.end();
         }
+#ifdef ORVENDEL_NO_SVG
+        return false;
+#else
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
         svg.setSize(size);
@@ -180,6 +189,7 @@ QString WriteShapes(PictureFormat format, const QString& path, QSize size, const
         if (!p.isActive()) return false;
         paint(p);
         return p.end();
+#endif
     });
 }
 
