@@ -43,22 +43,26 @@ TEST(RecoveryFile, EachProgramKeepsItsOwnCopyAndFindsThoseLeftOver) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray lesson = ASession();
-    RecoveryFile one(dir.path()), two(dir.path());
-    ASSERT_TRUE(one.locked());
-    ASSERT_TRUE(two.locked());
+    const QDir folder(dir.filePath("reprise"));
+    RecoveryFile one(folder.path()), two(folder.path());
+    // Nothing on the disk before the first copy, not even the folder.
+    EXPECT_FALSE(one.locked());
+    EXPECT_FALSE(folder.exists());
     EXPECT_NE(one.path(), two.path());
     EXPECT_EQ(one.write(lesson), "");
     EXPECT_EQ(two.write(lesson), "");
+    ASSERT_TRUE(one.locked());
+    ASSERT_TRUE(two.locked());
     QFile written(one.path());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), lesson);
     EXPECT_TRUE(one.leftOvers().empty());  // the other runs
 
     // Killed: a copy whose lock names a process that no longer runs.
-    const QString killed = dir.filePath("seance-killed.orvendel");
+    const QString killed = folder.filePath("seance-killed.orvendel");
     QFile::copy(one.path(), killed);
     {
-        QFile lock(dir.filePath("seance-killed.lock"));
+        QFile lock(folder.filePath("seance-killed.lock"));
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write("999999999\norvendel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }

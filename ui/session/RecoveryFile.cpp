@@ -30,19 +30,26 @@ QString RecoveryFile::DefaultFolder() {
 // process number after a crash.
 RecoveryFile::RecoveryFile(const QString& folder)
     : folder_(folder),
-      path_(QDir(folder).filePath(QStringLiteral("seance-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + kSuffix)) {
-    if (!QDir().mkpath(folder_)) return;
-    lock_ = std::make_unique<QLockFile>(LockOf(path_));
-    lock_->setStaleLockTime(0);  // held as long as the program runs, however long
-    if (!lock_->tryLock(0)) lock_.reset();
-}
+      path_(QDir(folder).filePath(QStringLiteral("seance-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + kSuffix)) {}
 
 RecoveryFile::~RecoveryFile() = default;
 
 bool RecoveryFile::locked() const { return lock_ && lock_->isLocked(); }
 
+// The folder and the lock come with the first copy: a program whose lesson
+// never has anything unsaved leaves no trace on the disk.
+bool RecoveryFile::lock() {
+    if (locked()) return true;
+    if (!QDir().mkpath(folder_)) return false;
+    auto held = std::make_unique<QLockFile>(LockOf(path_));
+    held->setStaleLockTime(0);  // held as long as the program runs, however long
+    if (!held->tryLock(0)) return false;
+    lock_ = std::move(held);
+    return true;
+}
+
 QString RecoveryFile::write(const QByteArray& session) {
-    if (!locked())
+    if (!lock())
         return QCoreApplication::translate("RecoveryFile", "le dossier %1 ne peut pas recevoir de copie").arg(QDir::toNativeSeparators(folder_));
     return WriteWhole(path_, [&](QIODevice& out) { return out.write(session) == session.size(); });
 }

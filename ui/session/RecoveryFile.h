@@ -31,11 +31,13 @@ public:
 
     static QString DefaultFolder();
 
-    // This program's own copy, and whether its lock is held.
+    // This program's own copy, and whether its lock is held (from the first
+    // copy written on).
     QString path() const { return path_; }
     bool locked() const;
     // The lesson written whole over the copy: an empty text once done, else
-    // the reason. Nothing is written without the lock.
+    // the reason. The first one makes the folder and takes the lock;
+    // nothing is written without it.
     QString write(const QByteArray& session);
     // No copy any longer (a clean quit, the lesson saved); the lock stays
     // held while the program runs.
@@ -59,6 +61,8 @@ public:
     static void discard(const LeftOver& copy);
 
 private:
+    bool lock();
+
     QString folder_, path_;
     std::unique_ptr<QLockFile> lock_;
 };
