@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +68,24 @@ int RedPixels(const QImage& img, const QRect& area) {
 
 // Earth's orbital angle as the screen shows it: both orbits are centred on (204, 204).
 double AngleOf(QPoint centre) { return std::atan2(centre.y() - 204.0, centre.x() - 204.0); }
+
+// Whether process p is ancestor or runs under it, as the program does when
+// a tracer started it.
+bool IsOrRunsUnder(pid_t p, pid_t ancestor) {
+    for (int depth = 0; p > 1 && depth < 8; ++depth) {
+        if (p == ancestor) return true;
+        std::ifstream stat("/proc/" + std::to_string(p) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) return false;
+        // pid (comm) state ppid …: the name may hold spaces and brackets.
+        const std::size_t end = line.rfind(')');
+        if (end == std::string::npos) return false;
+        std::istringstream rest(line.substr(end + 1));
+        char state = 0;
+        rest >> state >> p;
+    }
+    return false;
+}
 
 // Each line of an strace log that writes a file or opens a network
 // connection, other than what a display client needs: /dev/null opened
@@ -191,7 +210,7 @@ protected:
         // another program's window, may be titled the same.
         ASSERT_TRUE(e2e::WaitFor([&] {
             for (const e2e::Window w : e2e::FindWindows(server->Connection(), "Orvendel")) {
-                if (e2e::WindowPid(server->Connection(), w) != pid) continue;
+                if (!IsOrRunsUnder(e2e::WindowPid(server->Connection(), w), pid)) continue;
                 auto candidate = std::make_unique<e2e::ProgramWindow>(server->Connection(), w);
                 if (candidate->Size().width() < 908) continue;
                 win = std::move(candidate);
@@ -607,7 +626,7 @@ protected:
         e2e::Window box = 0;
         e2e::WaitFor([&] {
             for (const e2e::Window w : e2e::FindWindows(server->Connection(), "Orvendel"))
-                if (w != win->Id() && e2e::WindowPid(server->Connection(), w) == pid) box = w;
+                if (w != win->Id() && IsOrRunsUnder(e2e::WindowPid(server->Connection(), w), pid)) box = w;
             return box != 0;
         }, timeout);
         return box;
