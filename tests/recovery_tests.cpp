@@ -66,9 +66,17 @@ TEST(RecoveryFile, EachProgramKeepsItsOwnCopyAndFindsThoseLeftOver) {
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
         lock.write("999999999\norvendel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }
+    // Killed with no copy: a lock alone, which goes.
+    {
+        QFile lock(folder.filePath("seance-saved.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("999999999\norvendel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
     const auto found = one.leftOvers();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front().path, killed);
+    EXPECT_FALSE(folder.exists("seance-saved.lock"));
+    EXPECT_TRUE(QFile::exists(one.path().chopped(9) + ".lock"));  // a running program's lock stays
     const SessionRead back = one.take(found.front());
     ASSERT_TRUE(back.session.has_value()) << back.error.toStdString();
     RecoveryFile::discard(found.front());

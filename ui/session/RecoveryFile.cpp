@@ -69,6 +69,16 @@ std::vector<RecoveryFile::LeftOver> RecoveryFile::leftOvers() const {
         other.unlock();
         found.push_back({copy.absoluteFilePath(), copy.lastModified()});
     }
+    // The lock of a program killed with no copy (its lesson saved, or
+    // holding nothing) guards nothing: taking it and letting it go removes it.
+    const QFileInfoList locks = QDir(folder_).entryInfoList({QStringLiteral("seance-*") + kLock}, QDir::Files);
+    for (const QFileInfo& lock : locks) {
+        const QString copy = lock.absoluteFilePath().chopped(kLock.size()) + kSuffix;
+        if (QFileInfo::exists(copy)) continue;
+        QLockFile orphan(lock.absoluteFilePath());
+        orphan.setStaleLockTime(0);
+        if (orphan.tryLock(0)) orphan.unlock();
+    }
     std::sort(found.begin(), found.end(), [](const LeftOver& a, const LeftOver& b) { return a.written > b.written; });
     return found;
 }

@@ -49,7 +49,8 @@ public:
         QDateTime written;  // its last change, local time
     };
     // The copies in the folder whose program no longer runs, newest first:
-    // never this program's own, never one another program holds.
+    // never this program's own, never one another program holds. The
+    // locks left by programs killed with no copy go on the way.
     std::vector<LeftOver> leftOvers() const;
     // The session a left-over copy holds. One that cannot be read is kept
     // aside (renamed with ".abimee" added) and the reason given; then
