@@ -30,8 +30,8 @@ inline std::vector<std::string> Prefix(const std::string& folder, std::vector<st
     return argv;
 }
 
-// Asks the program of pid, run under callgrind, to start counting ("-i
-// on") or to write what it counted so far ("-d").
+// Asks the program of pid, run under callgrind, to count again from zero
+// ("-z") or to write what it counted so far ("-d").
 inline bool Control(pid_t pid, const std::string& what) {
     const std::string control = e2e::FindOnPath("callgrind_control");
     if (control.empty()) return false;

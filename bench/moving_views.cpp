@@ -186,9 +186,10 @@ private:
     }
     void drawNew() {
         if (run_.isNull() || day_ % 650 < drawnDay_ % 650) newPage();
-        QRegion dirty = cursor(drawnDay_) + cursor(day_);
+        QRegion dirty = QRegion(cursor(drawnDay_)) + cursor(day_);
         const QPointF from = at(drawnDay_, drawnAngle_), to = at(day_, angle_);
-        if (from.x() <= to.x()) {
+        // The angle's scale wraps at the plot's top: no line across it.
+        if (from.x() <= to.x() && std::abs(to.y() - from.y()) < kPlot.height() / 2) {
             QPainter p(&run_);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(Qt::black, 1.5));

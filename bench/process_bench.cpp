@@ -17,6 +17,8 @@
 // views off and views on, beside the two yardsticks'. Under callgrind a
 // tick takes longer than its 20 ms, while the plot keeps its pace of ten
 // repaints a second: the plot's repaints a tick are given with the count.
+// The count needs a build without the animation export, which valgrind
+// can start (-DORVENDEL_ANIMATION=OFF).
 // The other planets' window animating, the main window stopped, is set
 // against the main window animating.
 //   process_bench [seconds a round] [rounds] [other build of orvendel ...]
@@ -169,12 +171,13 @@ struct Counted {
 };
 Counted InstructionsATick(e2e::XServer& x, const Animation& a, const std::string& tick, int seconds) {
     const std::string folder = callgrind::NewFolder(RuntimeDir(), a.name);
-    const std::vector<std::string> prefix = callgrind::Prefix(folder, {"--collect-atstart=no"});
+    const std::vector<std::string> prefix = callgrind::Prefix(folder, {});
     if (prefix.empty()) return {};
     const pid_t pid = StartAnimating(x, a, prefix, x.Name(), RuntimeDir(), 300s);
     if (pid < 0) return {};
     Counted c;
-    if (callgrind::Control(pid, "-i") || callgrind::Control(pid, "--instr=on")) {
+    // Counted from here: what start-up ran is set to zero.
+    if (callgrind::Control(pid, "-z")) {
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
         callgrind::Control(pid, "-d");
         const char* plotPaint = a.orvendel ? "LongitudePlotView::paintEvent" : "Plot::paintEvent";
@@ -372,7 +375,11 @@ int main(int argc, char** argv) {
     const Counted off = counted(1, "TForm1::Timer1Timer"), on = counted(kViewsOn, "TForm1::Timer1Timer");
     const Counted setOff = counted(kDrawnSet, "QTimer::timeout("), setOn = counted(kLeastViews, "::Tick()");
     if (off.instructions < 0 || on.instructions < 0) {
-        std::printf("callgrind: valgrind is not installed or the program did not start under it, skipped\n");
+        // Valgrind 3.19 stops at an instruction (rdtscp) that a library
+        // FFmpeg's pull in runs as it loads: a build without the animation
+        // export starts under it.
+        std::printf("callgrind: valgrind is not installed or the program did not start under it (a build with "
+                    "-DORVENDEL_ANIMATION=OFF does), skipped\n");
     } else {
         std::printf("callgrind: instructions a tick, views off %.2f M (target <= 0.3) %s; moving set, drawn %.2f M\n",
                     off.instructions / 1e6, off.instructions <= 0.3e6 ? "ok" : "MISSED", setOff.instructions / 1e6);
