@@ -115,7 +115,6 @@ int main(int argc, char* argv[]) {
     // StartupWMClass says, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("orvendel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvendel.Orvendel"));
-    QApplication::setWindowIcon(TForm1::ProgramIcon());
     TForm1 Form1;
     if (const QScreen* screen = Form1.screen()) Form1.PlaceOnScreen(screen->availableGeometry());
     Form1.show();

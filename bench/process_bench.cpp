@@ -8,7 +8,17 @@
 // A second yardstick, the moving set, makes the same changes a tick as
 // Orvendel's window (two markers, a reading, a mark) and nothing more, once
 // with widgets as Orvendel has them and once drawn by one widget: the ratio
-// to it tells what Orvendel costs beyond what its window must show.
+// to it tells what Orvendel costs beyond what its window must show. Its
+// views-on twin, the least views-on program, makes the changes of the
+// continuous trace, the line of sight in both views and the plot window,
+// each window one opaque widget: the ratio to it tells what the views cost
+// beyond what they must show.
+// Then instructions a tick under callgrind, which the load does not move,
+// views off and views on, beside the two yardsticks'. Under callgrind a
+// tick takes longer than its 20 ms, while the plot keeps its pace of ten
+// repaints a second: the plot's repaints a tick are given with the count.
+// The count needs a build without the animation export, which valgrind
+// can start (-DORVENDEL_ANIMATION=OFF).
 // The other planets' window animating, the main window stopped, is set
 // against the main window animating.
 //   process_bench [seconds a round] [rounds] [other build of orvendel ...]
@@ -36,6 +46,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "callgrind_count.h"
 #include "x_session.h"
 
 using namespace std::chrono_literals;
@@ -111,15 +122,16 @@ struct Animation {
 };
 
 // Starts the animation (through a tracer in front of it, if given) and lets
-// it settle; returns its pid, or -1.
+// it settle, a fifth of the time its window is waited for; returns its
+// pid, or -1.
 pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::string> argv, const std::string& display,
-                     const std::string& runtime) {
+                     const std::string& runtime, std::chrono::seconds patience = 10s) {
     argv.push_back(a.exe);
     if (!a.option.empty()) argv.push_back(a.option);
     const pid_t pid = e2e::Spawn(argv, {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
                                         "XDG_RUNTIME_DIR=" + runtime});
     e2e::Window w = 0;
-    if (!e2e::WaitFor([&] { return (w = e2e::FindWindow(x.Connection(), a.title)) != 0; }, 10s)) {
+    if (!e2e::WaitFor([&] { return (w = e2e::FindWindow(x.Connection(), a.title)) != 0; }, patience)) {
         e2e::Stop(pid);
         return -1;
     }
@@ -129,7 +141,7 @@ pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::strin
         win.Key(XK_F5);  // the main window stopped
         win.Key(XK_o);
         e2e::Window p = 0;
-        if (!e2e::WaitFor([&] { return (p = e2e::FindWindow(x.Connection(), "Autres planètes")) != 0; }, 10s)) {
+        if (!e2e::WaitFor([&] { return (p = e2e::FindWindow(x.Connection(), "Autres planètes")) != 0; }, patience)) {
             e2e::Stop(pid);
             return -1;
         }
@@ -147,8 +159,37 @@ pid_t StartAnimating(e2e::XServer& x, const Animation& a, std::vector<std::strin
         }
         if (a.projection) win.Key(XK_F11);
     }
-    std::this_thread::sleep_for(2s);  // settled
+    std::this_thread::sleep_for(patience / 5);  // settled
     return pid;
+}
+
+// Instructions a tick of the program, and repaints of its plot a tick,
+// counted by callgrind over seconds once it has settled; -1 when valgrind
+// is not installed or the program did not start under it.
+struct Counted {
+    double instructions = -1, plotRepaints = 0;
+};
+Counted InstructionsATick(e2e::XServer& x, const Animation& a, const std::string& tick, int seconds) {
+    const std::string folder = callgrind::NewFolder(RuntimeDir(), a.name);
+    const std::vector<std::string> prefix = callgrind::Prefix(folder, {});
+    if (prefix.empty()) return {};
+    const pid_t pid = StartAnimating(x, a, prefix, x.Name(), RuntimeDir(), 300s);
+    if (pid < 0) return {};
+    Counted c;
+    // Counted from here: what start-up ran is set to zero.
+    if (callgrind::Control(pid, "-z")) {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        callgrind::Control(pid, "-d");
+        const char* plotPaint = a.orvendel ? "LongitudePlotView::paintEvent" : "Plot::paintEvent";
+        const callgrind::Dump d = callgrind::FirstDump(folder, {tick, plotPaint}, 120s);
+        const double ticks = d.calls.count(tick) ? static_cast<double>(d.calls.at(tick)) : 0;
+        if (ticks > 0) {
+            c.instructions = d.instructions / ticks;
+            c.plotRepaints = (d.calls.count(plotPaint) ? static_cast<double>(d.calls.at(plotPaint)) : 0) / ticks;
+        }
+    }
+    e2e::Stop(pid);
+    return c;
 }
 
 // One round of one animation: its CPU, the X server's, its wake-ups.
@@ -277,8 +318,10 @@ int main(int argc, char** argv) {
         {{"moving set, drawn", MOVING_SET_EXE, "Moving set, drawn", false, false, "--drawn"}, {}, {}, {}, {}},
         {{"orvendel, projection 1920 x 1080", ORVENDEL_EXE, "Orvendel", true, false, {}, true}, {}, {}, {}, {}},
         {{"orvendel, other planets animating", ORVENDEL_EXE, "Orvendel", true, false, {}, false, true}, {}, {}, {}, {}},
+        {{"least views-on program", MOVING_VIEWS_EXE, "Moving views", false}, {}, {}, {}, {}},
     };
-    constexpr std::size_t kMovingSet = 3, kDrawnSet = 4, kProjection = 5, kPlanets = 6, kOtherBuilds = 7;
+    constexpr std::size_t kViewsOn = 2, kMovingSet = 3, kDrawnSet = 4, kProjection = 5, kPlanets = 6, kLeastViews = 7,
+                          kOtherBuilds = 8;
     for (int i = 3; i < argc; ++i) subjects.push_back({{argv[i], argv[i], "Orvendel", true}, {}, {}, {}, {}});
     for (int r = 0; r < rounds; ++r)
         for (Subject& s : subjects) {
@@ -305,10 +348,15 @@ int main(int argc, char** argv) {
         std::printf("process: %s / moving widget: %s; orvendel with the trace / %s: %s\n", subjects[set].a.name,
                     Spread(ratios(subjects[set])).c_str(), subjects[set].a.name,
                     Spread(ratios(subjects[1], set)).c_str());
-    // The line of sight and the plot on, against both off, in the same rounds.
-    const std::vector<double> views = ratios(subjects[2], 1);
-    std::printf("process: orvendel with the line of sight and the plot / with both off: %s (target <= 1.3) %s\n",
-                Spread(views).c_str(), Median(views) <= 1.3 ? "ok" : "MISSED");
+    // The line of sight and the plot on, against both off and against the
+    // least program making the same changes, in the same rounds: making
+    // them at all costs the yardstick about twice its views off.
+    std::printf("process: orvendel with the line of sight and the plot / with both off: %s; least views-on program / "
+                "moving set, drawn: %s\n",
+                Spread(ratios(subjects[kViewsOn], 1)).c_str(), Spread(ratios(subjects[kLeastViews], kDrawnSet)).c_str());
+    const std::vector<double> views = ratios(subjects[kViewsOn], kLeastViews);
+    std::printf("process: views on / least views-on program, program + X server: %s (target <= 1.1) %s\n",
+                Spread(views).c_str(), Median(views) <= 1.1 ? "ok" : "MISSED");
     // The projection full screen on the second screen, against it closed.
     const std::vector<double> projection = ratios(subjects[kProjection], 1);
     std::printf("process: orvendel with the projection at 1920 x 1080 / closed: %s (target <= 2) %s\n",
@@ -320,6 +368,26 @@ int main(int argc, char** argv) {
     for (std::size_t i = kOtherBuilds; i < subjects.size(); ++i)
         std::printf("process: %s / moving widget: %s; / %s: %s\n", subjects[i].a.name, Spread(ratios(subjects[i])).c_str(),
                     subjects[kOtherBuilds].a.name, Spread(ratios(subjects[i], kOtherBuilds)).c_str());
+    // Instructions a tick, each beside its yardstick's.
+    const auto counted = [&](std::size_t subject, const std::string& tick) {
+        return InstructionsATick(x, subjects[subject].a, tick, seconds);
+    };
+    const Counted off = counted(1, "TForm1::Timer1Timer"), on = counted(kViewsOn, "TForm1::Timer1Timer");
+    const Counted setOff = counted(kDrawnSet, "QTimer::timeout("), setOn = counted(kLeastViews, "::Tick()");
+    if (off.instructions < 0 || on.instructions < 0) {
+        // Valgrind 3.19 stops at an instruction (rdtscp) that a library
+        // FFmpeg's pull in runs as it loads: a build without the animation
+        // export starts under it.
+        std::printf("callgrind: valgrind is not installed or the program did not start under it (a build with "
+                    "-DORVENDEL_ANIMATION=OFF does), skipped\n");
+    } else {
+        std::printf("callgrind: instructions a tick, views off %.2f M (target <= 0.3) %s; moving set, drawn %.2f M\n",
+                    off.instructions / 1e6, off.instructions <= 0.3e6 ? "ok" : "MISSED", setOff.instructions / 1e6);
+        std::printf("callgrind: instructions a tick, views on %.2f M (target <= 2.0) %s, the plot repainted %.2f times a "
+                    "tick; least views-on program %.2f M, its plot %.2f times a tick\n",
+                    on.instructions / 1e6, on.instructions <= 2.0e6 ? "ok" : "MISSED", on.plotRepaints,
+                    setOn.instructions / 1e6, setOn.plotRepaints);
+    }
     for (std::size_t i = 0; i < 2; ++i) WhereItGoes(x, subjects[i].a, seconds, RuntimeDir());  // the yardstick and views off
     x.StopServer();
     return 0;

@@ -23,9 +23,10 @@ orvendel_test_packages=(
   desktop-file-utils appstream dpkg-dev file shared-mime-info poppler-utils man-db
   clang libclang-rt-14-dev
 )
-# What the benchmarks' report uses to tell where the time goes, and the
-# ffmpeg command the animation's export is measured against.
-orvendel_bench_packages=(xtrace linux-perf ffmpeg)
+# What the benchmarks' report uses to tell where the time goes (valgrind
+# counts the instructions a tick), and the ffmpeg command the animation's
+# export is measured against.
+orvendel_bench_packages=(xtrace linux-perf valgrind ffmpeg)
 
 # Runs a command as root, through sudo when we are not root already.
 as_root() {

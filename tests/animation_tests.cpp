@@ -241,15 +241,16 @@ TEST_F(WindowTest, ReadoutHoldsEveryReadingWithoutNewLayout) {
 }
 
 // While the window cannot be seen, the animation holds its timer; seen
-// again, it runs the ticks that passed at once, marks and all, and goes on:
-// the same window as one that ticked all along. Stopped while unseen, it
-// runs nothing when seen again.
+// again, it runs the ticks that passed at once, marks and all, after the
+// frame that shows it again, and goes on: the same window as one that
+// ticked all along. Stopped while unseen or before that, it runs nothing.
 TEST_F(WindowTest, UnseenWindowHoldsItsTimerThenRunsTheDaysThatPassed) {
     auto ticking = std::make_unique<TForm1>();
     ticking->Timer1->blockSignals(true);
     ticking->Timer2->blockSignals(true);
     ticking->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ticking.get()));
+    QCoreApplication::processEvents();  // what waited for the first frame
     std::int64_t now = 0;
     form->Unseen().setClock([&now] { return now; });
     for (TForm1* f : {form.get(), ticking.get()}) {
@@ -263,6 +264,8 @@ TEST_F(WindowTest, UnseenWindowHoldsItsTimerThenRunsTheDaysThatPassed) {
     for (int i = 0; i < 250; ++i) ticking->Timer1Timer();
     form->Unseen().setSeen(true);
     EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->Day(), 1);  // the frame first
+    QCoreApplication::processEvents();
     EXPECT_EQ(form->Day(), 251);
     EXPECT_EQ(form->Day(), ticking->Day());
     EXPECT_EQ(form->Shape1->pos(), ticking->Shape1->pos());
@@ -277,8 +280,19 @@ TEST_F(WindowTest, UnseenWindowHoldsItsTimerThenRunsTheDaysThatPassed) {
     EXPECT_FALSE(form->Animating());
     now += 1000;
     form->Unseen().setSeen(true);
+    QCoreApplication::processEvents();
     EXPECT_EQ(form->Day(), 251);
     EXPECT_FALSE(form->Timer1->isActive());
+
+    // Seen, then stopped before the held days ran: none run.
+    form->BitBtn1Click();
+    form->Unseen().setSeen(false);
+    now += 1000;
+    form->Unseen().setSeen(true);
+    form->BitBtn1Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Day(), 251);
+    EXPECT_FALSE(form->Animating());
 }
 
 // The hold follows every window that shows the lesson: the animation holds

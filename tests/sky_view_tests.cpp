@@ -216,7 +216,7 @@ TEST(LongitudePlot, AxesFitTheRunAndShadingWhereTheDaysSay) {
 // continuous degrees; a span's label gives the length shaded.
 TEST(LongitudePlot, LabelsNeverOverlap) {
     const QRectF area(0, 0, 720, 400);
-    for (std::int64_t day : {40, 80, 400, 760, 800, 900, 1700, 5000}) {
+    for (std::int64_t day : {40, 80, 400, 760, 800, 900, 1700, 5000, 40000, 430000}) {
         SCOPED_TRACE(day);
         LongitudePlotData d{0, day, {}};
         for (std::int64_t p = 10; p <= day; p += 37) d.points.push_back(p);
@@ -413,28 +413,19 @@ TEST_F(RepaintTest, StatusFiguresShowWhatAWholeRepaintDraws) {
     }
 }
 
-// The plot on screen, its picture drawn again a few columns at a time as
-// the run goes on, shows what a whole paint draws: across retrograde spans
-// and their events, points placed by hand, the scale growing with the run,
-// and a clear.
-TEST(LongitudePlotRepaint, ShowsWhatAWholePaintDraws) {
-    QWidget window;
-    auto* view = new LongitudePlotView(&window);
-    view->resize(720, 400);
-    window.resize(view->size());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QRegion repainted;
-    struct Painted : QObject {
-        QRegion* into;
-        explicit Painted(QRegion* r) : into(r) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) *into += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted(&repainted);
-    view->installEventFilter(&painted);
-    const auto differ = [&](const LongitudePlotData& d) {
+// The plot's view on screen, and the pixels in which what the screen shows
+// of it differs from a whole paint of the plot.
+class PlotOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        view = new LongitudePlotView(&window);
+        view->resize(720, 400);
+        window.resize(view->size());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        view->installEventFilter(&painted);
+    }
+    int DifferFromAWholePaint(const LongitudePlotData& d) const {
         QImage whole(view->size(), QImage::Format_RGB32);
         QPainter p(&whole);
         PaintLongitudePlot(p, whole.rect(), d);
@@ -445,7 +436,26 @@ TEST(LongitudePlotRepaint, ShowsWhatAWholePaintDraws) {
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != whole.pixel(x, y);
         return n;
-    };
+    }
+
+    // What the view was asked to repaint since repainted was last emptied.
+    struct Painted : QObject {
+        QRegion repainted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) repainted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    QWidget window;
+    LongitudePlotView* view = nullptr;
+};
+
+// The plot on screen, its picture drawn again a few columns at a time as
+// the run goes on, shows what a whole paint draws: across retrograde spans
+// and their events, points placed by hand, the scale growing with the run,
+// and a clear.
+TEST_F(PlotOnScreen, ShowsWhatAWholePaintDraws) {
+    QRegion& repainted = painted.repainted;
     LongitudePlotData d;
     const auto scale = [&](const LongitudePlotData& data) {
         const LongitudePlotLayout l = LayoutLongitudePlot(view->rect(), data);
@@ -468,12 +478,64 @@ TEST(LongitudePlotRepaint, ShowsWhatAWholePaintDraws) {
             narrow += repainted.boundingRect().width() < 40;
         }
         if (day % 250 == 0 || day == 790 || day == 1505 || day == 2405) {
-            ASSERT_EQ(differ(d), 0) << "day " << day;
+            ASSERT_EQ(DifferFromAWholePaint(d), 0) << "day " << day;
         }
     }
     // A few columns and the cursor, not the window, while the scale holds.
     EXPECT_GT(repaints, 10);
     EXPECT_EQ(narrow, repaints);
+}
+
+// A run drawn column by column, as the window repaints it while the
+// animation runs (a day a repaint, or 20 at ×4 and ten repaints a
+// second), is pixel for pixel the run painted whole: inside a span, whose
+// length is written again as it grows, across its events, with points
+// placed by hand, and at a scale of many cycles to a pixel. Only the new
+// columns inside the frame, the span's label and the cursor are repainted
+// while the scale holds and no event is passed. The spans and events are
+// those of sky.cpp's closed forms: stations at 742.89 and 816.87, the
+// opposition at 779.88; day 430,000 is some 550 cycles from day 0.
+TEST_F(PlotOnScreen, ARunDrawnColumnByColumnIsTheRunPaintedWhole) {
+    const struct {
+        const char* name;
+        std::int64_t from, first, last, daysARepaint;
+        std::vector<std::int64_t> points;
+    } cases[] = {
+        {"TheFirstCycle", 0, 0, 900, 1, {5, 300, 760}},
+        {"IntoASpanAndOut", 700, 700, 860, 1, {745, 790}},
+        {"AtTimesFour", 0, 0, 2400, 20, {}},
+        {"ClearedInASpan", 2320, 2320, 2420, 1, {2330}},
+        {"ManyCyclesToAPixel", 0, 430000, 431600, 20, {430005}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LongitudePlotData d{c.from, c.first, c.points};
+        view->setData(d, true);
+        QCoreApplication::processEvents();
+        int repaints = 0, small = 0;  // while the scale holds and no event is passed
+        for (std::int64_t day = c.first + c.daysARepaint; day <= c.last; day += c.daysARepaint) {
+            const LongitudePlotData before = view->data();
+            d.day = day;
+            painted.repainted = QRegion();
+            view->setData(d, true);
+            QCoreApplication::processEvents();
+            const LongitudePlotLayout was = LayoutLongitudePlot(view->rect(), before), is = LayoutLongitudePlot(view->rect(), d);
+            if (was.plot == is.plot && was.firstDay == is.firstDay && was.lastDay == is.lastDay && was.lowLon == is.lowLon &&
+                was.highLon == is.highLon &&
+                orvendel::EventsBetween(static_cast<long double>(before.day) - 1, static_cast<long double>(day) + 1).empty()) {
+                ++repaints;
+                // Inside the frame but for the cursor, 4 pixels past it above
+                // and below, and a small part of it.
+                double area = 0;
+                for (const QRect& r : painted.repainted) area += r.width() * r.height();
+                small += is.plot.adjusted(-6, -4, 6, 4).contains(QRectF(painted.repainted.boundingRect())) &&
+                          area < is.plot.width() * is.plot.height() / 8;
+            }
+        }
+        EXPECT_EQ(DifferFromAWholePaint(d), 0);
+        EXPECT_GT(repaints, 0);
+        EXPECT_EQ(small, repaints);
+    }
 }
 
 // The geocentric view's guides, each off until asked: the Sun seen from

@@ -49,6 +49,7 @@ protected:
         form->Timer2->blockSignals(true);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();  // what waited for the first frame
     }
 
     // The client area as the window shows it, in client pixels.

@@ -174,6 +174,19 @@ TEST_F(WindowTest, ProgramIconIsTheScalableDrawing) {
     }
     for (QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
         EXPECT_EQ(qAlpha(img.pixel(corner)), 0);
+}
+
+// The icon is drawn once the window has shown its first frame, not
+// before: then the application has it, and so every window of it.
+TEST_F(WindowTest, TakesTheProgramIconAfterItsFirstFrame) {
+    QApplication::setWindowIcon(QIcon());
+    TForm1 other;
+    other.show();
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(other.windowIcon().isNull());
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 

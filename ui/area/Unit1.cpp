@@ -30,6 +30,7 @@
 #include "CaptionFit.h"
 #include "CompanionWindow.h"
 #include "EightMinutesWindow.h"
+#include "FirstFrame.h"
 #include "KeplerWindow.h"
 #include "FrameStatus.h"
 #include "LongitudePlot.h"
@@ -86,9 +87,6 @@ TForm1::TForm1(QWidget* parent)
     KeepAreaLight();
     ClientArea_->setFixedSize(ClientArea_->size());
     setWindowTitle(ClientArea_->windowTitle());
-    // Started by main, the application has the icon already, and so has
-    // every window of it; a window made on its own draws its own.
-    if (QApplication::windowIcon().isNull()) setWindowIcon(ProgramIcon());
     setObjectName("Form1");
 
     // The controls keep their places whatever the window's size; scroll
@@ -240,6 +238,13 @@ bool TForm1::Animating() const { return Timer1->isActive() || Unseen_->holding()
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     Unseen_->watch(windowHandle());
+    // The program's icon, drawn from its scalable picture, is for the
+    // desktop: the application and every window of it take it once the
+    // window has shown its first frame.
+    if (QApplication::windowIcon().isNull())
+        AfterFirstFrame(this, [] {
+            if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+        });
 }
 
 void TForm1::changeEvent(QEvent* event) {

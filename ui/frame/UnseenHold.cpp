@@ -78,6 +78,13 @@ void UnseenHold::setSeen(bool seen) {
     if (!holding_) return;
     holding_ = false;
     const std::int64_t ticks = (MonotonicNow(clock_) - heldAt_) / std::max(1, timer_->interval());
-    runDays_(ticks);
     timer_->start();
+    if (ticks <= 0) return;
+    // Seen from an expose, whose paint comes right after: the window shows
+    // at once what it showed when it was hidden (at start-up, its first
+    // frame), and the held days run at the next turn of the event loop,
+    // unless the animation is stopped meanwhile.
+    QTimer::singleShot(0, this, [this, ticks] {
+        if (timer_->isActive() || holding_) runDays_(ticks);
+    });
 }

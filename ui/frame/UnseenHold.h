@@ -5,11 +5,11 @@
 // windows), the animation holds its timer: the process no longer wakes
 // fifty times a second to paint what no one sees. When one of them can be
 // seen again, the days that passed meanwhile are run at once, marks and
-// all, and the timer goes on: the model keeps its pace. The windows are
-// the main one and those beside it that show the lesson (the projection,
-// the plot, the real sky, the other planets): a projection full screen on
-// the one screen covers the main window, and the class watches the
-// projection.
+// all, right after the frame that shows it again, and the timer goes on: the
+// model keeps its pace. The windows are the main one and those beside it
+// that show the lesson (the projection, the plot, the real sky, the other
+// planets): a projection full screen on the one screen covers the main
+// window, and the class watches the projection.
 #pragma once
 
 #include <QObject>
@@ -41,7 +41,8 @@ public:
     void watch(QWindow* window);
     // The same for a window beside the main one, each time it is shown.
     void watchWhenShown(QWidget* window);
-    // Some watched window can, or none can any longer, be seen.
+    // Some watched window can, or none can any longer, be seen; seen
+    // again, the held days run at the next turn of the event loop.
     void setSeen(bool seen);
     // Whether the animation runs with its timer held.
     bool holding() const { return holding_; }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "sky.h"
 
@@ -45,22 +46,91 @@ double RunEnd(const LongitudePlotLayout& l, const LongitudePlotData& d) {
 struct Shade {
     double from, to;
     double whole;  // the span's whole length
+    double end;    // the day it ends, past the run's end while the run is in it
 };
-std::vector<Shade> Shades(const LongitudePlotLayout& l, double runEnd) {
+std::optional<Shade> ShadeFrom(const LongitudePlotLayout& l, double runEnd, long double station) {
+    const long double span = orvendel::Cycle().retrogradeSpan();
+    const double from = std::max<double>(static_cast<double>(station), l.firstDay);
+    const double to = std::min<double>(static_cast<double>(station + span), runEnd);
+    if (!(to > from)) return std::nullopt;
+    return Shade{from, to, static_cast<double>(span), static_cast<double>(station + span)};
+}
+// Those that reach the days from fromDay to toDay.
+std::vector<Shade> Shades(const LongitudePlotLayout& l, double runEnd, double fromDay, double toDay) {
     std::vector<Shade> shades;
     const long double span = orvendel::Cycle().retrogradeSpan();
-    for (const auto& e : orvendel::EventsBetween(l.firstDay - span, runEnd)) {
-        if (e.kind != orvendel::SkyEventKind::StationRetrograde) continue;
-        const double from = std::max<double>(static_cast<double>(e.day), l.firstDay);
-        const double to = std::min<double>(static_cast<double>(e.day + span), runEnd);
-        if (to > from) shades.push_back({from, to, static_cast<double>(span)});
-    }
+    for (const auto& e : orvendel::EventsBetween(std::max(l.firstDay, fromDay) - span, std::min(runEnd, toDay)))
+        if (e.kind == orvendel::SkyEventKind::StationRetrograde)
+            if (const auto s = ShadeFrom(l, runEnd, e.day)) shades.push_back(*s);
     return shades;
 }
 
 QPointF OnCurve(const LongitudePlotLayout& l, double day) {
     return {l.xOf(day), l.yOf(orvendel::UnwrappedLongitudeDeg(static_cast<long double>(day)))};
 }
+
+double DaysPerPixel(const LongitudePlotLayout& l) { return (l.lastDay - l.firstDay) / l.plot.width(); }
+
+// The pixels inside the frame's lines: a pen of one pixel draws the frame
+// on the pixels right of and below its edges.
+QRect InsideFrame(const QRectF& plot) { return plot.adjusted(1, 1, 0, 0).toAlignedRect(); }
+
+// The cycles (counted from day 0's opposition) whose event at offset days
+// from their opposition falls between from and to.
+std::pair<long double, long double> CyclesWithEventBetween(long double offset, long double from, long double to) {
+    const long double period = orvendel::Cycle().period;
+    long double first = std::ceil((from - offset) / period), last = std::floor((to - offset) / period);
+    while (first * period + offset < from) first += 1;
+    while ((first - 1) * period + offset >= from) first -= 1;
+    while (last * period + offset > to) last -= 1;
+    while ((last + 1) * period + offset <= to) last += 1;
+    return {first, last};
+}
+
+// A text centred on centre, moved in from the frame's sides if need be.
+QRectF Centred(const QFontMetricsF& fm, const QRectF& plot, const QString& text, QPointF centre) {
+    const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+    QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    if (box.width() < plot.width() - 4) box.moveLeft(std::clamp(box.left(), plot.left() + 2, plot.right() - 2 - box.width()));
+    return box;
+}
+
+// Whether a label may stand at box: inside the frame, or outside it and
+// within the area.
+bool InItsPlace(const QRectF& area, const QRectF& plot, const QRectF& box, bool insideFrame) {
+    const QRectF inner = plot.adjusted(1, 1, -1, -1);
+    return insideFrame ? inner.contains(box) : !box.intersects(inner) && area.contains(box);
+}
+
+// A span's length, at the top of its shading.
+PlotLabel SpanLabel(const QFontMetricsF& fm, const LongitudePlotLayout& l, const Shade& s) {
+    const QString text = SpanLengthText(s.to - s.from, s.whole);
+    return {Centred(fm, l.plot, text, {(l.xOf(s.from) + l.xOf(s.to)) / 2, l.plot.top() + 2 + fm.height() / 2}), text,
+            kStation, Qt::AlignCenter};
+}
+
+// The curve for the days run, one point a pixel, each at the same day
+// however far the run has gone, and one at the run's end.
+class CurvePoints {
+public:
+    CurvePoints(const LongitudePlotLayout& l, double runEnd) : l_(l), daysPerPixel_(DaysPerPixel(l)), runEnd_(runEnd) {
+        // The first point past the first one on or after the run's end.
+        last_ = std::max(1, static_cast<int>(std::floor((runEnd - l.firstDay) / daysPerPixel_)));
+        while (last_ > 1 && l.firstDay + (last_ - 1) * daysPerPixel_ >= runEnd) --last_;
+        while (l.firstDay + last_ * daysPerPixel_ < runEnd) ++last_;
+    }
+    int last() const { return last_; }
+    QPointF at(int i) const {
+        if (i == 0) return OnCurve(l_, l_.firstDay);
+        if (i < last_) return OnCurve(l_, l_.firstDay + i * daysPerPixel_);
+        return OnCurve(l_, std::max(runEnd_, l_.firstDay + daysPerPixel_));
+    }
+
+private:
+    const LongitudePlotLayout& l_;
+    double daysPerPixel_, runEnd_;
+    int last_;
+};
 
 }  // namespace
 
@@ -122,35 +192,65 @@ LongitudePlotLayout LayoutLongitudePlot(const QRectF& area, const LongitudePlotD
     return l;
 }
 
-std::vector<PlotLabel> LabelLongitudePlot(const QRectF& area, const LongitudePlotLayout& l, const LongitudePlotData& d,
-                                          const QFont& font) {
+namespace {
+constexpr double kRoomColumn = 32;  // pixels
+}
+
+LongitudePlotLabels::Room::Room(double left, double width)
+    : left_(left), columns_(static_cast<std::size_t>(std::max(1.0, std::ceil(width / kRoomColumn)))) {}
+
+std::pair<std::size_t, std::size_t> LongitudePlotLabels::Room::columns(const QRectF& box) const {
+    const double last = static_cast<double>(columns_.size()) - 1;
+    const auto at = [&](double x) { return static_cast<std::size_t>(std::clamp(std::floor((x - left_) / kRoomColumn), 0.0, last)); };
+    return {at(box.left()), at(box.right())};
+}
+
+void LongitudePlotLabels::Room::take(const QRectF& box) {
+    const auto [first, last] = columns(box);
+    for (std::size_t c = first; c <= last; ++c) columns_[c].push_back(box);
+}
+
+bool LongitudePlotLabels::Room::isFree(const QRectF& box) const {
+    const auto [first, last] = columns(box);
+    for (std::size_t c = first; c <= last; ++c)
+        for (const QRectF& t : columns_[c])
+            if (t.intersects(box)) return false;
+    return true;
+}
+
+LongitudePlotLabels::LongitudePlotLabels(const QRectF& area, const LongitudePlotLayout& l, const LongitudePlotData& d,
+                                         const QFont& font)
+    : area_(area), font_(font), room_(area.left(), area.width()) {
+    using orvendel::SkyEventKind;
+    const orvendel::SynodicCycle& cycle = orvendel::Cycle();
     const QFontMetricsF fm(font);
     const QRectF& r = l.plot;
     const double runEnd = RunEnd(l, d);
-    std::vector<PlotLabel> labels;
-    // Where no label may go: the curve's marks, and the axes' frame.
-    std::vector<QRectF> taken;
-    const auto mark = [&](QPointF at, double radius) { taken.push_back(QRectF(at - QPointF(radius, radius), at + QPointF(radius, radius))); };
-    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd))
-        if (e.kind == orvendel::SkyEventKind::StationRetrograde || e.kind == orvendel::SkyEventKind::StationDirect)
-            mark(OnCurve(l, static_cast<double>(e.day)), kStationDot + 1);
+    const double daysPerPixel = DaysPerPixel(l);
+    // Where no label may go: the curve's marks, and the axes' frame. The
+    // stations of a kind lie on a straight line a cycle apart: where
+    // several fall within a pixel's width, one box holds their dots.
+    const double dot = kStationDot + 1;
+    const long double group = std::max(1.0L, std::floor(static_cast<long double>(daysPerPixel) / cycle.period));
+    for (const long double offset : {-cycle.stationOffset, cycle.stationOffset}) {
+        const auto [first, last] = CyclesWithEventBetween(offset, l.firstDay, runEnd);
+        for (long double k = first; k <= last; k += group) {
+            const QPointF a = OnCurve(l, static_cast<double>(k * cycle.period + offset));
+            const QPointF b = OnCurve(l, static_cast<double>(std::min(k + group - 1, last) * cycle.period + offset));
+            room_.take(QRectF(QPointF(std::min(a.x(), b.x()) - dot, std::min(a.y(), b.y()) - dot),
+                              QPointF(std::max(a.x(), b.x()) + dot, std::max(a.y(), b.y()) + dot)));
+        }
+    }
     for (std::int64_t day : d.points)
-        if (static_cast<double>(day) >= l.firstDay && static_cast<double>(day) <= runEnd) mark(OnCurve(l, static_cast<double>(day)), kPointArm + 1);
-    const auto place = [&](QRectF box, const QString& text, const QColor& colour, int flags, bool insideFrame) {
-        const QRectF inner = r.adjusted(1, 1, -1, -1);
-        if (insideFrame ? !inner.contains(box) : (box.intersects(inner) || !area.contains(box))) return false;
-        for (const QRectF& t : taken)
-            if (t.intersects(box)) return false;
-        taken.push_back(box.adjusted(-2, 0, 2, 0));
-        labels.push_back({box, text, colour, flags});
+        if (static_cast<double>(day) >= l.firstDay && static_cast<double>(day) <= runEnd) {
+            const QPointF at = OnCurve(l, static_cast<double>(day));
+            room_.take(QRectF(at - QPointF(kPointArm + 1, kPointArm + 1), at + QPointF(kPointArm + 1, kPointArm + 1)));
+        }
+    const auto place = [&](const QRectF& box, const QString& text, const QColor& colour, int flags, bool insideFrame) {
+        if (!InItsPlace(area, r, box, insideFrame) || !room_.isFree(box)) return false;
+        room_.take(box.adjusted(-2, 0, 2, 0));
+        labels_.push_back({box, text, colour, flags});
         return true;
-    };
-    // A text centred on centre, moved in from the frame's sides if need be.
-    const auto fit = [&](const QString& text, QPointF centre) {
-        const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
-        QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-        if (box.width() < r.width() - 4) box.moveLeft(std::clamp(box.left(), r.left() + 2, r.right() - 2 - box.width()));
-        return box;
     };
     // The axes' values: the angle at the left, each once, the days below.
     const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440});
@@ -162,57 +262,136 @@ std::vector<PlotLabel> LabelLongitudePlot(const QRectF& area, const LongitudePlo
     }
     const double dayStep = TickStep((l.lastDay - l.firstDay) / r.width(), 60, {5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 5000, 10000, 20000, 50000});
     for (double day = std::ceil(l.firstDay / dayStep) * dayStep; day <= l.lastDay + 1e-9; day += dayStep)
-        place(fit(QString::number(std::llround(day)), QPointF(l.xOf(day), r.bottom() + 5 + fm.height() / 2)),
+        place(Centred(fm, r, QString::number(std::llround(day)), QPointF(l.xOf(day), r.bottom() + 5 + fm.height() / 2)),
               QString::number(std::llround(day)), Qt::black, Qt::AlignCenter, false);
+
+    // The cycles whose events are named: each one, or where a cycle is
+    // narrower than the widest of its labels, one in so many, from the
+    // first cycle that reaches the plot. Cycle k runs from its first
+    // station, k periods less a station's offset, to its conjunction.
+    const QString opposition = PlotText::tr("opposition"), conjunction = PlotText::tr("conjonction");
+    const double span = static_cast<double>(cycle.retrogradeSpan());
+    const double widest = std::max({fm.horizontalAdvance(DayLabel(l.lastDay)), fm.horizontalAdvance(opposition),
+                                    fm.horizontalAdvance(conjunction), fm.horizontalAdvance(SpanLengthText(span, span))}) + 6;
+    const long double stride = std::max(1.0L, std::ceil(widest * daysPerPixel / cycle.period));
+    std::vector<std::vector<orvendel::SkyEvent>> cycles;
+    for (long double k = std::floor(l.firstDay / cycle.period - 0.5L); k * cycle.period - cycle.stationOffset <= runEnd; k += stride)
+        cycles.push_back(orvendel::EventsBetween(k * cycle.period - cycle.stationOffset - 1, (k + 0.5L) * cycle.period + 1));
+    const auto reached = [&](const orvendel::SkyEvent& e) {
+        return static_cast<double>(e.day) >= l.firstDay && static_cast<double>(e.day) <= runEnd;
+    };
     // The stations, each with its day: above the curve where it turns back,
     // below where it goes on forwards; the other side if there is no room.
-    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd)) {
-        const bool back = e.kind == orvendel::SkyEventKind::StationRetrograde;
-        if (!back && e.kind != orvendel::SkyEventKind::StationDirect) continue;
-        const QPointF at = OnCurve(l, static_cast<double>(e.day));
-        const QString text = DayLabel(e.day);
-        const double above = at.y() - kStationDot - 2 - fm.height() / 2, below = at.y() + kStationDot + 2 + fm.height() / 2;
-        if (!place(fit(text, {at.x(), back ? above : below}), text, kStation, Qt::AlignCenter, true))
-            place(fit(text, {at.x(), back ? below : above}), text, kStation, Qt::AlignCenter, true);
-    }
-    // The length of each span shaded, at its top.
-    for (const Shade& s : Shades(l, runEnd)) {
-        const QString text = SpanLengthText(s.to - s.from, s.whole);
-        place(fit(text, {(l.xOf(s.from) + l.xOf(s.to)) / 2, r.top() + 2 + fm.height() / 2}), text, kStation, Qt::AlignCenter, true);
-    }
+    for (const auto& events : cycles)
+        for (const auto& e : events) {
+            const bool back = e.kind == SkyEventKind::StationRetrograde;
+            if ((!back && e.kind != SkyEventKind::StationDirect) || !reached(e)) continue;
+            const QPointF at = OnCurve(l, static_cast<double>(e.day));
+            const QString text = DayLabel(e.day);
+            const double above = at.y() - kStationDot - 2 - fm.height() / 2, below = at.y() + kStationDot + 2 + fm.height() / 2;
+            if (!place(Centred(fm, r, text, {at.x(), back ? above : below}), text, kStation, Qt::AlignCenter, true))
+                place(Centred(fm, r, text, {at.x(), back ? below : above}), text, kStation, Qt::AlignCenter, true);
+        }
+    // The length of each span shaded, at its top; the span the run's end
+    // is in, last.
+    for (const auto& events : cycles)
+        for (const auto& e : events) {
+            if (e.kind != SkyEventKind::StationRetrograde) continue;
+            const auto s = ShadeFrom(l, runEnd, e.day);
+            if (!s) continue;
+            if (s->to == runEnd && s->end > runEnd) {
+                hasRunning_ = true;
+                runningFrom_ = s->from;
+                runningWhole_ = s->whole;
+                runningEnd_ = s->end;
+                continue;
+            }
+            const PlotLabel label = SpanLabel(fm, l, *s);
+            place(label.box, label.text, label.colour, label.flags, true);
+        }
     // The oppositions and conjunctions, named at the foot of their line.
-    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd)) {
-        const bool opposition = e.kind == orvendel::SkyEventKind::Opposition;
-        if (!opposition && e.kind != orvendel::SkyEventKind::Conjunction) continue;
-        const QString text = opposition ? PlotText::tr("opposition") : PlotText::tr("conjonction");
-        const double x = l.xOf(static_cast<double>(e.day));
-        const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
-        if (!place(QRectF(QPointF(x + 3, r.bottom() - size.height() - 2), size), text, plot_colours::kEvent.darker(150), Qt::AlignLeft, true))
-            place(QRectF(QPointF(x - 3 - size.width(), r.bottom() - size.height() - 2), size), text, plot_colours::kEvent.darker(150),
-                  Qt::AlignRight, true);
+    for (const auto& events : cycles)
+        for (const auto& e : events) {
+            const bool isOpposition = e.kind == SkyEventKind::Opposition;
+            if ((!isOpposition && e.kind != SkyEventKind::Conjunction) || !reached(e)) continue;
+            const QString& text = isOpposition ? opposition : conjunction;
+            const double x = l.xOf(static_cast<double>(e.day));
+            const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+            if (!place(QRectF(QPointF(x + 3, r.bottom() - size.height() - 2), size), text, plot_colours::kEvent.darker(150), Qt::AlignLeft, true))
+                place(QRectF(QPointF(x - 3 - size.width(), r.bottom() - size.height() - 2), size), text, plot_colours::kEvent.darker(150),
+                      Qt::AlignRight, true);
+        }
+    if (hasRunning_) followRun(l, d);
+}
+
+QRegion LongitudePlotLabels::followRun(const LongitudePlotLayout& l, const LongitudePlotData& d) {
+    if (!hasRunning_) return {};
+    QRegion moved;
+    const auto at = [](const QRectF& box) { return box.adjusted(-1, -1, 1, 1).toAlignedRect(); };
+    if (running_ >= 0) {
+        moved |= at(labels_[static_cast<std::size_t>(running_)].box);
+        labels_.erase(labels_.begin() + running_);
+        running_ = -1;
     }
-    return labels;
+    const double runEnd = RunEnd(l, d);
+    const Shade s{runningFrom_, std::min(runningEnd_, runEnd), runningWhole_, runningEnd_};
+    if (!(s.to > s.from)) return moved;
+    const PlotLabel label = SpanLabel(QFontMetricsF(font_), l, s);
+    if (InItsPlace(area_, l.plot, label.box, true) && room_.isFree(label.box)) {
+        running_ = static_cast<int>(labels_.size());
+        labels_.push_back(label);
+        moved |= at(label.box);
+    }
+    return moved;
+}
+
+std::vector<PlotLabel> LabelLongitudePlot(const QRectF& area, const LongitudePlotLayout& l, const LongitudePlotData& d,
+                                          const QFont& font) {
+    return LongitudePlotLabels(area, l, d, font).labels();
+}
+
+QFont LongitudePlotFont(const QFont& painterFont) {
+    QFont small = painterFont;
+    small.setPixelSize(11);
+    return small;
 }
 
 void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
-    PaintLongitudePlotRun(p, area, d);
-    PaintLongitudePlotCursor(p, area, d);
+    const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
+    PaintLongitudePlotRun(p, area, l, d, LabelLongitudePlot(area, l, d, LongitudePlotFont(p.font())));
+    PaintLongitudePlotCursor(p, l, d);
 }
 
 void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
-    using namespace plot_colours;
     const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
+    PaintLongitudePlotRun(p, area, l, d, LabelLongitudePlot(area, l, d, LongitudePlotFont(p.font())));
+}
+
+void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotLayout& l, const LongitudePlotData& d,
+                           const std::vector<PlotLabel>& labels) {
+    using namespace plot_colours;
     const QRectF& r = l.plot;
     const double runEnd = RunEnd(l, d);
+    // What this paint reaches, and the days across it: what lies further
+    // than its marks' reach outside it is left out. The curve's 1.5 pixel
+    // pen and its smoothing reach 2 pixels past a point, a station's dot 4,
+    // a cross 6.
+    const QRectF clip = p.hasClipping() ? p.clipBoundingRect() : area;
+    const auto reaches = [&clip](const QRectF& box) { return box.adjusted(-2, -2, 2, 2).intersects(clip); };
+    const double daysPerPixel = DaysPerPixel(l);
+    const auto dayAt = [&](double x) { return l.firstDay + (x - r.left()) * daysPerPixel; };
+    const double fromDay = std::max(l.firstDay, dayAt(clip.left() - 8)), toDay = std::min(runEnd, dayAt(clip.right() + 8));
+    const std::vector<orvendel::SkyEvent> events =
+        fromDay <= toDay ? orvendel::EventsBetween(fromDay, toDay) : std::vector<orvendel::SkyEvent>{};
     p.save();
     p.fillRect(area, Qt::white);
-    QFont small = p.font();
-    small.setPixelSize(11);
+    const QFont small = LongitudePlotFont(p.font());
     p.setFont(small);
     const QFontMetricsF fm(small);
 
     // The retrograde spans run so far, shaded.
-    for (const Shade& s : Shades(l, runEnd)) p.fillRect(QRectF(QPointF(l.xOf(s.from), r.top()), QPointF(l.xOf(s.to), r.bottom())), kRetrograde);
+    for (const Shade& s : Shades(l, runEnd, fromDay, toDay))
+        p.fillRect(QRectF(QPointF(l.xOf(s.from), r.top()), QPointF(l.xOf(s.to), r.bottom())), kRetrograde);
     // The grid, the frame and the axes' names.
     const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440});
     p.setPen(QColor(225, 225, 225));
@@ -223,44 +402,52 @@ void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotD
     for (double day = std::ceil(l.firstDay / dayStep) * dayStep; day <= l.lastDay + 1e-9; day += dayStep)
         p.drawLine(QPointF(l.xOf(day), r.bottom()), QPointF(l.xOf(day), r.bottom() + 4));
     p.drawRect(r);
-    p.drawText(QRectF(area.left() + 6, area.top() + 4, area.width() - 12, fm.height() + 4), Qt::AlignLeft | Qt::AlignVCenter,
-               PlotText::tr("Direction de Mars vue de la Terre : angle cumulé depuis la direction du jour 0 (°)"));
-    p.drawText(QRectF(r.left(), area.bottom() - fm.height() - 2, r.width(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-               PlotText::tr("jours"));
+    const QRectF title(area.left() + 6, area.top() + 4, area.width() - 12, fm.height() + 4);
+    if (reaches(title))
+        p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                   PlotText::tr("Direction de Mars vue de la Terre : angle cumulé depuis la direction du jour 0 (°)"));
+    const QRectF days(r.left(), area.bottom() - fm.height() - 2, r.width(), fm.height());
+    if (reaches(days)) p.drawText(days, Qt::AlignRight | Qt::AlignVCenter, PlotText::tr("jours"));
 
     p.save();
     p.setClipRect(r.adjusted(-4, -4, 4, 4), Qt::IntersectClip);
     p.setRenderHint(QPainter::Antialiasing);
     // Oppositions and conjunctions: dashed lines across the plot.
-    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd)) {
+    for (const auto& e : events) {
         if (e.kind != orvendel::SkyEventKind::Opposition && e.kind != orvendel::SkyEventKind::Conjunction) continue;
         const double x = l.xOf(static_cast<double>(e.day));
         p.setPen(QPen(kEvent, 1, Qt::DashLine));
         p.drawLine(QPointF(x, r.top() + fm.height() + 4), QPointF(x, r.bottom()));
     }
 
-    // The curve for the days run, one point a pixel, each at the same day
-    // however far the run has gone, and one at the run's end.
+    // The curve, from two points before the first whose segments reach the
+    // clip to two after the last: the stroker walks every segment it is
+    // given, however few of them reach the clip.
     {
-        QPainterPath curve;
-        const double daysPerPixel = (l.lastDay - l.firstDay) / r.width();
-        curve.moveTo(OnCurve(l, l.firstDay));
-        for (int i = 1; l.firstDay + i * daysPerPixel < runEnd; ++i) curve.lineTo(OnCurve(l, l.firstDay + i * daysPerPixel));
-        curve.lineTo(OnCurve(l, std::max(runEnd, l.firstDay + daysPerPixel)));
-        p.setPen(QPen(kCurve, 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(curve);
+        const CurvePoints points(l, runEnd);
+        const int first = std::clamp(static_cast<int>(std::floor(clip.left() - r.left())) - 4, 0, points.last());
+        const int last = std::clamp(static_cast<int>(std::ceil(clip.right() - r.left())) + 4, 0, points.last());
+        if (first < last) {
+            QPainterPath curve;
+            curve.moveTo(points.at(first));
+            for (int i = first + 1; i <= last; ++i) curve.lineTo(points.at(i));
+            p.setPen(QPen(kCurve, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(curve);
+        }
     }
 
     // The stations, the points placed by hand as red crosses.
     p.setPen(Qt::NoPen);
     p.setBrush(kStation);
-    for (const auto& e : orvendel::EventsBetween(l.firstDay, runEnd))
+    for (const auto& e : events)
         if (e.kind == orvendel::SkyEventKind::StationRetrograde || e.kind == orvendel::SkyEventKind::StationDirect)
             p.drawEllipse(OnCurve(l, static_cast<double>(e.day)), kStationDot, kStationDot);
     p.setPen(QPen(kPoint, 2));
     for (std::int64_t day : d.points) {
-        if (static_cast<double>(day) < l.firstDay || static_cast<double>(day) > runEnd) continue;
+        if (static_cast<double>(day) < std::max(l.firstDay, dayAt(clip.left() - 8)) ||
+            static_cast<double>(day) > std::min(runEnd, dayAt(clip.right() + 8)))
+            continue;
         const QPointF at = OnCurve(l, static_cast<double>(day));
         p.drawLine(at - QPointF(kPointArm, 0), at + QPointF(kPointArm, 0));
         p.drawLine(at - QPointF(0, kPointArm), at + QPointF(0, kPointArm));
@@ -269,7 +456,8 @@ void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotD
     p.restore();
 
     // The labels, where they found room.
-    for (const PlotLabel& label : LabelLongitudePlot(area, l, d, small)) {
+    for (const PlotLabel& label : labels) {
+        if (!reaches(label.box)) continue;
         p.setPen(label.colour);
         p.drawText(label.box, label.flags, label.text);
     }
@@ -277,7 +465,10 @@ void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotD
 }
 
 void PaintLongitudePlotCursor(QPainter& p, const QRectF& area, const LongitudePlotData& d) {
-    const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
+    PaintLongitudePlotCursor(p, LayoutLongitudePlot(area, d), d);
+}
+
+void PaintLongitudePlotCursor(QPainter& p, const LongitudePlotLayout& l, const LongitudePlotData& d) {
     const double x = l.xOf(static_cast<double>(d.day));
     p.save();
     p.setClipRect(l.plot.adjusted(-4, -4, 4, 4), Qt::IntersectClip);
@@ -291,7 +482,10 @@ void PaintLongitudePlotCursor(QPainter& p, const QRectF& area, const LongitudePl
 }
 
 QRect LongitudePlotCursorRect(const QRectF& area, const LongitudePlotData& d) {
-    const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
+    return LongitudePlotCursorRect(LayoutLongitudePlot(area, d), d);
+}
+
+QRect LongitudePlotCursorRect(const LongitudePlotLayout& l, const LongitudePlotData& d) {
     const double x = l.xOf(static_cast<double>(d.day));
     return QRectF(QPointF(x - 6, l.plot.top() - 4), QPointF(x + 6, l.plot.bottom() + 4)).toAlignedRect();
 }
@@ -332,31 +526,29 @@ QRegion LongitudePlotView::bringUp() {
         data_.points != drawn_.points || data_.from != drawn_.from || data_.reach != drawn_.reach || data_.day < drawn_.day ||
         passesEvent)
         whole_ = true;
-    QRegion changed = LongitudePlotCursorRect(area, drawn_) | LongitudePlotCursorRect(area, data_);
-    if (whole_ || data_.day != drawn_.day) {
-        QRect columns = rect();
-        if (whole_) {
-            run_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
-            run_.setDevicePixelRatio(dpr);
-        } else {
-            // The run's end and a few pixels each side, where the curve's
-            // last points join; inside a retrograde span, the whole span
-            // shaded so far, whose length its label says, and as far each
-            // side as the label reaches past it ("1 j visibles sur 74" is
-            // some 100 pixels wide).
-            double left = l.xOf(static_cast<double>(drawn_.day)) - 6, right = l.xOf(static_cast<double>(data_.day)) + 6;
-            const long double span = orvendel::Cycle().retrogradeSpan();
-            for (const auto& e : orvendel::EventsBetween(static_cast<long double>(drawn_.day) - span, static_cast<long double>(data_.day)))
-                if (e.kind == orvendel::SkyEventKind::StationRetrograde && e.day + span > static_cast<long double>(drawn_.day)) {
-                    left = std::min(left, l.xOf(std::max<double>(static_cast<double>(e.day), l.firstDay)) - 70);
-                    right += 70;
-                }
-            columns = QRectF(QPointF(left, 0), QPointF(right, height())).toAlignedRect();
-        }
+    QRegion changed;
+    if (whole_) {
+        run_ = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_RGB32);
+        run_.setDevicePixelRatio(dpr);
         QPainter p(&run_);
-        p.setClipRect(columns);
-        PaintLongitudePlotRun(p, area, data_);
-        changed |= columns;
+        labels_ = LongitudePlotLabels(area, l, data_, LongitudePlotFont(p.font()));
+        PaintLongitudePlotRun(p, area, l, data_, labels_.labels());
+        changed = rect();
+    } else {
+        changed = LongitudePlotCursorRect(drawnAt_, drawn_) | LongitudePlotCursorRect(l, data_);
+        const double before = RunEnd(l, drawn_), after = RunEnd(l, data_);
+        if (after != before) {
+            // The run's end and a few pixels each side, where the curve's
+            // last points join, inside the frame; and where a span's
+            // length was and is written, if the run is in one.
+            QRegion redrawn = QRectF(QPointF(l.xOf(before) - 6, 0), QPointF(l.xOf(after) + 6, height())).toAlignedRect() &
+                              InsideFrame(l.plot);
+            redrawn |= labels_.followRun(l, data_);
+            QPainter p(&run_);
+            p.setClipRegion(redrawn);
+            PaintLongitudePlotRun(p, area, l, data_, labels_.labels());
+            changed |= redrawn;
+        }
     }
     drawn_ = data_;
     drawnAt_ = l;
@@ -371,7 +563,7 @@ void LongitudePlotView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region())
         p.drawImage(r, run_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
     p.setClipRegion(event->region());
-    PaintLongitudePlotCursor(p, rect(), drawn_);
+    PaintLongitudePlotCursor(p, drawnAt_, drawn_);
 }
 
 LongitudePlotWindow::LongitudePlotWindow(const Lesson& lesson, QWidget* parent)

@@ -12,12 +12,14 @@
 // animation.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Lesson.h"
@@ -74,13 +76,63 @@ struct PlotLabel {
 std::vector<PlotLabel> LabelLongitudePlot(const QRectF& area, const LongitudePlotLayout& layout,
                                           const LongitudePlotData& data, const QFont& font);
 
+// The labels of one picture of the plot, and the room they take. Placed
+// once for a whole picture; as the run goes on inside a retrograde span,
+// only that span's length, placed last, is placed again, against the room
+// the others leave. Where a cycle of events is narrower than its labels,
+// only every few cycles are labelled, so that the cost of placing them
+// follows the plot's width, not the length of the run.
+class LongitudePlotLabels {
+public:
+    LongitudePlotLabels() = default;
+    LongitudePlotLabels(const QRectF& area, const LongitudePlotLayout& layout, const LongitudePlotData& data, const QFont& font);
+    const std::vector<PlotLabel>& labels() const { return labels_; }
+    // The running span's label placed again for data's run on the same
+    // layout; returns where it was and where it is now, if anywhere.
+    QRegion followRun(const LongitudePlotLayout& layout, const LongitudePlotData& data);
+
+private:
+    // Where no label may go: boxes, found by the columns they cross.
+    class Room {
+    public:
+        Room() = default;
+        Room(double left, double width);
+        void take(const QRectF& box);
+        bool isFree(const QRectF& box) const;
+
+    private:
+        std::pair<std::size_t, std::size_t> columns(const QRectF& box) const;
+        double left_ = 0;
+        std::vector<std::vector<QRectF>> columns_;
+    };
+
+    QRectF area_;
+    QFont font_;
+    Room room_;  // everything but the running span's label
+    std::vector<PlotLabel> labels_;
+    // The span the run's end is in, if its label is placed: its shaded
+    // start, whole length and last day, and its label's place in labels_
+    // if it found room.
+    bool hasRunning_ = false;
+    double runningFrom_ = 0, runningWhole_ = 0, runningEnd_ = 0;
+    int running_ = -1;
+};
+
 // The whole plot; the same as PaintLongitudePlotRun, then PaintLongitudePlotCursor.
 void PaintLongitudePlot(QPainter& p, const QRectF& area, const LongitudePlotData& data);
 // All but the cursor: what stays as the run goes on, but at its end.
 void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotData& data);
+// The same, laid out and labelled already; only what reaches the
+// painter's clip is drawn.
+void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotLayout& layout, const LongitudePlotData& data,
+                           const std::vector<PlotLabel>& labels);
 // The cursor on the current day, and where it may have pixels.
 void PaintLongitudePlotCursor(QPainter& p, const QRectF& area, const LongitudePlotData& data);
+void PaintLongitudePlotCursor(QPainter& p, const LongitudePlotLayout& layout, const LongitudePlotData& data);
 QRect LongitudePlotCursorRect(const QRectF& area, const LongitudePlotData& data);
+QRect LongitudePlotCursorRect(const LongitudePlotLayout& layout, const LongitudePlotData& data);
+// The face the plot's texts are drawn in, from the painter's.
+QFont LongitudePlotFont(const QFont& painterFont);
 
 namespace plot_colours {
 inline const QColor kCurve{0, 0, 0};
@@ -90,10 +142,11 @@ inline const QColor kPoint{255, 0, 0};
 inline const QColor kEvent{120, 120, 120};
 }  // namespace plot_colours
 
-// The plot on screen. The run is kept as a picture; as the run goes on,
-// only the few columns at its end are drawn again into it, with the label
-// of a span it is in, and only they and the cursor's old and new places
-// are repainted. The picture is drawn whole when the window's size, the
+// The plot on screen. The run is kept as a picture, laid out and labelled
+// when it is drawn whole; as the run goes on, only the few new columns at
+// its end inside the frame are drawn again into it, with the label of a
+// span it is in, and only they and the cursor's old and new places are
+// repainted. The picture is drawn whole when the window's size, the
 // scale, the points or the run's start change, or the run passes an
 // event, whose label reaches past its end.
 class LongitudePlotView : public QWidget {
@@ -122,6 +175,7 @@ private:
     QImage run_;                   // the run, at the screen's pixel ratio
     LongitudePlotData drawn_;      // what run_ shows
     LongitudePlotLayout drawnAt_{};
+    LongitudePlotLabels labels_;   // run_'s labels
     bool whole_ = true;            // run_ is to be drawn whole
 };
 
