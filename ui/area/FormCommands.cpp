@@ -78,6 +78,7 @@ void TForm1::ConnectCommands() {
 std::vector<std::pair<QAction*, Lesson::View>> TForm1::ViewToggles() const {
     const MainActions& a = *Actions_;
     return {{a.LineOfSight, Lesson::View::LineOfSight},   {a.LongitudePlot, Lesson::View::LongitudePlot},
+            {a.SightFan, Lesson::View::SightFan},
             {a.NumberPoints, Lesson::View::NumberedPoints}, {a.RealSky, Lesson::View::RealSky},
             {a.SunFromEarth, Lesson::View::SunFromEarth}, {a.MarsNow, Lesson::View::MarsNow},
             {a.GeoAxesNames, Lesson::View::GeoAxesNames}, {a.Epicycle, Lesson::View::Epicycle},

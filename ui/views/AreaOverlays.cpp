@@ -8,6 +8,7 @@
 #include "GeoGuides.h"
 #include "MarkNumbers.h"
 #include "PredictionMarks.h"
+#include "SightFan.h"
 #include "SightLayer.h"
 #include "sky.h"
 
@@ -45,6 +46,9 @@ AreaOverlays::AreaOverlays(const Lesson& lesson, QWidget* area, QWidget* planets
     helio_->setAccessibleDescription(tr("De la Terre vers Mars, et l'étoile lointaine sur laquelle Mars se voit"));
     geo_->setAccessibleName(tr("Ligne de visée, vue géocentrique"));
     geo_->setAccessibleDescription(tr("De la Terre vers Mars, et l'étoile lointaine sur laquelle Mars se voit"));
+    // The lines of sight of the points, each view's under today's line; they follow the lesson themselves.
+    for (auto [view, above] : {std::pair{SightFanLayer::View::Helio, helio_}, std::pair{SightFanLayer::View::Geo, geo_}})
+        (new SightFanLayer(lesson, view, area))->stackUnder(above);
     numbers_ = new MarkNumbersLayer(area);
     numbers_->setObjectName(QStringLiteral("MarkNumbers"));
     numbers_->setGeometry(kGeoLayer);
