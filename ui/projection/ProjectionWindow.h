@@ -84,4 +84,5 @@ private:
     MonotonicClock clock_;
     std::int64_t headerAt_ = 0;
     std::size_t handMarks_ = 0;  // numbersShown() at the last paint of the numbers
+    std::vector<std::int64_t> fanShown_;  // ProjectionFanShown() at the last paint of the fan
 };

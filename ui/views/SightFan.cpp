@@ -178,6 +178,7 @@ enum class Side { Outside, Inside };
 // while inside the bounds and no deeper into the band's circle than a
 // third of its radius.
 std::optional<QRectF> PlaceOnRay(const FanPicture& pic, double deg, QSizeF size, const std::vector<QRectF>& taken, Side side) {
+    if (side == Side::Inside && pic.outsideOnly) return std::nullopt;
     const QPointF u = At({}, 1, deg);
     const double gap = kGap * pic.unit;
     const double half = (std::abs(u.x()) * size.width() + std::abs(u.y()) * size.height()) / 2;
@@ -194,7 +195,7 @@ std::optional<QRectF> PlaceOnRay(const FanPicture& pic, double deg, QSizeF size,
         const QRectF room = box.adjusted(-kApartX * pic.unit, -kApartY * pic.unit, kApartX * pic.unit, kApartY * pic.unit);
         const auto meets = [&](const QRectF& r) { return r.intersects(room); };
         if (std::none_of(pic.keepClear.begin(), pic.keepClear.end(), [&](const QRectF& r) { return r.intersects(box); }) &&
-            std::none_of(taken.begin(), taken.end(), meets))
+            std::none_of(taken.begin(), taken.end(), meets) && (!pic.clear || pic.clear(room)))
             return box;
     }
     return std::nullopt;

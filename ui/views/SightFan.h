@@ -88,6 +88,10 @@ struct FanPicture {
     std::vector<QRectF> keepClear;  // and where they may not (the band's name, a legend)
     QString decimalPoint = QStringLiteral(".");
     double unit = 1;  // the length of one of the area's pixels: strokes, text and marks scale by it
+    // On paper: the texts outside the band only, and only where clear says
+    // the page has no ink.
+    bool outsideOnly = false;
+    std::function<bool(const QRectF&)> clear;
 };
 
 // The heliocentric view's: helioAt takes a point of the area's
