@@ -14,6 +14,7 @@
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
+#include "ProjectionFrames.h"
 #include "SpansTable.h"
 #include "TPaintBox.h"
 #include "TImage.h"
@@ -39,9 +40,7 @@ void TForm1::ConnectCommands() {
     // release at the end of a drag.
     connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
     connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
-    connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
     Image1->installEventFilter(this);
-    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
 
     connect(a.StartStop, &QAction::triggered, this, &TForm1::BitBtn1Click);
     connect(a.CopyView, &QAction::triggered, this, &TForm1::BitBtn2Click);
@@ -71,6 +70,19 @@ void TForm1::ConnectCommands() {
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
     connect(a.ExportPdf, &QAction::triggered, Outputs_, &OutputCommands::askExportWorksheet);
     connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
+#ifdef ORVENDEL_NO_ANIMATION
+    // A build without the encoders offers no export it cannot write.
+    a.ExportAnimation->setEnabled(false);
+    a.ExportAnimation->setVisible(false);
+#else
+    // The two views as the projection draws them, with the views that are
+    // on now, from a copy of the lesson taken when the export starts.
+    connect(a.ExportAnimation, &QAction::triggered, Outputs_, [this] {
+        Outputs_->askExportAnimation(DefaultAnimationChoice(Lesson_->day(), Lesson_->stepDays()), [this](const AnimationChoice& c) {
+            return FramePainter(ProjectionFrames(*Lesson_, c.fromDay, c.trace == TraceForming::PointByPoint ? c.pointStep : 0));
+        });
+    });
+#endif
     connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_, SpansHelpHtml()); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
 }

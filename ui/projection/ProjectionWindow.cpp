@@ -209,6 +209,11 @@ void ProjectionWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void ProjectionWindow::addMenuCommand(QAction* command) {
+    menu_->addSeparator();
+    menu_->addAction(command);
+}
+
 void ProjectionWindow::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }
 
 void ProjectionWindow::changeEvent(QEvent* event) {

@@ -37,6 +37,11 @@ public:
     QAction* FullScreen;  // Plein écran (F); Échap leaves it
     QAction* NextScreen;  // Écran suivant (Maj+F)
 
+    // A command of the main window on the context menu too, after its own
+    // (its key works here already, as every one of the main window's).
+    void addMenuCommand(QAction* command);
+    QMenu* menu() const { return menu_; }
+
     // Full screen on screen; the second screen when there is one and
     // none is given.
     void showOn(QScreen* screen = nullptr);

@@ -3,14 +3,13 @@
 #include "SightFan.h"
 
 #include <QFontMetricsF>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 #include "AreaGeometry.h"
-#include "AreaOverlays.h"
+#include "AreaScene.h"
 #include "PixelFont.h"
 #include "orbit_model.h"
 #include "sky.h"
@@ -360,61 +359,47 @@ bool SameRays(const FanPicture& a, const FanPicture& b) {
 
 }  // namespace
 
-QRect SightFanLayer::GeometryOf(View view) {
-    // The heliocentric view between the buttons above and its name below;
+QRect SightFanLayer::AreaOf(View view) {
+    // The heliocentric view between the buttons above and its name below,
+    // with the room left of it where the numbers stand outside the band;
     // the geocentric one with the row below it, where the band is named.
     return view == View::Helio ? QRect(0, 41, 368, 359) : QRect(area::GeoViewRect.x(), area::GeoViewRect.y(), area::GeoViewRect.width(), 556);
 }
 
-SightFanLayer::SightFanLayer(const Lesson& lesson, View view, QWidget* area) : QWidget(area), lesson_(lesson), view_(view) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    const bool helio = view == View::Helio;
-    setObjectName(helio ? QStringLiteral("HelioSightFan") : QStringLiteral("GeoSightFan"));
-    setGeometry(GeometryOf(view));
-    setAccessibleName(helio ? tr("Lignes de visée successives, vue héliocentrique") : tr("Lignes de visée successives, vue géocentrique"));
-    setAccessibleDescription(tr("La ligne de visée de chaque point, jusqu'à l'étoile lointaine sur laquelle Mars se voyait, "
-                                "avec le numéro du point sur la bande d'étoiles"));
-    hide();
-    connect(&lesson_, &Lesson::changed, this, [this](Lesson::Parts parts) { follow(parts); });
-}
-
-void SightFanLayer::follow(Lesson::Parts parts) {
-    if (!lesson_.shows(Lesson::View::SightFan)) {
-        if (isVisible()) hide();
-        return;
+QRegion SightFanLayer::follow(const Lesson& lesson) {
+    const QRect area = AreaOf(view_);
+    if (!lesson.shows(Lesson::View::SightFan)) {
+        const bool was = shown_;
+        shown_ = false;
+        picture_ = {};
+        return was ? QRegion(area) : QRegion();
     }
-    using P = Lesson::Part;
-    if (isVisible() && !(parts & (P::Trace | P::Views | P::Settings | P::Replaced | P::DecimalSeparator))) return;
-    const QPointF shift = geometry().topLeft();
-    const SightFan fan = SightFanOf(lesson_);
+    const SightFan fan = SightFanOf(lesson);
     FanPicture next;
     if (view_ == View::Helio) {
-        next = HelioFanPicture(fan, [shift](QPointF a) { return a - shift; },
-                               {kSun - shift, AreaOverlays::kHelioBandInner, AreaOverlays::kHelioBandOuter, QRectF(40, 329, 328, 14)},
-                               QRectF(QPointF(), size()));
+        next = HelioFanPicture(fan, [](QPointF a) { return a; },
+                               {kSun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter, QRectF(40, 370, 328, 14)}, QRectF(area));
     } else {
-        next = GeoFanPicture(fan, QPointF(area::GeoOrigin) - shift, 1,
-                             {QPointF(area::GeoOrigin) - shift, AreaOverlays::kGeoBandInner, AreaOverlays::kGeoBandOuter,
-                              QRectF(0, 540, 537, 14)},
-                             QRectF(QPointF(), size()));
+        const QPointF origin(area::GeoOrigin);
+        next = GeoFanPicture(fan, origin, 1,
+                             {origin, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
+                              QRectF(area.left(), area.top() + 540, 537, 14)},
+                             QRectF(area));
         // The legend of the planets, at the view's top left.
-        next.keepClear.push_back(QRectF(QPointF(372, 10) - shift, QPointF(428, 84) - shift));
+        next.keepClear.push_back(QRectF(QPointF(372, 10), QPointF(428, 84)));
     }
     // The band's name, where its text lies in its row.
     const QString name = SightLayer::tr("étoiles très lointaines (pas à l'échelle)");
     const double width = QFontMetricsF(PixelFont(10)).horizontalAdvance(name) + 4;
     next.keepClear.push_back(QRectF(next.band.name.center().x() - width / 2, next.band.name.top(), width, next.band.name.height()));
-    next.bandToo = !lesson_.shows(Lesson::View::LineOfSight);
-    next.decimalPoint = QString::fromStdString(lesson_.decimalSeparator());
-    if (!isVisible() || !SameRays(next, picture_)) {
-        picture_ = std::move(next);
-        update();
-    }
-    show();
+    next.bandToo = !lesson.shows(Lesson::View::LineOfSight);
+    next.decimalPoint = QString::fromStdString(lesson.decimalSeparator());
+    if (shown_ && SameRays(next, picture_)) return {};
+    shown_ = true;
+    picture_ = std::move(next);
+    return area;
 }
 
-void SightFanLayer::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintSightFan(p, picture_);
+void SightFanLayer::paint(QPainter& p) const {
+    if (shown_) PaintSightFan(p, picture_);
 }

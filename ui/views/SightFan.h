@@ -28,7 +28,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <QWidget>
+#include <QCoreApplication>
+#include <QRegion>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -125,26 +126,25 @@ QFont FanRetreatFont(double unit = 1);
 
 void PaintSightFan(QPainter& p, const FanPicture& picture);
 
-// The fan over one of the area's two views: a transparent layer that takes
-// no presses, following the lesson; while the view is off it draws nothing
-// and its lines are not worked out.
-class SightFanLayer : public QWidget {
-    Q_OBJECT
+// The fan over one of the area's two views, one of the area's layers:
+// while the view is off it holds nothing and its lines are not worked out.
+class SightFanLayer {
+    Q_DECLARE_TR_FUNCTIONS(SightFanLayer)
 
 public:
     enum class View { Helio, Geo };
-    // In the area's pixels: where each layer lies.
-    static QRect GeometryOf(View view);
-    SightFanLayer(const Lesson& lesson, View view, QWidget* area);
-    const FanPicture& picture() const { return picture_; }
+    // In the area's pixels: what each view's fan may cover.
+    static QRect AreaOf(View view);
+    explicit SightFanLayer(View view) : view_(view) {}
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The fan as the lesson now says: the pixels whose drawing changed.
+    QRegion follow(const Lesson& lesson);
+    bool shown() const { return shown_; }
+    const FanPicture& picture() const { return picture_; }
+    void paint(QPainter& p) const;
 
 private:
-    void follow(Lesson::Parts parts);
-
-    const Lesson& lesson_;
     View view_;
+    bool shown_ = false;
     FanPicture picture_;
 };
