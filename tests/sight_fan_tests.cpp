@@ -5,12 +5,16 @@
 // on its own star's ray, and no two numbers cover each other, on the
 // area's two views and on the answer key's page.
 #include <QLineF>
+#include <QPainter>
 #include <cmath>
 #include <map>
 
 #include "AreaGeometry.h"
 #include "AreaScene.h"
 #include "Lesson.h"
+#include "AnimationExport.h"
+#include "ProjectionFrames.h"
+#include "SessionFile.h"
 #include "SheetLayout.h"
 #include "SightFan.h"
 #include "window_fixture.h"
@@ -112,6 +116,35 @@ TEST(SightFan, OffItDrawsNothingAndAnUndoneLineLeaves) {
                                                       SightFanLayer::AreaOf(SightFanLayer::View::Helio));
     EXPECT_FALSE(scene.geoFan().shown());
     EXPECT_TRUE(scene.follow(Lesson::Part::Trace).isEmpty());
+}
+
+// A session keeps the view; an animation's frames, painted from a copy of
+// the lesson, carry the fan as the lesson shows it: on, the band's numbers
+// at the end of the lines; off, not.
+TEST(SightFan, SessionsAndAnimationsKeepIt) {
+    Lesson l;
+    PlaceEveryTenDays(l);
+    const SessionRead read = ReadSession(WriteSession(l.data()));
+    ASSERT_TRUE(read.session) << read.error.toStdString();
+    EXPECT_TRUE(read.session->views.testFlag(Lesson::View::SightFan));
+
+    const QSize size(640, 360);
+    const QImage on = FramePicture(FramePainter(ProjectionFrames(l, 700, 10)), size, 860);
+    l.setView(Lesson::View::SightFan, false);
+    const QImage off = FramePicture(FramePainter(ProjectionFrames(l, 700, 10)), size, 860);
+    // The fan's own blue, (0, 110, 170), in its stars and numbers: found only
+    // with it on (its thin lines blend into the white).
+    const auto blue = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.blue() > 140 && c.red() < 60 && c.green() > 80 && c.green() < 130;
+            }
+        return n;
+    };
+    EXPECT_GT(blue(on), 30);
+    EXPECT_EQ(blue(off), 0);
 }
 
 // The answer key's first page: the numbers 1 to 17 at their stars round the
