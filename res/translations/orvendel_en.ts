@@ -788,185 +788,6 @@ In the window, F1 opens the user guide.
         <translation>&lt;p&gt;&lt;b&gt;Data&lt;/b&gt;: the planets&apos; real positions come from the Swiss Ephemeris (the libswe library, AGPL-3.0) and its ephemeris files (swe-basic-data); the time scales from ERFA (liberfa, BSD-3-Clause); the stars from the fixed-star file of swe-basic-data (CC0-1.0); the constellation boundaries from N. G. Roman&apos;s table (1987, PASP 99, 695) as Astropy ships it (BSD-3-Clause); the time zones from the system&apos;s tz database (tzdata, public domain). The details are in the package&apos;s copyright file (/usr/share/doc/orvendel/copyright).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Ce que montre Orvendel&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;À gauche, le référentiel héliocentrique&lt;/b&gt; : le Soleil au centre, les orbites
-de la Terre (bleue) et de Mars (rouge), qui avancent d&apos;un jour à la fois. La Terre
-fait le tour en 365,25 jours, Mars en 687 jours.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;À droite, le référentiel géocentrique&lt;/b&gt; : la Terre est fixe au croisement des
-axes, et chaque croix rouge marque la position de Mars par rapport à la Terre. Au fil des
-jours, les croix dessinent les boucles de la rétrogradation : quand la Terre dépasse
-Mars, Mars semble reculer. Les axes gardent les directions de la vue héliocentrique :
-on passe d&apos;une vue à l&apos;autre en suivant la Terre, sans jamais tourner.&lt;/p&gt;
-&lt;h3&gt;Ce qu&apos;est la boucle&lt;/h3&gt;
-&lt;p&gt;La boucle est le chemin de Mars &lt;b&gt;vu de dessus&lt;/b&gt; : direction et distance. Depuis la
-Terre, on ne voit que la direction : dans ce modèle plat, Mars va et vient le long d&apos;une
-ligne du ciel. Les vraies boucles et les zigzags du ciel (fenêtre Ciel réel) viennent de
-l&apos;inclinaison de 1,85° de l&apos;orbite de Mars.&lt;/p&gt;
-&lt;h3&gt;Le sens de rotation&lt;/h3&gt;
-&lt;p&gt;Les planètes du modèle tournent dans le sens des aiguilles d&apos;une montre à l&apos;écran,
-alors que les orbites du Ciel réel, vues du nord, tournent dans l&apos;autre sens : le dessin
-du modèle a l&apos;axe y vers le bas, il montre donc les orbites vues du sud de leur plan,
-comme dans un miroir. Rien d&apos;autre ne change.&lt;/p&gt;
-&lt;h3&gt;Les deux modes&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt; : un jour passe toutes les 20 millisecondes (à la vitesse ×1).
-Cochez « Tracé en continu » pour tracer un point chaque jour.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Mode manuel&lt;/b&gt; (bouton Animation, ou F5) : choisissez l&apos;écart de 1 à 30 jours,
-appuyez sur « Point suivant » ; Mars clignote, cliquez dessus (ou touche M) pour placer
-le point. Tant que Mars clignote, la distance affichée est encore celle du dernier point
-placé : le clic mesure celle du jour. Un second clic le même jour ne place pas de second
-point.&lt;/p&gt;
-&lt;h3&gt;Les vues (menu Affichage)&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Ligne de visée&lt;/b&gt; : de la Terre vers Mars. Les étoiles sont si lointaines que toutes
-les lignes de visée de même direction aboutissent à la même étoile : l&apos;étoile sur laquelle
-on voit Mars ne dépend que de la direction Terre-Mars. Elle est marquée sur une bande
-d&apos;étoiles très lointaines, dessinée bien trop près (pas à l&apos;échelle), au bout d&apos;une ligne
-pointillée parallèle à la ligne de visée. Pendant la rétrogradation, ce point de la bande recule
-(les étoiles, elles, ne bougent pas) : la direction de Mars tourne à l&apos;envers parce que la
-Terre, plus rapide, le dépasse.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Soleil vu de la Terre&lt;/b&gt; : dans le référentiel géocentrique, le Soleil tourne autour
-de la Terre en un an ; le cercle pointillé est sa trajectoire sur un an, pas son mouvement
-d&apos;une journée. À l&apos;opposition, Mars est à l&apos;opposé du Soleil.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Mars aujourd&apos;hui&lt;/b&gt; : Mars à sa place du jour, même sans croix.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Noms des axes et échelle&lt;/b&gt; : les axes restent parallèles à ceux de la vue
-héliocentrique ; la barre d&apos;échelle mesure 150 millions de km (100 pixels). La distance
-affichée multiplie en plus par 1,025 : pour la même longueur, elle donnerait 153,75.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Numéroter les points&lt;/b&gt; : les points placés à la main depuis le dernier « Effacer »,
-1, 2, 3… ; un numéro qui ne trouve pas de place est omis.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Longitude apparente&lt;/b&gt; : l&apos;angle de la direction de Mars depuis la direction du
-jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en
-couleur, avec leur durée.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Ciel réel&lt;/b&gt; : les rétrogradations de Mars aux vraies dates, autour de l&apos;opposition
-choisie (toutes celles de 1900 à 2100, par vingt ans) ou sur 260 jours à partir d&apos;une date :
-le chemin de Mars parmi les étoiles (longitude et latitude écliptiques en degrés, la
-longitude croissante vers la gauche comme sur le ciel vers le sud), les vraies orbites vues
-de dessus et la longitude au fil des jours. Le chemin a la même échelle pour toutes les
-oppositions, et la latitude la même que la longitude, sauf « Latitude agrandie ×2 » : on
-compare les boucles d&apos;un coup d&apos;œil. Les pointillés sont les limites des constellations
-fixées par l&apos;Union astronomique internationale ; la constellation de Mars est écrite sous
-le curseur. Ctrl+S enregistre l&apos;une des trois vues. « Planète » montre aussi le ciel de Mercure,
-Vénus, Jupiter et Saturne, autour de leurs oppositions ou conjonctions inférieures de 2016 à 2035.
-Les vraies orbites sont des ellipses : la durée de
-la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
-dans le modèle circulaire de la fenêtre principale (le tableau plus bas, et l&apos;onglet
-« Rétrogradations de Mars 2016-2035 »).&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Les heures du ciel réel&lt;/b&gt; sont celles du fuseau horaire de l&apos;ordinateur, nommé à côté
-avec son décalage à cette date (à Paris avant le 11 mars 1911, l&apos;heure moyenne de Paris,
-TU+0:09:21). « Heure TU/UTC » ajoute l&apos;heure du méridien zéro : UTC de 1960 à la dernière
-année connue des secondes intercalaires ; avant 1960, le temps universel (TU) ; au-delà,
-« TU (prévision) », le temps universel prévu, car l&apos;écart entre le temps des éphémérides et le
-TU n&apos;y est qu&apos;une prévision : quelques secondes d&apos;incertitude vers 2030, jusqu&apos;à deux minutes
-ou plus vers 2100, qui décalent d&apos;autant les heures des événements. Le décalage du fuseau est
-alors compté lui aussi depuis ce TU (« heure de Paris, TU+2 ») : l&apos;heure civile de ces années
-sera l&apos;UTC, qui ne devrait plus recevoir de secondes intercalaires après 2035 et s&apos;écartera
-peu à peu du TU.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Autres planètes&lt;/b&gt; (O) : un modèle circulaire de la même sorte pour Mercure, Vénus, Mars,
-Jupiter et Saturne, à partir de leurs vraies distances moyennes et périodes : les deux
-référentiels, le tracé, la ligne de visée et la longitude apparente, et un tableau des cycles de
-chaque planète. Mars y a donc deux modèles circulaires : son orbite a 1,5 fois le rayon de celle
-de la Terre dans la fenêtre principale (150 pixels pour 100), d&apos;où 74 jours de rétrogradation,
-et 1,524 fois, sa vraie distance moyenne, dans la fenêtre des autres planètes, d&apos;où 72,7 jours.
-Mercure et Vénus, plus proches du Soleil que la Terre, reculent quand elles la dépassent, en
-passant entre elle et le Soleil (la conjonction inférieure). À leurs stations, Vénus est à près de
-30° du Soleil, au plus brillant, et Mercure à 15 à 22°, souvent visible au crépuscule : ce n&apos;est
-qu&apos;autour de la conjonction inférieure, à moins de 10° environ du Soleil, qu&apos;elles sont difficiles
-ou impossibles à voir dans sa lumière (une semaine environ de part et d&apos;autre pour Vénus).&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Projection&lt;/b&gt; (F11) : les deux référentiels en grand, en plein écran sur le second
-écran s&apos;il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui
-attend d&apos;être placé y est entouré au lieu de clignoter ; un clic sur Mars place le point.
-&lt;b&gt;Cadrer la boucle&lt;/b&gt; (B) agrandit la vue géocentrique sur les points tracés depuis le
-dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le
-plein écran, Maj+F passe à l&apos;écran suivant.&lt;/p&gt;
-</source>
-        <translation>&lt;h3&gt;What Orvendel shows&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;On the left, the heliocentric frame&lt;/b&gt;: the Sun at the centre, the orbits
-of Earth (blue) and Mars (red), which move on one day at a time. Earth
-goes round in 365.25 days, Mars in 687 days.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;On the right, the geocentric frame&lt;/b&gt;: Earth stays where the axes cross,
-and each red cross marks where Mars is relative to Earth. As the days go by, the
-crosses draw the loops of retrograde motion: when Earth overtakes Mars, Mars
-seems to move backwards. The axes keep the directions of the heliocentric view:
-one goes from one view to the other by following Earth, never turning.&lt;/p&gt;
-&lt;h3&gt;What the loop is&lt;/h3&gt;
-&lt;p&gt;The loop is the path of Mars &lt;b&gt;seen from above&lt;/b&gt;: direction and distance. From
-Earth one sees only the direction: in this flat model, Mars goes back and forth along a
-line of the sky. The real loops and zigzags on the sky (the Real sky window) come from
-the 1.85° tilt of Mars&apos; orbit.&lt;/p&gt;
-&lt;h3&gt;Which way round&lt;/h3&gt;
-&lt;p&gt;The model&apos;s planets turn clockwise on the screen, while the orbits of the Real sky,
-seen from the north, turn the other way: the model&apos;s drawing has its y axis downwards,
-so it shows the orbits seen from the south of their plane, as in a mirror. Nothing
-else changes.&lt;/p&gt;
-&lt;h3&gt;The two modes&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt;: one day passes every 20 milliseconds (at speed ×1).
-Tick &quot;Continuous trace&quot; to plot a point every day.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Manual mode&lt;/b&gt; (the Animation button, or F5): choose a step of 1 to 30 days,
-press &quot;Next point&quot;; Mars blinks, click on it (or press M) to place
-the point. While Mars blinks, the distance shown is still that of the last point
-placed: the click measures the day&apos;s. A second click on the same day places no second
-point.&lt;/p&gt;
-&lt;h3&gt;The views (View menu)&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Line of sight&lt;/b&gt;: from Earth towards Mars. The stars are so far away that all
-lines of sight with the same direction end on the same star: the star Mars is seen
-against depends only on the direction from Earth to Mars. It is marked on a band of
-very distant stars, drawn far too close (not to scale), at the end of a dashed line
-parallel to the line of sight. During the retrograde motion this point of the band goes
-back (the stars themselves do not move): the direction of Mars turns the other way
-because Earth, faster, overtakes it.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Sun seen from Earth&lt;/b&gt;: in the geocentric frame the Sun goes round Earth in a
-year; the dashed circle is its path over a year, not its motion in a day. At opposition,
-Mars is opposite the Sun.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Mars today&lt;/b&gt;: Mars where it is on the day, even without a cross.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Axes&apos; names and scale&lt;/b&gt;: the axes stay parallel to those of the heliocentric
-view; the scale bar measures 150 million km (100 pixels). The distance shown
-multiplies by 1.025 as well: for the same length it would give 153.75.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Number the points&lt;/b&gt;: the points placed by hand since the last &quot;Clear&quot;,
-1, 2, 3…; a number that finds no room is left out.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Apparent longitude&lt;/b&gt;: the angle of the direction of Mars from the direction of
-day 0, against the days, since the last &quot;Clear&quot;; the retrograde spans in colour, with
-their length.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Real sky&lt;/b&gt;: Mars&apos; retrogrades on real dates, around the opposition
-chosen (every one from 1900 to 2100, twenty years at a time) or over 260 days from a date:
-the path of Mars among the stars (ecliptic longitude and latitude in degrees, the
-longitude growing to the left as on the sky towards the south), the real orbits seen
-from above and the longitude over the days. The path has the same scale for every
-opposition, and the latitude the same as the longitude, unless &quot;Latitude stretched ×2&quot;:
-loops can be compared at a glance. The dotted lines are the constellation boundaries
-set by the International Astronomical Union; the constellation Mars is in is written
-under the cursor. Ctrl+S saves one of the three views. &quot;Planet&quot; also shows the sky of Mercury,
-Venus, Jupiter and Saturn, around their oppositions or inferior conjunctions of 2016 to 2035.
-Real orbits are ellipses: the length of the
-retrograde motion changes from one opposition to the next, while it is always 74 days
-in the main window&apos;s circular model (the table further down, and the
-&quot;Mars&apos; retrogrades 2016-2035&quot; tab).&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;The real sky&apos;s times&lt;/b&gt; are those of the computer&apos;s time zone, named beside them
-with its offset on that date (in Paris before 11 March 1911, Paris mean time,
-UT+0:09:21). &quot;UT/UTC time&quot; adds the time of the zero meridian: UTC from 1960 to the last
-known year of leap seconds; before 1960, Universal Time (UT); after it,
-&quot;UT (forecast)&quot;, the Universal Time predicted, because the difference between ephemeris
-time and UT is then only a forecast: a few seconds uncertain around 2030, up to two
-minutes or more around 2100, which shift the events&apos; times as much. The zone&apos;s offset is
-then counted from that UT too (&quot;Paris time, UT+2&quot;): civil time in those years will be UTC,
-which should get no more leap seconds after 2035 and will slowly drift away from UT.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Other planets&lt;/b&gt; (O): a circular model of the same kind for Mercury, Venus, Mars,
-Jupiter and Saturn, from their real mean distances and periods: both frames,
-the trace, the line of sight and the apparent longitude, and a table of each planet&apos;s cycles.
-Mars thus has two circular models: its orbit is 1.5 times the radius of Earth&apos;s in the
-main window (150 pixels for 100), hence 74 days of retrograde motion, and 1.524 times, its
-real mean distance, in the other planets&apos; window, hence 72.7 days.
-Mercury and Venus, closer to the Sun than Earth, go back when they overtake it, passing
-between it and the Sun (inferior conjunction). At their stations Venus is nearly 30° from
-the Sun, at its brightest, and Mercury 15 to 22°, often seen in twilight: only around
-inferior conjunction, less than about 10° from the Sun, are they hard or impossible to see
-in its light (about a week either side for Venus).&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Projector window&lt;/b&gt; (F11): both frames enlarged, full screen on the second
-screen if there is one, for the projector; every key works there. Mars waiting to be
-placed is circled there instead of blinking; a click on Mars places the point.
-&lt;b&gt;Frame the loop&lt;/b&gt; (B) enlarges the geocentric view onto the points plotted since the
-last &quot;Clear&quot;, the wheel enlarges, Ctrl+0 gives back the whole view; Esc leaves
-full screen, Shift+F goes to the next screen.&lt;/p&gt;
-</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Trois systèmes du monde, une seule boucle&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Épicycle (Ptolémée)&lt;/b&gt; (I) : Mars tourne sur un petit cercle, l&apos;épicycle, dont le centre
 tourne autour de la Terre sur un grand cercle, le déférent, en 687 jours. Mars fait le tour de
@@ -1227,6 +1048,214 @@ few hundredths of a degree.&lt;/p&gt;
 </translation>
     </message>
     <message>
+        <source>&lt;h3&gt;Ce que montre Orvendel&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;À gauche, le référentiel héliocentrique&lt;/b&gt; : le Soleil au centre, les orbites
+de la Terre (bleue) et de Mars (rouge), qui avancent d&apos;un jour à la fois. La Terre
+fait le tour en 365,25 jours, Mars en 687 jours.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;À droite, le référentiel géocentrique&lt;/b&gt; : la Terre est fixe au croisement des
+axes, et chaque croix rouge marque la position de Mars par rapport à la Terre. Au fil des
+jours, les croix dessinent les boucles de la rétrogradation : quand la Terre dépasse
+Mars, Mars semble reculer. Les axes gardent les directions de la vue héliocentrique :
+on passe d&apos;une vue à l&apos;autre en suivant la Terre, sans jamais tourner.&lt;/p&gt;
+&lt;h3&gt;Ce qu&apos;est la boucle&lt;/h3&gt;
+&lt;p&gt;La boucle est le chemin de Mars &lt;b&gt;vu de dessus&lt;/b&gt; : direction et distance. Depuis la
+Terre, on ne voit que la direction : dans ce modèle plat, Mars va et vient le long d&apos;une
+ligne du ciel. Les vraies boucles et les zigzags du ciel (fenêtre Ciel réel) viennent de
+l&apos;inclinaison de 1,85° de l&apos;orbite de Mars.&lt;/p&gt;
+&lt;h3&gt;Le sens de rotation&lt;/h3&gt;
+&lt;p&gt;Les planètes du modèle tournent dans le sens des aiguilles d&apos;une montre à l&apos;écran,
+alors que les orbites du Ciel réel, vues du nord, tournent dans l&apos;autre sens : le dessin
+du modèle a l&apos;axe y vers le bas, il montre donc les orbites vues du sud de leur plan,
+comme dans un miroir. Rien d&apos;autre ne change.&lt;/p&gt;
+&lt;h3&gt;Les deux modes&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt; : un jour passe toutes les 20 millisecondes (à la vitesse ×1).
+Cochez « Tracé en continu » pour tracer un point chaque jour.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mode manuel&lt;/b&gt; (bouton Animation, ou F5) : choisissez l&apos;écart de 1 à 30 jours,
+appuyez sur « Point suivant » ; Mars clignote, cliquez dessus (ou touche M) pour placer
+le point. Tant que Mars clignote, la distance affichée est encore celle du dernier point
+placé : le clic mesure celle du jour. Un second clic le même jour ne place pas de second
+point.&lt;/p&gt;
+&lt;h3&gt;Les vues (menu Affichage)&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Ligne de visée&lt;/b&gt; : de la Terre vers Mars. Les étoiles sont si lointaines que toutes
+les lignes de visée de même direction aboutissent à la même étoile : l&apos;étoile sur laquelle
+on voit Mars ne dépend que de la direction Terre-Mars. Elle est marquée sur une bande
+d&apos;étoiles très lointaines, dessinée bien trop près (pas à l&apos;échelle), au bout d&apos;une ligne
+pointillée parallèle à la ligne de visée. Pendant la rétrogradation, ce point de la bande recule
+(les étoiles, elles, ne bougent pas) : la direction de Mars tourne à l&apos;envers parce que la
+Terre, plus rapide, le dépasse.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Soleil vu de la Terre&lt;/b&gt; : dans le référentiel géocentrique, le Soleil tourne autour
+de la Terre en un an ; le cercle pointillé est sa trajectoire sur un an, pas son mouvement
+d&apos;une journée. À l&apos;opposition, Mars est à l&apos;opposé du Soleil.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mars aujourd&apos;hui&lt;/b&gt; : Mars à sa place du jour, même sans croix.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Noms des axes et échelle&lt;/b&gt; : les axes restent parallèles à ceux de la vue
+héliocentrique ; la barre d&apos;échelle mesure 150 millions de km (100 pixels). La distance
+affichée multiplie en plus par 1,025 : pour la même longueur, elle donnerait 153,75.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Numéroter les points&lt;/b&gt; : les points placés à la main depuis le dernier « Effacer »,
+1, 2, 3… ; un numéro qui ne trouve pas de place est omis.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Lignes de visée successives&lt;/b&gt; (D) : la ligne de visée de chaque point placé à la main
+depuis le dernier « Effacer », de la Terre où elle était ce jour-là, par Mars, jusqu&apos;à l&apos;étoile
+sur laquelle on voyait Mars, numérotée comme le point sur la bande d&apos;étoiles : la figure des
+manuels. En lisant les numéros le long de la bande, Mars avance, s&apos;arrête (station), recule,
+s&apos;arrête et avance à nouveau ; entre les deux stations, l&apos;arc orange est l&apos;arc parcouru en
+arrière, en degrés (17,9° dans ce modèle). En tracé continu, une ligne tous les « écart » jours,
+les 40 dernières, les plus anciennes plus pâles. La fiche corrigée les reprend sur sa première
+page.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Longitude apparente&lt;/b&gt; : l&apos;angle de la direction de Mars depuis la direction du
+jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en
+couleur, avec leur durée.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Ciel réel&lt;/b&gt; : les rétrogradations de Mars aux vraies dates, autour de l&apos;opposition
+choisie (toutes celles de 1900 à 2100, par vingt ans) ou sur 260 jours à partir d&apos;une date :
+le chemin de Mars parmi les étoiles (longitude et latitude écliptiques en degrés, la
+longitude croissante vers la gauche comme sur le ciel vers le sud), les vraies orbites vues
+de dessus et la longitude au fil des jours. Le chemin a la même échelle pour toutes les
+oppositions, et la latitude la même que la longitude, sauf « Latitude agrandie ×2 » : on
+compare les boucles d&apos;un coup d&apos;œil. Les pointillés sont les limites des constellations
+fixées par l&apos;Union astronomique internationale ; la constellation de Mars est écrite sous
+le curseur. Ctrl+S enregistre l&apos;une des trois vues. « Planète » montre aussi le ciel de Mercure,
+Vénus, Jupiter et Saturne, autour de leurs oppositions ou conjonctions inférieures de 2016 à 2035.
+Les vraies orbites sont des ellipses : la durée de
+la rétrogradation change d&apos;une opposition à l&apos;autre, alors qu&apos;elle est toujours de 74 jours
+dans le modèle circulaire de la fenêtre principale (le tableau plus bas, et l&apos;onglet
+« Rétrogradations de Mars 2016-2035 »).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Les heures du ciel réel&lt;/b&gt; sont celles du fuseau horaire de l&apos;ordinateur, nommé à côté
+avec son décalage à cette date (à Paris avant le 11 mars 1911, l&apos;heure moyenne de Paris,
+TU+0:09:21). « Heure TU/UTC » ajoute l&apos;heure du méridien zéro : UTC de 1960 à la dernière
+année connue des secondes intercalaires ; avant 1960, le temps universel (TU) ; au-delà,
+« TU (prévision) », le temps universel prévu, car l&apos;écart entre le temps des éphémérides et le
+TU n&apos;y est qu&apos;une prévision : quelques secondes d&apos;incertitude vers 2030, jusqu&apos;à deux minutes
+ou plus vers 2100, qui décalent d&apos;autant les heures des événements. Le décalage du fuseau est
+alors compté lui aussi depuis ce TU (« heure de Paris, TU+2 ») : l&apos;heure civile de ces années
+sera l&apos;UTC, qui ne devrait plus recevoir de secondes intercalaires après 2035 et s&apos;écartera
+peu à peu du TU.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Autres planètes&lt;/b&gt; (O) : un modèle circulaire de la même sorte pour Mercure, Vénus, Mars,
+Jupiter et Saturne, à partir de leurs vraies distances moyennes et périodes : les deux
+référentiels, le tracé, la ligne de visée et la longitude apparente, et un tableau des cycles de
+chaque planète. Mars y a donc deux modèles circulaires : son orbite a 1,5 fois le rayon de celle
+de la Terre dans la fenêtre principale (150 pixels pour 100), d&apos;où 74 jours de rétrogradation,
+et 1,524 fois, sa vraie distance moyenne, dans la fenêtre des autres planètes, d&apos;où 72,7 jours.
+Mercure et Vénus, plus proches du Soleil que la Terre, reculent quand elles la dépassent, en
+passant entre elle et le Soleil (la conjonction inférieure). À leurs stations, Vénus est à près de
+30° du Soleil, au plus brillant, et Mercure à 15 à 22°, souvent visible au crépuscule : ce n&apos;est
+qu&apos;autour de la conjonction inférieure, à moins de 10° environ du Soleil, qu&apos;elles sont difficiles
+ou impossibles à voir dans sa lumière (une semaine environ de part et d&apos;autre pour Vénus).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Projection&lt;/b&gt; (F11) : les deux référentiels en grand, en plein écran sur le second
+écran s&apos;il y en a un, pour le vidéoprojecteur ; toutes les touches y marchent. Mars qui
+attend d&apos;être placé y est entouré au lieu de clignoter ; un clic sur Mars place le point.
+&lt;b&gt;Cadrer la boucle&lt;/b&gt; (B) agrandit la vue géocentrique sur les points tracés depuis le
+dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le
+plein écran, Maj+F passe à l&apos;écran suivant.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Exporter l&apos;animation&lt;/b&gt; (Fichier, Ctrl+E, aussi dans la projection) : la boucle qui se
+forme jour après jour pour un diaporama, les deux référentiels comme la projection les dessine,
+le jour en grand, avec les vues affichées (ligne de visée, lignes successives, repères, systèmes
+du monde, prévisions), en GIF animé (tout logiciel de présentation), en vidéo MP4 ou WebM (pour
+les navigateurs) ; par défaut la prochaine rétrogradation, 40 jours de part et d&apos;autre. Dans le
+Ciel réel, Ctrl+E exporte de même le chemin parmi les étoiles, nuit après nuit, avec les
+dates.&lt;/p&gt;
+</source>
+        <translation>&lt;h3&gt;What Orvendel shows&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;On the left, the heliocentric frame&lt;/b&gt;: the Sun at the centre, the orbits
+of Earth (blue) and Mars (red), which move on one day at a time. Earth
+goes round in 365.25 days, Mars in 687 days.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;On the right, the geocentric frame&lt;/b&gt;: Earth stays where the axes cross,
+and each red cross marks where Mars is relative to Earth. As the days go by, the
+crosses draw the loops of retrograde motion: when Earth overtakes Mars, Mars
+seems to move backwards. The axes keep the directions of the heliocentric view:
+one goes from one view to the other by following Earth, never turning.&lt;/p&gt;
+&lt;h3&gt;What the loop is&lt;/h3&gt;
+&lt;p&gt;The loop is the path of Mars &lt;b&gt;seen from above&lt;/b&gt;: direction and distance. From
+Earth one sees only the direction: in this flat model, Mars goes back and forth along a
+line of the sky. The real loops and zigzags on the sky (the Real sky window) come from
+the 1.85° tilt of Mars&apos; orbit.&lt;/p&gt;
+&lt;h3&gt;Which way round&lt;/h3&gt;
+&lt;p&gt;The model&apos;s planets turn clockwise on the screen, while the orbits of the Real sky,
+seen from the north, turn the other way: the model&apos;s drawing has its y axis downwards,
+so it shows the orbits seen from the south of their plane, as in a mirror. Nothing
+else changes.&lt;/p&gt;
+&lt;h3&gt;The two modes&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Animation&lt;/b&gt;: one day passes every 20 milliseconds (at speed ×1).
+Tick &quot;Continuous trace&quot; to plot a point every day.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Manual mode&lt;/b&gt; (the Animation button, or F5): choose a step of 1 to 30 days,
+press &quot;Next point&quot;; Mars blinks, click on it (or press M) to place
+the point. While Mars blinks, the distance shown is still that of the last point
+placed: the click measures the day&apos;s. A second click on the same day places no second
+point.&lt;/p&gt;
+&lt;h3&gt;The views (View menu)&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Line of sight&lt;/b&gt;: from Earth towards Mars. The stars are so far away that all
+lines of sight with the same direction end on the same star: the star Mars is seen
+against depends only on the direction from Earth to Mars. It is marked on a band of
+very distant stars, drawn far too close (not to scale), at the end of a dashed line
+parallel to the line of sight. During the retrograde motion this point of the band goes
+back (the stars themselves do not move): the direction of Mars turns the other way
+because Earth, faster, overtakes it.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Sun seen from Earth&lt;/b&gt;: in the geocentric frame the Sun goes round Earth in a
+year; the dashed circle is its path over a year, not its motion in a day. At opposition,
+Mars is opposite the Sun.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mars today&lt;/b&gt;: Mars where it is on the day, even without a cross.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Axes&apos; names and scale&lt;/b&gt;: the axes stay parallel to those of the heliocentric
+view; the scale bar measures 150 million km (100 pixels). The distance shown
+multiplies by 1.025 as well: for the same length it would give 153.75.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Number the points&lt;/b&gt;: the points placed by hand since the last &quot;Clear&quot;,
+1, 2, 3…; a number that finds no room is left out.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Successive lines of sight&lt;/b&gt; (D): the line of sight of every point placed by hand
+since the last &quot;Clear&quot;, from Earth where it stood that day, through Mars, to the star Mars was
+seen against, numbered like the point on the band of stars: the textbooks&apos; figure. Reading the
+numbers along the band, Mars goes forward, stops (a station), goes back, stops and goes forward
+again; between the two stations the orange arc is the arc travelled backwards, in degrees
+(17.9° in this model). In a continuous trace, a line every &quot;step&quot; days, the last 40, the older
+ones paler. The answer key draws them on its first page.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Apparent longitude&lt;/b&gt;: the angle of the direction of Mars from the direction of
+day 0, against the days, since the last &quot;Clear&quot;; the retrograde spans in colour, with
+their length.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Real sky&lt;/b&gt;: Mars&apos; retrogrades on real dates, around the opposition
+chosen (every one from 1900 to 2100, twenty years at a time) or over 260 days from a date:
+the path of Mars among the stars (ecliptic longitude and latitude in degrees, the
+longitude growing to the left as on the sky towards the south), the real orbits seen
+from above and the longitude over the days. The path has the same scale for every
+opposition, and the latitude the same as the longitude, unless &quot;Latitude stretched ×2&quot;:
+loops can be compared at a glance. The dotted lines are the constellation boundaries
+set by the International Astronomical Union; the constellation Mars is in is written
+under the cursor. Ctrl+S saves one of the three views. &quot;Planet&quot; also shows the sky of Mercury,
+Venus, Jupiter and Saturn, around their oppositions or inferior conjunctions of 2016 to 2035.
+Real orbits are ellipses: the length of the
+retrograde motion changes from one opposition to the next, while it is always 74 days
+in the main window&apos;s circular model (the table further down, and the
+&quot;Mars&apos; retrogrades 2016-2035&quot; tab).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;The real sky&apos;s times&lt;/b&gt; are those of the computer&apos;s time zone, named beside them
+with its offset on that date (in Paris before 11 March 1911, Paris mean time,
+UT+0:09:21). &quot;UT/UTC time&quot; adds the time of the zero meridian: UTC from 1960 to the last
+known year of leap seconds; before 1960, Universal Time (UT); after it,
+&quot;UT (forecast)&quot;, the Universal Time predicted, because the difference between ephemeris
+time and UT is then only a forecast: a few seconds uncertain around 2030, up to two
+minutes or more around 2100, which shift the events&apos; times as much. The zone&apos;s offset is
+then counted from that UT too (&quot;Paris time, UT+2&quot;): civil time in those years will be UTC,
+which should get no more leap seconds after 2035 and will slowly drift away from UT.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Other planets&lt;/b&gt; (O): a circular model of the same kind for Mercury, Venus, Mars,
+Jupiter and Saturn, from their real mean distances and periods: both frames,
+the trace, the line of sight and the apparent longitude, and a table of each planet&apos;s cycles.
+Mars thus has two circular models: its orbit is 1.5 times the radius of Earth&apos;s in the
+main window (150 pixels for 100), hence 74 days of retrograde motion, and 1.524 times, its
+real mean distance, in the other planets&apos; window, hence 72.7 days.
+Mercury and Venus, closer to the Sun than Earth, go back when they overtake it, passing
+between it and the Sun (inferior conjunction). At their stations Venus is nearly 30° from
+the Sun, at its brightest, and Mercury 15 to 22°, often seen in twilight: only around
+inferior conjunction, less than about 10° from the Sun, are they hard or impossible to see
+in its light (about a week either side for Venus).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Projector window&lt;/b&gt; (F11): both frames enlarged, full screen on the second
+screen if there is one, for the projector; every key works there. Mars waiting to be
+placed is circled there instead of blinking; a click on Mars places the point.
+&lt;b&gt;Frame the loop&lt;/b&gt; (B) enlarges the geocentric view onto the points plotted since the
+last &quot;Clear&quot;, the wheel enlarges, Ctrl+0 gives back the whole view; Esc leaves
+full screen, Shift+F goes to the next screen.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Export animation&lt;/b&gt; (File, Ctrl+E, also in the projection): the loop forming day
+after day for a slide show, both frames of reference as the projection draws them, the day in
+large type, with the views that are on (line of sight, successive lines, guides, world
+systems, predictions), as an animated GIF (any presentation program), or an MP4 or WebM
+video (for browsers); by default the next retrograde motion, 40 days either side. In the Real
+sky, Ctrl+E exports the path among the stars the same way, night after night, with the
+dates.&lt;/p&gt;
+</translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;La séance&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Enregistrer la séance&lt;/b&gt; (Ctrl+Maj+S) écrit un fichier .orvendel qui redonne la
 leçon telle quelle : le tracé, le jour, le mode, la vitesse, l&apos;écart et les vues ; &lt;b&gt;Ouvrir
@@ -1239,6 +1268,7 @@ quittant avec des changements non enregistrés (des points, des marques, des pr�
 au plus pendant une animation, effacée à l&apos;enregistrement et quand on quitte. S&apos;il s&apos;arrête
 autrement (panne, coupure de courant, fin de session), le démarrage suivant propose de reprendre
 la séance interrompue ; « Plus tard » la garde pour le démarrage suivant.&lt;/p&gt;
+quittant avec des points placés et non enregistrés, Orvendel propose de les enregistrer.&lt;/p&gt;
 &lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P), &lt;b&gt;Aperçu&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : la fiche élève ou son
 corrigé, au choix dans la fenêtre qui s&apos;ouvre. La fiche élève donne les positions de la Terre
@@ -1271,6 +1301,7 @@ le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copier la vue géocentrique&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Suppr&lt;/b&gt;&lt;/td&gt;&lt;td&gt;effacer le tracé (la numérotation des points repart de 1)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ligne de visée, de la Terre vers Mars et l&apos;étoile lointaine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;D&lt;/b&gt;&lt;/td&gt;&lt;td&gt;lignes de visée successives, numérotées sur la bande d&apos;étoiles&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Soleil vu de la Terre, Mars aujourd&apos;hui, noms des axes et échelle&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;courbe de la longitude apparente&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;numéroter les points&lt;/td&gt;&lt;/tr&gt;
@@ -1279,6 +1310,7 @@ le jour 0 est une opposition, Mars commence par reculer.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;le ciel réel : les rétrogradations de Mars aux vraies dates&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;les autres planètes dans le modèle circulaire&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;enregistrer l&apos;image, imprimer la fiche&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;exporter l&apos;animation (GIF, MP4 ou WebM)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches, Origine, Fin&lt;/b&gt;&lt;/td&gt;&lt;td&gt;régler l&apos;écart quand le curseur a le focus&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d&apos;une commande à l&apos;autre : Animation, le curseur de l&apos;écart, Tracé en continu, Copier,
 Effacer ; Espace ou Entrée l&apos;active. « Point suivant », « Tracé du référentiel géocentrique » et Mars
@@ -1297,6 +1329,7 @@ take back), Orvendel offers to save them.&lt;/p&gt;
 while an animation runs, deleted when the session is saved and when Orvendel is quit. If it stops
 any other way (a crash, a power cut, the end of a desktop session), the next start offers to resume
 the interrupted session; &quot;Later&quot; keeps it for the next start.&lt;/p&gt;
+quitting with points placed and not saved, Orvendel offers to save them.&lt;/p&gt;
 &lt;h3&gt;The worksheet and the table&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P), &lt;b&gt;Preview&lt;/b&gt; or &lt;b&gt;Export as PDF&lt;/b&gt;: the pupil&apos;s worksheet or its
 answer key, as chosen in the window that opens. The pupil&apos;s worksheet gives the positions of Earth
@@ -1329,6 +1362,7 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;copy the geocentric view&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Del&lt;/b&gt;&lt;/td&gt;&lt;td&gt;clear the trace (point numbers start again from 1)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;L&lt;/b&gt;&lt;/td&gt;&lt;td&gt;line of sight, from Earth towards Mars and the distant star&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;D&lt;/b&gt;&lt;/td&gt;&lt;td&gt;successive lines of sight, numbered on the band of stars&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;S / J / X&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Sun seen from Earth, Mars today, axes&apos; names and scale&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;G&lt;/b&gt;&lt;/td&gt;&lt;td&gt;apparent longitude plot&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;number the points&lt;/td&gt;&lt;/tr&gt;
@@ -1337,6 +1371,7 @@ day 77: day 0 is an opposition, and Mars starts by moving backwards.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;C&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the real sky: Mars&apos; retrogrades on real dates&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;the other planets in the circular model&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+S / Ctrl+P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;save the picture, print the worksheet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+E&lt;/b&gt;&lt;/td&gt;&lt;td&gt;export the animation (GIF, MP4 or WebM)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrows, Home, End&lt;/b&gt;&lt;/td&gt;&lt;td&gt;set the step when the slider has the focus&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move from one control to the next: Animation, the step&apos;s slider, Continuous trace, Copy,
 Clear; Space or Enter presses it. &quot;Next point&quot;, &quot;Geocentric frame axes&quot; and Mars take
@@ -2010,6 +2045,22 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Enregistrer la courbe de la longitude apparente %1</source>
         <translation>Save the apparent longitude curve %1</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;a&amp;nimation…</source>
+        <translation>Export A&amp;nimation…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la boucle qui se forme, jour après jour, en GIF animé ou en vidéo MP4 ou WebM, pour un diaporama</source>
+        <translation>Save the loop as it forms, day after day, as an animated GIF or an MP4 or WebM video, for a slide show</translation>
+    </message>
+    <message>
+        <source>Lignes &amp;de visée successives</source>
+        <translation>Su&amp;ccessive Lines of Sight</translation>
+    </message>
+    <message>
+        <source>La ligne de visée de chaque point placé, jusqu&apos;aux étoiles, avec son numéro : la figure du manuel</source>
+        <translation>The line of sight of every point placed, out to the stars, with its number: the textbook&apos;s figure</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2818,14 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source> ; %1</source>
         <translation>; %1</translation>
     </message>
+    <message>
+        <source>Exporter l&apos;a&amp;nimation…</source>
+        <translation>Export A&amp;nimation…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le chemin parmi les étoiles qui se forme nuit après nuit, avec les dates, en GIF animé ou en vidéo</source>
+        <translation>Save the path among the stars as it forms night after night, with the dates, as an animated GIF or a video</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryFile</name>
@@ -3083,6 +3142,13 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Imprimer la fiche</source>
         <translation>Print the Worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>SightFanLayer</name>
+    <message>
+        <source>recul de %1°</source>
+        <translation>%1° back</translation>
     </message>
 </context>
 <context>
@@ -3765,6 +3831,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Distance Terre–Mars à l&apos;opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : 250 pixels × 1,5 = 375 millions de km. La fenêtre d&apos;Orvendel affiche %1 le jour %2 de l&apos;opposition et %3 le jour %4 de la conjonction d&apos;avant : elle mesure entre ses marqueurs, placés au pixel près, et multiplie en plus par 1,025.</source>
         <translation>Earth–Mars distance at opposition: 50 pixels × 1.5 = 75 million km; at conjunction: 250 pixels × 1.5 = 375 million km. Orvendel&apos;s window shows %1 on day %2 of the opposition and %3 on day %4 of the conjunction before it: it measures between its markers, placed to the nearest pixel, and multiplies by 1.025 as well.</translation>
+    </message>
+    <message>
+        <source>les lignes de visée TkMk ; l&apos;étoile très lointaine sur laquelle on voit Mars est au bout de la parallèle menée du Soleil, sur la bande d&apos;étoiles (pas à l&apos;échelle), numérotée k. Entre les deux stations, les numéros reculent : l&apos;arc orange est l&apos;arc parcouru en arrière.</source>
+        <translation>the lines of sight TkMk; the very distant star Mars is seen against lies at the end of the parallel drawn from the Sun, on the band of stars (not to scale), numbered k. Between the two stations the numbers go back: the orange arc is the arc travelled backwards.</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
+#include "ProjectionFrames.h"
 #include "SpansTable.h"
 #include "TPaintBox.h"
 #include "TImage.h"
@@ -69,6 +70,19 @@ void TForm1::ConnectCommands() {
     connect(a.PrintPreview, &QAction::triggered, Outputs_, &OutputCommands::preview);
     connect(a.ExportPdf, &QAction::triggered, Outputs_, &OutputCommands::askExportWorksheet);
     connect(a.ExportPoints, &QAction::triggered, Outputs_, &OutputCommands::askExportPoints);
+#ifdef ORVENDEL_NO_ANIMATION
+    // A build without the encoders offers no export it cannot write.
+    a.ExportAnimation->setEnabled(false);
+    a.ExportAnimation->setVisible(false);
+#else
+    // The two views as the projection draws them, with the views that are
+    // on now, from a copy of the lesson taken when the export starts.
+    connect(a.ExportAnimation, &QAction::triggered, Outputs_, [this] {
+        Outputs_->askExportAnimation(DefaultAnimationChoice(Lesson_->day(), Lesson_->stepDays()), [this](const AnimationChoice& c) {
+            return FramePainter(ProjectionFrames(*Lesson_, c.fromDay, c.trace == TraceForming::PointByPoint ? c.pointStep : 0));
+        });
+    });
+#endif
     connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_, SpansHelpHtml()); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
 }
@@ -76,6 +90,7 @@ void TForm1::ConnectCommands() {
 std::vector<std::pair<QAction*, Lesson::View>> TForm1::ViewToggles() const {
     const MainActions& a = *Actions_;
     return {{a.LineOfSight, Lesson::View::LineOfSight},   {a.LongitudePlot, Lesson::View::LongitudePlot},
+            {a.SightFan, Lesson::View::SightFan},
             {a.NumberPoints, Lesson::View::NumberedPoints}, {a.RealSky, Lesson::View::RealSky},
             {a.SunFromEarth, Lesson::View::SunFromEarth}, {a.MarsNow, Lesson::View::MarsNow},
             {a.GeoAxesNames, Lesson::View::GeoAxesNames}, {a.Epicycle, Lesson::View::Epicycle},

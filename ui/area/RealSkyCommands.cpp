@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The real sky's window, made the first time it is shown: its Ctrl+S saves
-// one of its own views, as the main window's saves one of the area's.
+// one of its own views, as the main window's saves one of the area's, and
+// its Ctrl+E exports its path growing night by night, as the main window's
+// exports the loop.
 #include <QAction>
 #include <QPainter>
 #include <QWindow>
@@ -21,5 +23,19 @@ QWidget* TForm1::MakeRealSky(QWidget* owner) {
                                 [sky, pane](QPainter& p, const QRectF& area) { sky->paintPane(p, pane, area); }}});
         Outputs_->askSaveDrawing(sky, sky->messages(), choices);
     });
+#ifdef ORVENDEL_NO_ANIMATION
+    sky->exportAnimationAction()->setEnabled(false);
+    sky->exportAnimationAction()->setVisible(false);
+#else
+    connect(sky->exportAnimationAction(), &QAction::triggered, Outputs_, [this, sky] {
+        if (sky->periodDays() <= 0) return;
+        // The whole period shown, a day a night; its days counted from its first.
+        AnimationChoice first;
+        first.fromDay = 0;
+        first.toDay = sky->periodDays() - 1;
+        Outputs_->askExportAnimation(first, [sky](const AnimationChoice&) { return FramePainter(sky->pathFrames()); }, sky,
+                                     sky->messages());
+    });
+#endif
     return sky;
 }

@@ -164,7 +164,7 @@ TForm1::TForm1(QWidget* parent)
     Plot_ = new CompanionWindow(Actions_->LongitudePlot, this,
                                 [this](QWidget* owner) { return new LongitudePlotWindow(*Lesson_, owner); });
     RealSky_ = new CompanionWindow(Actions_->RealSky, this, [this](QWidget* owner) { return MakeRealSky(owner); },
-                                   {{}, {Actions_->SavePicture}});
+                                   {{}, {Actions_->SavePicture, Actions_->ExportAnimation}});
     // Its own animation takes the main window's animation keys there.
     Planets_ = new CompanionWindow(Actions_->OtherPlanets, this, [](QWidget* owner) { return new PlanetsWindow(owner); },
                                    {{},
@@ -177,7 +177,11 @@ TForm1::TForm1(QWidget* parent)
     // back the whole geocentric view, not the normal speed.
     Projection_ = new CompanionWindow(
         Actions_->Projection, this,
-        [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner); },
+        [this](QWidget* owner) {
+            auto* projection = new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner);
+            if (Actions_->ExportAnimation->isVisible()) projection->addMenuCommand(Actions_->ExportAnimation);
+            return projection;
+        },
         {[](QWidget* w) { static_cast<ProjectionWindow*>(w)->showOn(); }, {Actions_->NormalSpeed}});
     // Any of them seen, the animation runs on: the projection may cover the main window.
     for (CompanionWindow* c : {Plot_, RealSky_, Planets_, Projection_})

@@ -63,6 +63,14 @@ const char* const kGuide = QT_TRANSLATE_NOOP("HelpDialogs",
     "affichée multiplie en plus par 1,025 : pour la même longueur, elle donnerait 153,75.</p>\n"
     "<p><b>Numéroter les points</b> : les points placés à la main depuis le dernier « Effacer »,\n"
     "1, 2, 3… ; un numéro qui ne trouve pas de place est omis.</p>\n"
+    "<p><b>Lignes de visée successives</b> (D) : la ligne de visée de chaque point placé à la main\n"
+    "depuis le dernier « Effacer », de la Terre où elle était ce jour-là, par Mars, jusqu'à l'étoile\n"
+    "sur laquelle on voyait Mars, numérotée comme le point sur la bande d'étoiles : la figure des\n"
+    "manuels. En lisant les numéros le long de la bande, Mars avance, s'arrête (station), recule,\n"
+    "s'arrête et avance à nouveau ; entre les deux stations, l'arc orange est l'arc parcouru en\n"
+    "arrière, en degrés (17,9° dans ce modèle). En tracé continu, une ligne tous les « écart » jours,\n"
+    "les 40 dernières, les plus anciennes plus pâles. La fiche corrigée les reprend sur sa première\n"
+    "page.</p>\n"
     "<p><b>Longitude apparente</b> : l'angle de la direction de Mars depuis la direction du\n"
     "jour 0, en fonction des jours, depuis le dernier « Effacer » ; les rétrogradations en\n"
     "couleur, avec leur durée.</p>\n"
@@ -106,7 +114,14 @@ const char* const kGuide = QT_TRANSLATE_NOOP("HelpDialogs",
     "attend d'être placé y est entouré au lieu de clignoter ; un clic sur Mars place le point.\n"
     "<b>Cadrer la boucle</b> (B) agrandit la vue géocentrique sur les points tracés depuis le\n"
     "dernier « Effacer », la molette agrandit, Ctrl+0 redonne la vue entière ; Échap quitte le\n"
-    "plein écran, Maj+F passe à l'écran suivant.</p>\n");
+    "plein écran, Maj+F passe à l'écran suivant.</p>\n"
+    "<p><b>Exporter l'animation</b> (Fichier, Ctrl+E, aussi dans la projection) : la boucle qui se\n"
+    "forme jour après jour pour un diaporama, les deux référentiels comme la projection les dessine,\n"
+    "le jour en grand, avec les vues affichées (ligne de visée, lignes successives, repères, systèmes\n"
+    "du monde, prévisions), en GIF animé (tout logiciel de présentation), en vidéo MP4 ou WebM (pour\n"
+    "les navigateurs) ; par défaut la prochaine rétrogradation, 40 jours de part et d'autre. Dans le\n"
+    "Ciel réel, Ctrl+E exporte de même le chemin parmi les étoiles, nuit après nuit, avec les\n"
+    "dates.</p>\n");
 
 // The three systems of the world and the exercise, between the views and
 // the session.
@@ -283,6 +298,7 @@ const char* const kSessionAndKeys = QT_TRANSLATE_NOOP("HelpDialogs",
     "<tr><td><b>Ctrl+C</b></td><td>copier la vue géocentrique</td></tr>\n"
     "<tr><td><b>Suppr</b></td><td>effacer le tracé (la numérotation des points repart de 1)</td></tr>\n"
     "<tr><td><b>L</b></td><td>ligne de visée, de la Terre vers Mars et l'étoile lointaine</td></tr>\n"
+    "<tr><td><b>D</b></td><td>lignes de visée successives, numérotées sur la bande d'étoiles</td></tr>\n"
     "<tr><td><b>S / J / X</b></td><td>Soleil vu de la Terre, Mars aujourd'hui, noms des axes et échelle</td></tr>\n"
     "<tr><td><b>G</b></td><td>courbe de la longitude apparente</td></tr>\n"
     "<tr><td><b>P</b></td><td>numéroter les points</td></tr>\n"
@@ -291,6 +307,7 @@ const char* const kSessionAndKeys = QT_TRANSLATE_NOOP("HelpDialogs",
     "<tr><td><b>C</b></td><td>le ciel réel : les rétrogradations de Mars aux vraies dates</td></tr>\n"
     "<tr><td><b>O</b></td><td>les autres planètes dans le modèle circulaire</td></tr>\n"
     "<tr><td><b>Ctrl+S / Ctrl+P</b></td><td>enregistrer l'image, imprimer la fiche</td></tr>\n"
+    "<tr><td><b>Ctrl+E</b></td><td>exporter l'animation (GIF, MP4 ou WebM)</td></tr>\n"
     "<tr><td><b>Flèches, Origine, Fin</b></td><td>régler l'écart quand le curseur a le focus</td></tr>\n"
     "<tr><td><b>Tab</b></td><td>passer d'une commande à l'autre : Animation, le curseur de l'écart, Tracé en continu, Copier,\n"
     "Effacer ; Espace ou Entrée l'active. « Point suivant », « Tracé du référentiel géocentrique » et Mars\n"

@@ -72,6 +72,8 @@ MainActions BuildMainActions(QMainWindow* w) {
                           MainActionsText::tr("Enregistrer la fiche élève ou son corrigé en PDF"));
     a.ExportPoints = Command(w, a.FileMenu, MainActionsText::tr("Exporter les p&oints…"), QKeySequence(),
                              MainActionsText::tr("Enregistrer les points placés dans un tableau CSV"));
+    a.ExportAnimation = Command(w, a.FileMenu, MainActionsText::tr("Exporter l'a&nimation…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                                MainActionsText::tr("Enregistrer la boucle qui se forme, jour après jour, en GIF animé ou en vidéo MP4 ou WebM, pour un diaporama"));
     a.FileMenu->addSeparator();
     // Ctrl+Q, as on every Linux desktop, where the platform names no key of its own.
     a.Quit = Command(w, a.FileMenu, MainActionsText::tr("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -145,6 +147,8 @@ MainActions BuildMainActions(QMainWindow* w) {
                          MainActionsText::tr("Afficher ou masquer les axes qui suivent la Terre"));
     a.LineOfSight = Toggle(w, a.ViewMenu, MainActionsText::tr("&Ligne de visée"), QKeySequence(Qt::Key_L),
                            MainActionsText::tr("La direction de Mars vue de la Terre, jusqu'aux étoiles"));
+    a.SightFan = Toggle(w, a.ViewMenu, MainActionsText::tr("Lignes &de visée successives"), QKeySequence(Qt::Key_D),
+                        MainActionsText::tr("La ligne de visée de chaque point placé, jusqu'aux étoiles, avec son numéro : la figure du manuel"));
     a.LongitudePlot = Toggle(w, a.ViewMenu, MainActionsText::tr("Longitude &apparente"), QKeySequence(Qt::Key_G),
                              MainActionsText::tr("La longitude de Mars en fonction des jours, dans une fenêtre"));
     a.NumberPoints = Toggle(w, a.ViewMenu, MainActionsText::tr("&Numéroter les points"), QKeySequence(Qt::Key_P),

@@ -26,6 +26,7 @@ struct MainActions {
     QAction* PrintPreview;
     QAction* ExportPdf;
     QAction* ExportPoints;
+    QAction* ExportAnimation;  // the loop forming, as a GIF or a video for a slide
     QAction* Quit;
     // Édition
     QAction* Undo;
@@ -52,6 +53,7 @@ struct MainActions {
     QMenu* ViewMenu;
     QAction* EarthAxes;
     QAction* LineOfSight;
+    QAction* SightFan;  // "Lignes de visée successives"
     QAction* LongitudePlot;
     QAction* NumberPoints;
     QAction* SunFromEarth;

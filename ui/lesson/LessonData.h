@@ -33,6 +33,7 @@ enum class LessonView : unsigned {
     Epicycle = 256,      // the deferent and the epicycle, in the geocentric view
     Tycho = 512,         // the Sun round Earth and Mars round the Sun, in the geocentric view
     Predictions = 1024,  // the exercise: a press in the geocentric view predicts the next point
+    SightFan = 2048,     // each point's line of sight kept, numbered on the band of stars, in both views
 };
 Q_DECLARE_FLAGS(LessonViews, LessonView)
 Q_DECLARE_OPERATORS_FOR_FLAGS(LessonViews)

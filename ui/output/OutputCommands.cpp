@@ -189,13 +189,15 @@ void OutputCommands::askExportPoints() {
     if (!path.isEmpty()) exportPoints(path);
 }
 
-void OutputCommands::askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor) {
+void OutputCommands::askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor, QWidget* window,
+                                        QStatusBar* messages) {
     if (job_) {
         job_->progress()->raise();
         job_->progress()->activateWindow();
         return;
     }
-    AnimationDialog dialog(first, window_);
+    if (!window) window = window_;
+    AnimationDialog dialog(first, window);
     if (dialog.exec() != QDialog::Accepted) return;
     AnimationChoice choice = dialog.choice();
     // The format chosen first in the file dialog; another one chosen there wins.
@@ -203,23 +205,29 @@ void OutputCommands::askExportAnimation(const AnimationChoice& first, const Fram
     for (const char* f : kAnimationFilters)
         if (tr(f) != filters.first()) filters << tr(f);
     const QString name = tr("animation-mars-jours-%1-%2").arg(choice.fromDay).arg(choice.toDay);
-    const QString path = askPath(tr("Exporter l'animation"), filters, name);
+    const QString path = askPath(tr("Exporter l'animation"), filters, name, window);
     if (path.isEmpty()) return;
     for (AnimationFormat f : {AnimationFormat::Gif, AnimationFormat::Mp4, AnimationFormat::WebM})
         if (QFileInfo(path).suffix().compare(SuffixOf(f), Qt::CaseInsensitive) == 0) choice.format = f;
-    exportAnimation(choice, painterFor(choice), path);
+    exportAnimation(choice, painterFor(choice), path, window, messages);
 }
 
-AnimationExportJob* OutputCommands::exportAnimation(const AnimationChoice& choice, FramePainter painter, const QString& path) {
+AnimationExportJob* OutputCommands::exportAnimation(const AnimationChoice& choice, FramePainter painter, const QString& path,
+                                                    QWidget* window, QStatusBar* messages) {
     if (job_) return nullptr;
-    job_ = new AnimationExportJob(path, choice, std::move(painter), window_);
-    connect(job_, &AnimationExportJob::finished, this, [this](const QString& written, const AnimationOutcome& outcome) {
+    QPointer<QWidget> over = window ? window : window_;
+    QPointer<QStatusBar> said = messages ? messages : messages_;
+    job_ = new AnimationExportJob(path, choice, std::move(painter), over);
+    connect(job_, &AnimationExportJob::finished, this, [this, over, said](const QString& written, const AnimationOutcome& outcome) {
         job_->deleteLater();
         job_ = nullptr;
+        // The other window closed meanwhile: the main window says it.
+        QWidget* w = over ? over.data() : window_;
+        QStatusBar* m = said ? said.data() : messages_;
         if (outcome.status == AnimationOutcome::Status::Cancelled)
-            messages_->showMessage(tr("Exportation de l'animation annulée : aucun fichier écrit"), kDoneMessageMs);
+            m->showMessage(tr("Exportation de l'animation annulée : aucun fichier écrit"), kDoneMessageMs);
         else
-            report(written, outcome.error, tr("Animation enregistrée : %1"));
+            report(written, outcome.error, tr("Animation enregistrée : %1"), w, m);
     });
     return job_;
 }

@@ -51,9 +51,13 @@ public:
     // said in messages, or in an error box. While an export runs, its
     // progress dialog comes forward instead.
     using FramePainterFor = std::function<FramePainter(const AnimationChoice&)>;
-    void askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor);
+    // window and messages: another window's, whose animation it is; the
+    // main window's when null.
+    void askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor, QWidget* window = nullptr,
+                            QStatusBar* messages = nullptr);
     // The export of choice to path, started at once; nullptr while one runs.
-    AnimationExportJob* exportAnimation(const AnimationChoice& choice, FramePainter painter, const QString& path);
+    AnimationExportJob* exportAnimation(const AnimationChoice& choice, FramePainter painter, const QString& path,
+                                        QWidget* window = nullptr, QStatusBar* messages = nullptr);
     AnimationExportJob* animationJob() const { return job_; }
 
 public slots:

@@ -15,6 +15,7 @@
 #include "FrameStatus.h"
 #include "GeoGuides.h"
 #include "PredictionMarks.h"
+#include "ProjectionFan.h"
 #include "MarkNumbers.h"
 #include "PixelFont.h"
 #include "SightLayer.h"
@@ -224,6 +225,7 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
         p.drawPolyline(headUp, 3);
         p.drawPolyline(headRight, 3);
     }
+    PaintProjectionFan(p, l, lesson, HelioBand(l), GeoBand(l), TitleBox(l.geo, GeoTitle()));
     p.save();
     // The view, but its name, which stays readable under the lines.
     p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l.geo, GeoTitle()).toAlignedRect()));

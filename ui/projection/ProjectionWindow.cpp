@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "ProjectionFan.h"
 #include "ProjectionPaint.h"
 
 namespace {
@@ -118,6 +119,7 @@ void ProjectionWindow::drawStill() {
     });
     builtViews_ = stillViews();
     handMarks_ = numbersShown();
+    fanShown_ = ProjectionFanShown(lesson_);
 }
 
 void ProjectionWindow::follow(Lesson::Parts, Lesson::Pace pace) {
@@ -142,6 +144,11 @@ void ProjectionWindow::follow(Lesson::Parts, Lesson::Pace pace) {
     if (hand != handMarks_) {
         handMarks_ = hand;
         changed += QRectF(l.geo.topLeft() * l.unit, l.geo.bottomRight() * l.unit).toAlignedRect();
+    }
+    // The fan of lines of sight reaches across both views: a line more, all again.
+    if (std::vector<std::int64_t> fan = ProjectionFanShown(lesson_); fan != fanShown_) {
+        fanShown_ = std::move(fan);
+        changed += rect();
     }
     const QRegion live = ProjectionLiveArea(l, lesson_);
     changed |= live | live_;
@@ -200,6 +207,11 @@ void ProjectionWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ProjectionWindow::addMenuCommand(QAction* command) {
+    menu_->addSeparator();
+    menu_->addAction(command);
 }
 
 void ProjectionWindow::contextMenuEvent(QContextMenuEvent* event) { menu_->popup(event->globalPos()); }

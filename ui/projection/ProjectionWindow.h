@@ -37,6 +37,11 @@ public:
     QAction* FullScreen;  // Plein écran (F); Échap leaves it
     QAction* NextScreen;  // Écran suivant (Maj+F)
 
+    // A command of the main window on the context menu too, after its own
+    // (its key works here already, as every one of the main window's).
+    void addMenuCommand(QAction* command);
+    QMenu* menu() const { return menu_; }
+
     // Full screen on screen; the second screen when there is one and
     // none is given.
     void showOn(QScreen* screen = nullptr);
@@ -84,4 +89,5 @@ private:
     MonotonicClock clock_;
     std::int64_t headerAt_ = 0;
     std::size_t handMarks_ = 0;  // numbersShown() at the last paint of the numbers
+    std::vector<std::int64_t> fanShown_;  // ProjectionFanShown() at the last paint of the fan
 };

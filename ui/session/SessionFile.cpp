@@ -25,7 +25,7 @@ const struct {
     {LessonView::RealSky, "RealSky"},         {LessonView::SunFromEarth, "SunFromEarth"},
     {LessonView::MarsNow, "MarsNow"},         {LessonView::GeoAxesNames, "GeoAxesNames"},
     {LessonView::Epicycle, "Epicycle"},       {LessonView::Tycho, "Tycho"},
-    {LessonView::Predictions, "Predictions"},
+    {LessonView::Predictions, "Predictions"},   {LessonView::SightFan, "SightFan"},
 };
 
 // Qt writes a double in the fewest digits that read back as the same

@@ -11,7 +11,9 @@
 #include "AreaGeometry.h"
 #include "SheetBuilder.h"
 #include "SheetLayout.h"
+#include "SightFan.h"
 #include "orbit_model.h"
+#include "sheet_positions.h"
 #include "sky.h"
 
 namespace sheet {
@@ -67,6 +69,68 @@ QString PositionsLead(const Worksheet& w) {
 
 double OutwardDeg(QPointF from, QPointF p) { return p == from ? 315 : area::ScreenAngleOf(from, p); }
 
+const QColor kFanInk(0, 110, 170), kFanNumber(0, 70, 120), kFanParallel(150, 195, 220), kBandInk(150, 150, 160);
+const QColor kArcInk(240, 175, 110), kArcText(160, 70, 0);
+// The band of far stars on paper, beyond Mars' orbit.
+constexpr double kBandIn = 3.5 * kMm, kBandOut = 5 * kMm;
+
+// The answer key's lines of sight: from each Tk through Mk, a little on;
+// its parallel from the Sun to the star Mars was seen against, on a band
+// of far stars (not to scale); between the stations, the arc gone back.
+// The shapes come before the labels, which keep clear of them; the
+// numbers on the band after the points' labels, which need the room
+// nearer their points.
+FanPicture SightFanShapes(PageBuilder& b, const Worksheet& w, QPointF sun, double marsR, const std::vector<QPointF>& earth,
+                          const std::vector<QPointF>& mars) {
+    SightLayer::Band band{sun, marsR + kBandIn, marsR + kBandOut, {}};
+    const double middle = (band.inner + band.outer) / 2;
+    b.circle(sun, band.inner, Pen(kBandInk, 0.3, Qt::DotLine));
+    b.circle(sun, band.outer, Pen(kBandInk, 0.3, Qt::DotLine));
+    FanPicture fan;
+    fan.band = band;
+    fan.unit = 0.6;
+    fan.outsideOnly = true;
+    fan.decimalPoint = QString::fromStdString(w.decimalSeparator);
+    const double room = marsR + kLabelRoom;
+    fan.bounds = QRectF(sun - QPointF(room, room), QSizeF(2 * room, 2 * room)) & b.bounds();
+    const long double first = static_cast<long double>(w.rows.front().day), last = static_cast<long double>(w.rows.back().day);
+    if (w.firstStation >= first && w.secondStation <= last) {
+        const double from = orvendel::DirectionDeg(orvendel::MarsFromEarthOn(w.firstStation));
+        const double to = orvendel::DirectionDeg(orvendel::MarsFromEarthOn(w.secondStation));
+        fan.retreat = FanRetreat{w.firstStation, w.secondStation, from, to, w.arcDeg};
+        QPolygonF arc;
+        for (double a = from; a > from - w.arcDeg; a -= 0.5) arc << area::AtScreenAngle(sun, middle, a);
+        arc << area::AtScreenAngle(sun, middle, to);
+        QPen shade = Pen(kArcInk, kBandOut - kBandIn + 1.2);
+        shade.setCapStyle(Qt::FlatCap);
+        b.polyline(arc, shade).underlay = true;
+        for (double a : {from, to})
+            b.line(area::AtScreenAngle(sun, band.inner - 0.8 * kMm, a), area::AtScreenAngle(sun, band.outer + 0.8 * kMm, a),
+                   Pen(kArcText, 0.6));
+    }
+    // The lines are thin and many: the points' labels may lie over them,
+    // as over a grid, rather than go without room.
+    for (std::size_t i = 0; i < w.rows.size(); ++i) {
+        const SheetRow& row = w.rows[i];
+        b.line(sun, area::AtScreenAngle(sun, band.inner, row.directionDeg), Pen(kFanParallel, 0.3)).background = true;
+        QLineF sight(earth[i], mars[i]);
+        sight.setLength(sight.length() + 3 * kMm);
+        b.line(sight.p1(), sight.p2(), Pen(kFanInk, 0.4)).background = true;
+        b.circle(area::AtScreenAngle(sun, middle, row.directionDeg), 0.5 * kMm, Pen(kFanInk, 0.2), kFanInk);
+        fan.rays.push_back({row.number, earth[i], mars[i], row.directionDeg, 1});
+    }
+    return fan;
+}
+
+// Each number k at its star, clear of every ink on the page.
+void SightFanNumbers(PageBuilder& b, FanPicture fan) {
+    fan.clear = [&b](const QRectF& box) { return ClearOfInk(b.page(), box); };
+    const QFont numberFont = Font(8, true), arcFont = Font(8, true);
+    const FanTexts texts = PlaceFanTexts(fan, numberFont, arcFont);
+    for (const FanText& t : texts.numbers) b.text(t.box, t.text, numberFont, kFanNumber, Qt::AlignCenter);
+    if (texts.retreat) b.text(texts.retreat->box, texts.retreat->text, arcFont, kArcText, Qt::AlignCenter);
+}
+
 }  // namespace
 
 void PositionsPage(PageBuilder& b, const Worksheet& w) {
@@ -96,6 +160,9 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
         earth.push_back(On(sun, row.earth, s));
         mars.push_back(On(sun, row.mars, s));
     }
+    const bool fan = !pupil && w.sightFan && !w.rows.empty();
+    FanPicture fanPicture;
+    if (fan) fanPicture = SightFanShapes(b, w, sun, marsR, earth, mars);
     for (const QPointF& p : earth) b.circle(p, kDot, Pen(kText, 0.35), kEarthFill);
     for (const QPointF& p : mars) b.circle(p, kDot, Pen(kText, 0.35), kMarsFill);
 
@@ -111,6 +178,7 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
     const auto outward = [sun](QPointF p) { return OutwardDeg(sun, p); };
     LabelAll(b, mars, kDot, ms, labelFont, kMarsInk, outward);
     LabelAll(b, earth, kDot, ts, labelFont, kEarthInk, outward);
+    if (fan) SightFanNumbers(b, fanPicture);
 
     y = sun.y() + marsR + kLabelRoom + 2 * kMm;
     SheetItem disc;
@@ -126,7 +194,16 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
     y = LegendLine(b, {r.left(), y}, r.width(), disc,
                    SheetText::tr("le Soleil, au centre ; x et y : les axes du référentiel héliocentrique, dirigés vers des "
                                  "étoiles lointaines. Comme à l'écran, les planètes tournent ici dans le sens des aiguilles "
-                                 "d'une montre.")) + 4 * kMm;
+                                 "d'une montre."));
+    if (fan) {
+        SheetItem stroke;
+        stroke.pen = Pen(kFanInk, 0.5);
+        y = LegendLine(b, {r.left(), y + 1}, r.width(), stroke,
+                       SheetText::tr("les lignes de visée TkMk ; l'étoile très lointaine sur laquelle on voit Mars est au bout de "
+                                     "la parallèle menée du Soleil, sur la bande d'étoiles (pas à l'échelle), numérotée k. "
+                                     "Entre les deux stations, les numéros reculent : l'arc orange est l'arc parcouru en arrière."));
+    }
+    y += 4 * kMm;
     ScaleBar(b, {r.left(), y + 2 * kMm}, w);
 }
 

@@ -79,6 +79,7 @@ Worksheet WorksheetOf(const Lesson& lesson, const SheetChoice& choice, QSizeF pa
     for (SheetRow& r : w.rows) r.readout.replace(QLatin1Char('.'), QString::fromStdString(w.decimalSeparator));
     w.date = UiLocale().toString(QDate::currentDate(), QLocale::LongFormat);
     w.lessonDay = lesson.day();
+    w.sightFan = lesson.shows(Lesson::View::SightFan);
     // The predictions of the sheet's own points: of more than 25 points
     // placed, the sheet keeps 25.
     if (w.byHand)

@@ -71,6 +71,9 @@ struct Worksheet {
     // those points are the sheet's positions; the answer key lists them.
     std::vector<orvendel::PredictionCheck> predictions;
     std::string decimalSeparator = ".";
+    // The answer key's first page draws the lines of sight, numbered on a
+    // band of far stars, as the lesson shows them.
+    bool sightFan = false;
 
     // One pixel of the views on paper, in points, and a length in millions of km.
     double pointsPerPixel() const;

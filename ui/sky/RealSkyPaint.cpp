@@ -255,16 +255,18 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     // Mars' path, a dot every 10 days.
     const auto lon = UnwrappedLongitudes(period);
     const auto pathAt = [&](std::size_t i) { return QPointF(l.xOf(lon[i]), l.yOf(period.days[i].planet.latitude)); };
+    const std::size_t shown = pic.pathUpTo < 0 ? lon.size() : std::min(lon.size(), static_cast<std::size_t>(pic.pathUpTo) + 1);
+    const double shownJd = period.days[shown - 1].jdTt;
     QPainterPath path;
-    for (std::size_t i = 0; i < lon.size(); ++i) i == 0 ? path.moveTo(pathAt(i)) : path.lineTo(pathAt(i));
+    for (std::size_t i = 0; i < shown; ++i) i == 0 ? path.moveTo(pathAt(i)) : path.lineTo(pathAt(i));
     p.setPen(QPen(kPath, 2));
     p.drawPath(path);
     p.setPen(Qt::NoPen);
     p.setBrush(kPath);
-    for (std::size_t i = 0; i < lon.size(); i += 10) p.drawEllipse(pathAt(i), 2.5, 2.5);
+    for (std::size_t i = 0; i < shown; i += 10) p.drawEllipse(pathAt(i), 2.5, 2.5);
     // No label over the path: a day moves Mars at most 9 pixels, less than
     // the narrowest label, so one that would cross the path meets a day.
-    for (std::size_t i = 0; i < lon.size(); ++i) labels.take(QRectF(pathAt(i) - QPointF(2, 2), QSizeF(4, 4)));
+    for (std::size_t i = 0; i < shown; ++i) labels.take(QRectF(pathAt(i) - QPointF(2, 2), QSizeF(4, 4)));
 
     // The stars, every one in the chart, sized by brightness.
     struct Named {
@@ -298,6 +300,7 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
         const bool opposition = e.kind == orvendel::SkyEventKind::Opposition || e.kind == orvendel::SkyEventKind::InferiorConjunction;
         if (!opposition && e.kind != orvendel::SkyEventKind::StationRetrograde && e.kind != orvendel::SkyEventKind::StationDirect)
             continue;
+        if (e.jdTt > shownJd + 0.5) continue;  // not reached yet
         const Apparent m = Geocentric(period.planet, e.jdTt);
         const QPointF at(l.xOf(UnwrappedNear(period, lon, e.jdTt, m.longitude)), l.yOf(m.latitude));
         const QColor c = opposition ? kOpposition : kStation;
@@ -331,7 +334,7 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     };
     std::vector<Edge> edges;
     const auto inside = [&](std::size_t i) { return l.plot.contains(pathAt(i)); };
-    for (std::size_t i = 1; i < lon.size(); ++i) {
+    for (std::size_t i = 1; i < shown; ++i) {
         if (inside(i) == inside(i - 1)) continue;
         const bool leaves = inside(i - 1);
         const QPointF a = pathAt(i - 1), b = pathAt(i);
@@ -379,7 +382,7 @@ std::vector<PlacedLabel> PaintSkyPath(QPainter& p, const QRectF& area, const Rea
     if (pic.atlas)
         for (const PlacedLabel& n : PaintAtlasNames(p, l, *pic.atlas, midJd, pic.englishNames, labels)) placed.push_back(n);
     p.setFont(PixelFont(10));
-    for (std::size_t i = 0; i < lon.size(); i += 10) {
+    for (std::size_t i = 0; i < shown; i += 10) {
         if (!inside(i)) continue;
         const QString date = ShortDate(period.days[i].jdTt);
         const QRectF r = labels.placeNear(p.font(), date, pathAt(i), 4, 3);

@@ -31,6 +31,10 @@ struct RealSkyPicture {
     // The constellations' names in English rather than French.
     bool englishNames = false;
     QString planetName = QStringLiteral("Mars");  // in the user's language
+    // The path drawn from the period's first day to this one only, its
+    // events and dates with it (an animation's path growing night by
+    // night); all of it when negative.
+    int pathUpTo = -1;
 };
 
 // Degrees of longitude across the path chart, the same for every period of

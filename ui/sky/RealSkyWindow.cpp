@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "DateField.h"
@@ -115,12 +116,21 @@ RealSkyWindow::RealSkyWindow(QWidget* parent)
       universal_(new QCheckBox(tr("Heure TU/UTC"))), comparison_(new QLabel), tabs_(new QTabWidget), view_(new RealSkyView(nullptr)),
       brightness_(new BrightnessView(nullptr)),
       table_(new QTableWidget), when_(new QLabel), slider_(new QSlider(Qt::Horizontal)), play_(new QPushButton),
-      messages_(new QStatusBar), save_(new QAction(tr("&Enregistrer l'image…"), this)) {
+      messages_(new QStatusBar), save_(new QAction(tr("&Enregistrer l'image…"), this)),
+      exportAnimation_(new QAction(tr("Exporter l'a&nimation…"), this)) {
     setObjectName(QStringLiteral("RealSkyWindow"));
     setWindowTitle(tr("Ciel réel : %1").arg(picture_.planetName));
     save_->setShortcut(QKeySequence::Save);
     save_->setShortcutContext(Qt::WindowShortcut);
     addAction(save_);
+    exportAnimation_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    exportAnimation_->setShortcutContext(Qt::WindowShortcut);
+    exportAnimation_->setStatusTip(tr("Enregistrer le chemin parmi les étoiles qui se forme nuit après nuit, avec les dates, "
+                                      "en GIF animé ou en vidéo"));
+    addAction(exportAnimation_);
+    // Both on the views' context menu too.
+    view_->addActions({save_, exportAnimation_});
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
     picture_.stars = &catalogues_->stars;
     picture_.atlas = &catalogues_->atlas;
     picture_.englishNames = UiLocale().language() == QLocale::English;
@@ -470,6 +480,42 @@ void RealSkyWindow::paintPane(QPainter& p, Pane pane, const QRectF& area) const 
         // Drawn for the period shown, whether or not its tab was opened.
         case Pane::Brightness: PaintBrightness(p, area, brightnessNow()); break;
     }
+}
+
+std::function<void(QPainter&, QSize, std::int64_t)> RealSkyWindow::pathFrames() const {
+    struct Held {
+        orvendel::real::Period period;
+        std::vector<orvendel::real::Star> stars;
+        SkyAtlas atlas;
+        RealSkyPicture picture;
+    };
+    auto held = std::make_shared<Held>(Held{period_, catalogues_->stars, catalogues_->atlas, picture_});
+    held->picture.period = &held->period;
+    held->picture.stars = &held->stars;
+    held->picture.atlas = &held->atlas;
+    return [held](QPainter& p, QSize size, std::int64_t day) {
+        const auto& days = held->period.days;
+        if (days.empty()) return;
+        const int i = static_cast<int>(std::clamp<std::int64_t>(day, 0, static_cast<std::int64_t>(days.size()) - 1));
+        RealSkyPicture pic = held->picture;
+        pic.cursor = i;
+        pic.at = days[static_cast<std::size_t>(i)];
+        pic.pathUpTo = i;
+        const QRectF area{QPointF(), QSizeF(size)};
+        PaintSkyPath(p, area, pic);
+        // The date, large, at the top right, over the chart's night.
+        const QString date = DayText(RealLocalDate(pic.at.jdTt), QStringLiteral("d MMMM yyyy"));
+        QFont font = p.font();
+        font.setPixelSize(std::max(12, size.height() / 16));
+        font.setBold(true);
+        p.save();
+        p.setFont(font);
+        const QRectF box = p.boundingRect(area, Qt::AlignRight | Qt::AlignTop, date).translated(-size.height() / 40.0, size.height() / 40.0);
+        p.fillRect(box.adjusted(-8, -2, 8, 2), QColor(18, 22, 44, 220));
+        p.setPen(real_colours::kCursor);
+        p.drawText(box, Qt::AlignRight | Qt::AlignTop, date);
+        p.restore();
+    };
 }
 
 void RealSkyWindow::closeEvent(QCloseEvent* event) {

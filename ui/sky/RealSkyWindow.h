@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "BrightnessPaint.h"
@@ -109,6 +111,14 @@ public:
     void paintPane(QPainter& p, Pane pane, const QRectF& area) const;
     // The window's own Ctrl+S, and where it says a file was written.
     QAction* saveAction() const { return save_; }
+    // Its own Ctrl+E: the path growing night by night, as an animation.
+    QAction* exportAnimationAction() const { return exportAnimation_; }
+    // The days of the period shown, and the path chart on day (counted from
+    // the period's first) painted on a picture of size, with the date in
+    // large type: from a copy of the period and the catalogues, so that an
+    // export's thread can run it while the window moves on.
+    int periodDays() const { return static_cast<int>(period_.days.size()); }
+    std::function<void(QPainter& p, QSize size, std::int64_t day)> pathFrames() const;
     QStatusBar* messages() const { return messages_; }
 
     // A date and time in the user's time zone, in French: "16 janvier 2025, 3 h 39".
@@ -154,5 +164,6 @@ private:
     QPushButton* play_;
     QStatusBar* messages_;
     QAction* save_;
+    QAction* exportAnimation_;
     QTimer player_;
 };

@@ -118,6 +118,12 @@ QRegion AreaScene::follow(Lesson::Parts parts) {
         snapshot_ = shown;
     }
     if (all || parts.testFlag(Part::Trace)) changed += followMarks();
+    // The fan's lines come from the points and the step; its band and
+    // numbers from the line of sight's being shown and the decimal point.
+    if (all || parts.testAnyFlags(Parts(Part::Trace) | Part::Views | Part::Settings | Part::DecimalSeparator)) {
+        changed += helioFan_.follow(lesson_);
+        changed += geoFan_.follow(lesson_);
+    }
     changed += followOverlays();
     return changed;
 }
@@ -215,6 +221,9 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
         case Layer::HelioSight:
             if (lesson_.shows(Lesson::View::LineOfSight) && within(kHelioLayer)) helio_.paint(p, clip & kHelioLayer);
             return;
+        case Layer::HelioFan:
+            if (helioFan_.shown() && within(SightFanLayer::AreaOf(SightFanLayer::View::Helio))) helioFan_.paint(p);
+            return;
         case Layer::Planets:
             TShape::PaintCircle(p, earthRect(), look_.earth, false);
             TShape::PaintCircle(p, marsRect(), show.marsWhite ? QColor(255, 255, 255) : look_.mars, false);
@@ -250,6 +259,9 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             return;
         case Layer::GeoSight:
             if (lesson_.shows(Lesson::View::LineOfSight) && within(kGeoLayer)) geo_.paint(p, clip & kGeoLayer);
+            return;
+        case Layer::GeoFan:
+            if (geoFan_.shown() && within(SightFanLayer::AreaOf(SightFanLayer::View::Geo))) geoFan_.paint(p);
             return;
         case Layer::Numbers:
             if (!within(kGeoLayer)) return;

@@ -4,7 +4,8 @@
 // routine on any painter from the lesson and the area's look: the window's
 // canvas, the files and the paper draw the same list. Bottom first:
 // - the ground: the window's colour, the geocentric axes, the two orbits;
-// - the line of sight in the heliocentric view, under the planets;
+// - the line of sight in the heliocentric view, then the lines of sight
+//   of the points (the fan), under the planets;
 // - the planets' markers, where the lesson puts them, Mars white in its
 //   blink's white phase on the screen only;
 // - what lies over them: the Sun, Earth at the geocentric origin, the
@@ -12,7 +13,7 @@
 // - the distance readout;
 // - the snapshot "Copier" keeps;
 // - the marks of the trace;
-// - the geocentric line of sight, the points' numbers, the guides and the
+// - the geocentric line of sight and the fan, the points' numbers, the guides and the
 //   class's predictions, each when the user asks for it;
 // - the axes that travel with Earth, when shown.
 // The scene follows the lesson: after each change it brings every layer's
@@ -31,6 +32,7 @@
 #include "Lesson.h"
 #include "MarkNumbers.h"
 #include "PredictionMarks.h"
+#include "SightFan.h"
 #include "SightLayer.h"
 #include "trace_record.h"
 
@@ -39,12 +41,14 @@ public:
     enum class Layer {
         Ground,
         HelioSight,
+        HelioFan,
         Planets,
         Over,
         Readout,
         Snapshot,
         Marks,
         GeoSight,
+        GeoFan,
         Numbers,
         Guides,
         Predictions,
@@ -97,6 +101,8 @@ public:
     const SightLayer& helioSight() const { return helio_; }
     const SightLayer& geoSight() const { return geo_; }
     const GeoGuides& guides() const { return guides_.guides(); }
+    const SightFanLayer& helioFan() const { return helioFan_; }
+    const SightFanLayer& geoFan() const { return geoFan_; }
 
     // The direction in which Earth sees Mars, in screen degrees (clockwise):
     // the model's, exact, so that the seen star goes back exactly while Mars
@@ -130,6 +136,7 @@ private:
     orvendel::MarkedPlaces placed_;  // a cross where one stands changes no pixel
     SightLayer helio_, geo_;
     bool sight_ = false;
+    SightFanLayer helioFan_{SightFanLayer::View::Helio}, geoFan_{SightFanLayer::View::Geo};
     MarkNumbersLayer numbers_;
     bool numbered_ = false;
     GeoGuidesLayer guides_;
