@@ -5,7 +5,6 @@
 // names, and runs the event loop until the window is closed.
 #include <QApplication>
 #include <QLocale>
-#include <QScreen>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +99,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvendel.Orvendel"));
     QApplication::setWindowIcon(TForm1::ProgramIcon());
     TForm1 Form1;
-    if (const QScreen* screen = Form1.screen()) Form1.PlaceOnScreen(screen->availableGeometry());
+    Form1.PlaceOnScreen(TForm1::OpeningScreen());
     Form1.show();
     // A session named on the command line (a double click on its file): a
     // file that is not one is said in the window's message, over a fresh

@@ -522,7 +522,7 @@ TEST_F(FrameTest, QuitClosesTheWindow) {
 TEST_F(FrameTest, FitsASmallScreen) {
     const QRect available = form->screen()->availableGeometry();
     ASSERT_LT(available.width(), form->frameGeometry().width());
-    form->PlaceOnScreen(available);
+    form->PlaceOnScreen(form->screen()->geometry(), available);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isMaximized());
     EXPECT_TRUE(available.contains(form->frameGeometry())) << form->frameGeometry().width();
@@ -538,14 +538,16 @@ TEST_F(FrameTest, FitsASmallScreen) {
     }
 }
 
+// On a larger screen, the second of two side by side, it keeps its size
+// and opens centred on that screen.
 TEST_F(FrameTest, OpensCentredOnALargerScreen) {
     const QSize size = form->size();
-    form->PlaceOnScreen(QRect(0, 0, 1920, 1080));
+    const QRect projector(1280, 0, 1920, 1080);
+    form->PlaceOnScreen(projector, projector.adjusted(0, 0, 0, -40));
     EXPECT_EQ(form->size(), size);
-    form->CentreOnDesktop();
-    const QPoint centred = form->pos();
-    form->PlaceOnScreen(QRect(0, 0, 1920, 1080));
-    EXPECT_EQ(form->pos(), centred);
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_LE(std::abs(form->frameGeometry().center().x() - projector.center().x()), 1) << form->frameGeometry().x();
+    EXPECT_TRUE(projector.contains(form->frameGeometry()));
 }
 
 }  // namespace

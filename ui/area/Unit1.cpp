@@ -184,7 +184,7 @@ TForm1::TForm1(QWidget* parent)
     // back the whole geocentric view, not the normal speed.
     Projection_ = new CompanionWindow(
         Actions_->Projection, this,
-        [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner); },
+        [this](QWidget* owner) { return new ProjectionWindow(*Lesson_, ProjectionInput(), owner); },
         {[](QWidget* w) { static_cast<ProjectionWindow*>(w)->showOn(); }, {Actions_->NormalSpeed}});
     // Any of them seen, the animation runs on: the projection may cover the main window.
     for (CompanionWindow* c : {Plot_, RealSky_, Planets_, Projection_})
@@ -192,6 +192,7 @@ TForm1::TForm1(QWidget* parent)
     Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
     Sessions_ = new SessionCommands(*Lesson_, this, statusBar());
     ConnectCommands();
+    ConnectPredictionKeys();
     ConnectUndo();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, tr("Distance Terre-Mars : "));
