@@ -40,6 +40,9 @@ ProjectionWindow::ProjectionWindow(const Lesson& lesson, Input input, QWidget* o
     setAccessibleName(tr("Projection"));
     setAccessibleDescription(tr("Les deux référentiels en grand, pour la classe : le jour, la distance, les orbites et le tracé"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // It takes the keyboard's focus when active (see changeEvent), for the
+    // keys of the prediction's cross, which work where the focus is.
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 300);
     resize(1280, 720);
     FrameLoop = Command(this, tr("&Cadrer la boucle"), QKeySequence(Qt::Key_B),
@@ -255,5 +258,6 @@ void ProjectionWindow::contextMenuEvent(QContextMenuEvent* event) { menu_->popup
 
 void ProjectionWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) FullScreen->setChecked(isFullScreen());
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !hasFocus()) setFocus(Qt::ActiveWindowFocusReason);
     QWidget::changeEvent(event);
 }
