@@ -12,7 +12,7 @@ namespace {
 
 // The prediction's own blue, and its ring's radius, as the views draw it.
 const QColor kCross(0, 90, 210);
-constexpr double kRing = 5, kArm = 11;
+constexpr double kRing = 5, kArmFrom = 7, kArm = 14;
 // The farthest the cross goes from Earth, each way: the area's view.
 constexpr int kReach = 268;
 
@@ -66,12 +66,9 @@ void PaintPredictionCross(QPainter& p, QPointF centre, double scale) {
     p.setBrush(Qt::NoBrush);
     // A white edge under the blue, so that it shows over the marks and the axes.
     for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3.5}, std::pair{kCross, 1.5}}) {
-        QPen pen(colour, width * scale, Qt::SolidLine, Qt::FlatCap);
-        p.setPen(pen);
+        p.setPen(QPen(colour, width * scale, Qt::SolidLine, Qt::FlatCap));
         for (const QPointF u : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
-            p.drawLine(centre + u * (kRing + 2) * scale, centre + u * kArm * scale);
-        pen.setStyle(Qt::DashLine);
-        p.setPen(pen);
+            p.drawLine(centre + u * kArmFrom * scale, centre + u * kArm * scale);
         p.drawEllipse(centre, kRing * scale, kRing * scale);
     }
     p.restore();

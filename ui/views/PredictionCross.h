@@ -52,8 +52,9 @@ private:
     std::optional<orvendel::GeoOffset> at_;
 };
 
-// The cross at centre, scale times its size on the area: a dashed ring the
-// size of a prediction's, its gaps on the four arms that reach out of it.
+// The cross at centre, scale times its size on the area: a ring the size
+// of a prediction's and four arms out of it, in the predictions' blue
+// edged with white, 28 of the area's pixels across.
 void PaintPredictionCross(QPainter& p, QPointF centre, double scale = 1);
 // The pixels it may cover.
 QRectF PredictionCrossArea(QPointF centre, double scale = 1);
