@@ -39,8 +39,9 @@ void TForm1::PredictPoint(orvendel::GeoOffset offset) {
 void TForm1::ConnectPredictionKeys() {
     Cross_ = new PredictionCross(*Lesson_, this);
     // Over every layer of the geocentric view, shown only with the cross.
-    auto* layer = new PredictionCrossLayer(*Cross_, QPointF(area::GeoOrigin - area::GeoViewRect.topLeft()), ClientArea_);
-    layer->setGeometry(area::GeoViewRect);
+    connect(Cross_, &PredictionCross::changed, ClientArea_, [this] {
+        ClientArea_->showCross(Cross_->shown() ? std::optional(Cross_->at()) : std::nullopt);
+    });
     const MainActions& a = *Actions_;
     const QPoint steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (std::size_t i = 0; i < a.CrossMoves.size(); ++i)

@@ -78,33 +78,3 @@ QRectF PredictionCrossArea(QPointF centre, double scale) {
     const double r = (kArm + 3) * scale;
     return QRectF(centre - QPointF(r, r), centre + QPointF(r, r));
 }
-
-PredictionCrossLayer::PredictionCrossLayer(const PredictionCross& cross, QPointF origin, QWidget* parent)
-    : QWidget(parent), cross_(cross), origin_(origin) {
-    setObjectName(QStringLiteral("PredictionCross"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setVisible(false);
-    connect(&cross_, &PredictionCross::changed, this, &PredictionCrossLayer::follow);
-}
-
-void PredictionCrossLayer::follow() {
-    if (!drawn_.isNull()) update(drawn_.toAlignedRect());
-    drawn_ = QRectF();
-    if (!cross_.shown()) return setVisible(false);
-    const orvendel::GeoOffset at = cross_.at();
-    drawn_ = PredictionCrossArea(origin_ + QPointF(at.dx, at.dy));
-    // Above whatever was raised since: the marks, the guides, the predictions.
-    if (!isVisible()) {
-        raise();
-        setVisible(true);
-    }
-    update(drawn_.toAlignedRect());
-}
-
-void PredictionCrossLayer::paintEvent(QPaintEvent*) {
-    if (!cross_.shown()) return;
-    QPainter p(this);
-    const orvendel::GeoOffset at = cross_.at();
-    PaintPredictionCross(p, origin_ + QPointF(at.dx, at.dy));
-}

@@ -15,7 +15,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
-#include <QWidget>
 #include <optional>
 
 #include "Lesson.h"
@@ -58,23 +57,3 @@ private:
 void PaintPredictionCross(QPainter& p, QPointF centre, double scale = 1);
 // The pixels it may cover.
 QRectF PredictionCrossArea(QPointF centre, double scale = 1);
-
-// Over the area's geocentric view, above every layer: the cross while it
-// is shown, and nothing else; it takes no press.
-class PredictionCrossLayer : public QWidget {
-    Q_OBJECT
-
-public:
-    // origin: where offset (0, 0) falls in the layer.
-    PredictionCrossLayer(const PredictionCross& cross, QPointF origin, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void follow();
-
-    const PredictionCross& cross_;
-    QPointF origin_;
-    QRectF drawn_;
-};
