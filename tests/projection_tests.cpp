@@ -10,11 +10,14 @@
 #include <QScreen>
 #include <QSlider>
 #include <QWheelEvent>
+#include <cmath>
 
+#include "AreaScene.h"
 #include "FrameStatus.h"
 #include "MainActions.h"
 #include "ProjectionPaint.h"
 #include "ProjectionWindow.h"
+#include "SightLayer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -48,6 +51,35 @@ TEST(ProjectionLayout, FitsBothViewsAtOneScale) {
         EXPECT_EQ(l.earth, l.geo.center());
         const QRect cross = ProjectionMarkArea(l, {0, 0});
         EXPECT_GE(cross.height() - 4, 0.006 * c.window.height());  // less the repaint's margin
+    }
+}
+
+// Where the view is enlarged round another point than Earth, the seen star
+// is marked where the line of sight from Earth meets the band's middle, so
+// that the dashed line to it goes on along the line; with Earth at the
+// band's centre, at the direction's angle as before.
+TEST(SeenStar, OnTheLineOfSightFromEarth) {
+    const struct {
+        const char* name;
+        QPointF earth;
+        double directionDeg;
+        bool alongSight;
+    } cases[] = {
+        {"Earth inside the band, framed", {40, -30}, 20, true},
+        {"Earth off the view, looking across it", {-400, 0}, 10, true},
+        {"Earth at the centre", {0, 0}, 135, false},
+    };
+    const SightLayer::Band band{{0, 0}, 256, 262, {}, false};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SightLayer::Band b = band;
+        b.alongSight = c.alongSight;
+        const SightLayer::Sight sight{c.earth, 30, c.directionDeg, {}};
+        const QPointF star = SightLayer::SeenStar(b, sight);
+        EXPECT_NEAR(QLineF(b.centre, star).length(), 259, 1e-6);
+        const QLineF fromEarth(c.earth, star);
+        // Clockwise screen degrees are QLineF's counter-clockwise ones, y being downwards.
+        EXPECT_NEAR(std::remainder(360 - fromEarth.angle() - c.directionDeg, 360), 0, 1e-6);
     }
 }
 
@@ -207,9 +239,11 @@ TEST_F(ProjectionTest, FramesTheLoopAndLeavesTheAreaAlone) {
     for (const orvendel::TraceMark& m : form->Document().trace().Marks()) {
         const QPointF at = l.geoAt(QPointF(m.offset.dx, m.offset.dy));
         EXPECT_TRUE(l.geo.contains(at)) << m.day;
+        // Inside the band of far stars, which keeps clear of every point, and of their numbers.
+        EXPECT_LT(QLineF(at, l.geo.center()).length(), AreaScene::kGeoBandInner - 20) << m.day;
         marks |= QRectF(at, QSizeF(1, 1));
     }
-    EXPECT_GT(std::max(marks.width(), marks.height()), 0.6 * l.geo.width());
+    EXPECT_GT(std::max(marks.width(), marks.height()), 0.5 * l.geo.width());
     w->WholeView->trigger();
     EXPECT_EQ(w->layout().zoom, 1);
     EXPECT_EQ(w->layout().earth, w->layout().geo.center());
