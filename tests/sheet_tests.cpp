@@ -212,6 +212,37 @@ TEST_F(SheetTest, PageTwoDrawsThePathLarge) {
     }
 }
 
+// The key says what the points draw, joined in order: a loop only where
+// the path crosses itself, a hook where it bends back without closing, an
+// arc where none of them is retrograde.
+TEST_F(SheetTest, TheKeySaysWhatThePointsDraw) {
+    const struct {
+        const char* name;
+        int points, step, before;
+        const char* answer;  // how the answer starts
+    } cases[] = {
+        // Days 700 to 860: the path crosses itself between days 700 and 860 (worked out from the model's circles).
+        {"EveryTenDays", 0, 1, 0, "Une courbe qui s'approche de la Terre et fait une boucle"},
+        // Days 736 to 840, from station to station and a little beyond: no crossing.
+        {"TheLoopsMiddleOnly", 14, 8, 91, "Un crochet"},
+        // Days 120 to 240, past the stations of day 0's opposition (day 37).
+        {"FarFromOpposition", 5, 30, 3, "Un arc parcouru dans un seul sens"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Restart();
+        if (c.points) PlacePoints(c.points, c.step, c.before);
+        const std::vector<SheetPage> pages = LayOutWorksheet(Sheet(SheetKind::AnswerKey));
+        const auto starts = [&](const QString& text) {
+            return std::any_of(pages.back().items.begin(), pages.back().items.end(),
+                               [&](const SheetItem& i) { return i.kind == SheetItem::Kind::Text && i.text.startsWith(text); });
+        };
+        EXPECT_TRUE(starts(QString::fromUtf8(c.answer)));
+        for (const char* other : {"Une courbe", "Un crochet", "Un arc"})
+            if (!QString::fromUtf8(c.answer).startsWith(QString::fromUtf8(other))) EXPECT_FALSE(starts(QString::fromUtf8(other))) << other;
+    }
+}
+
 // Where points crowd, each label of a point lies nearer its own point than
 // any other, or is tied to it by a leader: never level with a neighbour's
 // mark, which a reader would take it for (on paper as on screen).
