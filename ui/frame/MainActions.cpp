@@ -107,7 +107,7 @@ MainActions BuildMainActions(QMainWindow* w) {
     // too (the arrows of the track bar, Entrée of a button): they work only
     // where the window that shows the views puts them, and only while they
     // can be used, so that the controls keep their keys the rest of the time.
-    QMenu* keys = anim->addMenu(MainActionsText::tr("Prévoir au c&lavier"));
+    QMenu* keys = anim->addMenu(MainActionsText::tr("Prévoir au clav&ier"));
     const auto cross = [&](const QString& text, QKeyCombination key, const QString& what) {
         auto* action = new QAction(text, w);
         action->setShortcut(QKeySequence(key));
