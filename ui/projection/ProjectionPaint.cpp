@@ -50,11 +50,13 @@ struct Units {
 
 QRectF Around(QPointF c, double r) { return {c - QPointF(r, r), c + QPointF(r, r)}; }
 
-// A text's size in units: the area's, or more where that would be less than
-// 1.5 % of the window's height once enlarged, for the back of a room.
+// A text's size in units: the area's, or more where its capitals would be
+// less than 1.5 % of the window's height once enlarged, for the back of a
+// room.
 constexpr double kLeastTextShare = 0.015;
 int TextUnits(const ProjectionLayout& l, int areaPixels) {
-    return std::max(areaPixels, static_cast<int>(std::ceil(kLeastTextShare * l.window.height() / l.unit)));
+    static const double capShare = QFontMetricsF(PixelFont(100)).capHeight() / 100;
+    return std::max(areaPixels, static_cast<int>(std::ceil(kLeastTextShare * l.window.height() / l.unit / capShare)));
 }
 // How much larger than the area's the names beside the planets are.
 double NameGrowth(const ProjectionLayout& l) { return TextUnits(l, 11) / 11.0; }
@@ -62,16 +64,21 @@ QRect ToWindow(const ProjectionLayout& l, const QRectF& units) {
     return QRectF(units.topLeft() * l.unit, units.bottomRight() * l.unit).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
+// The bands' names as large as the projection's other texts.
 SightLayer::Band HelioBand(const ProjectionLayout& l) {
+    const double grow = TextUnits(l, 10) / 10.0;
     return {l.sun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter,
-            QRectF(l.sun.x() - 150, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300, 14)};
+            QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow), false,
+            TextUnits(l, 10)};
 }
 // Round the view's middle: Earth, until the view is enlarged round another
 // point; then the seen star lies on the line of sight from Earth.
 SightLayer::Band GeoBand(const ProjectionLayout& l) {
     const QPointF c = l.geo.center();
+    const double grow = TextUnits(l, 10) / 10.0;
     return {c, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
-            QRectF(c.x() - 150, c.y() + AreaScene::kGeoBandOuter + 3, 300, 14), QLineF(l.earth, c).length() >= 1e-6};
+            QRectF(c.x() - 150 * grow, c.y() + AreaScene::kGeoBandOuter + 3, 300 * grow, 14 * grow), QLineF(l.earth, c).length() >= 1e-6,
+            TextUnits(l, 10)};
 }
 
 struct Sights {
@@ -96,7 +103,10 @@ QRectF VisibleGeo(const ProjectionLayout& l) { return l.geo & QRectF(QPointF(), 
 // The predictions as the projection shows them: every circle numbered, the
 // texts readable from the back of the room.
 PredictionScene PredictionsOf(const ProjectionLayout& l, const Lesson& lesson) {
-    PredictionScene s = PredictionSceneOf(lesson, l.earth, VisibleGeo(l), l.zoom);
+    QRectF view = VisibleGeo(l);
+    // Above the far stars' name, when they are shown.
+    if (lesson.shows(Lesson::View::LineOfSight)) view.setBottom(std::min(view.bottom(), GeoBand(l).name.top() - 2));
+    PredictionScene s = PredictionSceneOf(lesson, l.earth, view, l.zoom);
     s.textPixels = TextUnits(l, 10);
     s.numberEach = true;
     return s;

@@ -112,7 +112,7 @@ void SightLayer::PaintBand(QPainter& p, const Band& band, double unit) {
         p.drawEllipse(area::AtScreenAngle(band.centre, band.inner + s.across * (band.outer - band.inner), s.angleDeg),
                       s.radius * unit, s.radius * unit);
     p.setPen(kName);
-    p.setFont(PixelFont(std::max(1, static_cast<int>(std::lround(10 * unit)))));
+    p.setFont(PixelFont(band.namePixels > 0 ? band.namePixels : std::max(1, static_cast<int>(std::lround(10 * unit)))));
     p.drawText(band.name, Qt::AlignCenter, tr("étoiles très lointaines (pas à l'échelle)"));
     p.restore();
 }

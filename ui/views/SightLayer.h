@@ -49,6 +49,7 @@ public:
         double inner = 0, outer = 0;
         QRectF name;
         bool alongSight = false;
+        int namePixels = 0;  // its name's size, the area's 10 when 0 (times unit)
     };
     void setBand(const Band& band);
     const Band& band() const { return band_; }
