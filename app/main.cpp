@@ -6,7 +6,6 @@
 // until the window is closed, keeping the lesson's recovery copy meanwhile.
 #include <QApplication>
 #include <QLocale>
-#include <QScreen>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -116,7 +115,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("orvendel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvendel.Orvendel"));
     TForm1 Form1;
-    if (const QScreen* screen = Form1.screen()) Form1.PlaceOnScreen(screen->availableGeometry());
+    Form1.PlaceOnScreen(TForm1::OpeningScreen());
     Form1.show();
     // The lesson's recovery copy, kept up to date while it has something
     // unsaved; a logout or a shutdown (SIGTERM, SIGHUP) ends the program

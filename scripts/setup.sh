@@ -19,7 +19,7 @@ orvendel_packages=(
 # What the tests and benchmarks need on top.
 orvendel_test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales icewm
+  xvfb xserver-xorg-core xserver-xorg-video-dummy xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales icewm
   desktop-file-utils appstream dpkg-dev file shared-mime-info poppler-utils man-db
   clang libclang-rt-14-dev
 )

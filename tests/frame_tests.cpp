@@ -31,6 +31,7 @@
 #include <limits>
 
 #include "Announcer.h"
+#include "CompanionWindow.h"
 #include "FrameStatus.h"
 #include "LongitudePlot.h"
 #include "PlanetsWindow.h"
@@ -460,6 +461,53 @@ TEST_F(FrameTest, CompanionWindowsOpenClearOfTheMenus) {
     }
 }
 
+// Where a window beside the main one goes, on a laptop's 1280 x 800 and a
+// projector's 1920 x 1080: beside the main window where the screen has room,
+// the main window moved aside when that makes room, made narrower down to
+// its least width if need be; never over the main window but where no
+// room is left. Sizes are frames: the main window 916 x 680.
+TEST(CompanionPlace, BesideTheMainWindowWhereTheScreenHasRoom) {
+    const QRect laptop(0, 0, 1280, 800), projector(1280, 0, 1920, 1080);
+    const QSize main(916, 680);
+    const struct {
+        const char* name;
+        QRect room;
+        QPoint mainAt;
+        QSize window, least;
+        bool mainMoves;
+        QRect expected, mainThen;
+    } cases[] = {
+        {"room on the right as it stands", projector, {1280, 100}, {720, 400}, {360, 220}, true,
+         {2196, 100, 720, 400}, {{1280, 100}, main}},
+        {"room on the left as it stands", projector, {2284, 100}, {720, 400}, {360, 220}, true,
+         {1564, 100, 720, 400}, {{2284, 100}, main}},
+        // Centred (502 px each side): moved left as little as it takes.
+        {"centred, moved aside", projector, {1280 + 502, 200}, {1000, 690}, {760, 440}, true,
+         {1280 + 920, 200, 1000, 690}, {{1280 + 4, 200}, main}},
+        // 1004 px wide with its frame: 1004 px of room once the main window is at the edge.
+        {"narrowed to the room", projector, {1280 + 502, 200}, {1010, 690}, {760, 440}, true,
+         {1280 + 916, 200, 1004, 690}, {{1280, 200}, main}},
+        // Maximised or full screen: it stays put, the window on the side with more room.
+        {"the main window stays", projector, {1280 + 400, 200}, {1000, 690}, {560, 440}, false,
+         {1280 + 1316, 200, 604, 690}, {{1280 + 400, 200}, main}},
+        {"short window under it", QRect(0, 0, 1280, 1024), {182, 0}, {720, 300}, {700, 300}, true,
+         {182, 680, 720, 300}, {{182, 0}, main}},
+        // The laptop: 364 px beside it at most, no room under it.
+        {"no room on the laptop", laptop, {182, 60}, {1000, 690}, {760, 440}, true,
+         {280, 84, 1000, 690}, {{182, 60}, main}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QRect owner(c.mainAt, main);
+        const QRect at = PlaceBeside(c.room, owner, c.window, c.least, c.mainMoves, c.mainAt.y() + 24);
+        EXPECT_EQ(at, c.expected);
+        EXPECT_EQ(owner, c.mainThen);
+        EXPECT_TRUE(c.room.contains(at));
+        EXPECT_TRUE(c.room.contains(owner));
+        EXPECT_EQ(at.intersects(owner), c.room == laptop);
+    }
+}
+
 // The snapshot's picture leaves the area when it is cleared or replaced by
 // no picture: the scene says the view must be drawn again, and draws what
 // lies below.
@@ -532,7 +580,7 @@ TEST_F(FrameTest, QuitClosesTheWindow) {
 TEST_F(FrameTest, FitsASmallScreen) {
     const QRect available = form->screen()->availableGeometry();
     ASSERT_LT(available.width(), form->frameGeometry().width());
-    form->PlaceOnScreen(available);
+    form->PlaceOnScreen(form->screen()->geometry(), available);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->isMaximized());
     EXPECT_TRUE(available.contains(form->frameGeometry())) << form->frameGeometry().width();
@@ -548,14 +596,16 @@ TEST_F(FrameTest, FitsASmallScreen) {
     }
 }
 
+// On a larger screen, the second of two side by side, it keeps its size
+// and opens centred on that screen.
 TEST_F(FrameTest, OpensCentredOnALargerScreen) {
     const QSize size = form->size();
-    form->PlaceOnScreen(QRect(0, 0, 1920, 1080));
+    const QRect projector(1280, 0, 1920, 1080);
+    form->PlaceOnScreen(projector, projector.adjusted(0, 0, 0, -40));
     EXPECT_EQ(form->size(), size);
-    form->CentreOnDesktop();
-    const QPoint centred = form->pos();
-    form->PlaceOnScreen(QRect(0, 0, 1920, 1080));
-    EXPECT_EQ(form->pos(), centred);
+    EXPECT_FALSE(form->isMaximized());
+    EXPECT_LE(std::abs(form->frameGeometry().center().x() - projector.center().x()), 1) << form->frameGeometry().x();
+    EXPECT_TRUE(projector.contains(form->frameGeometry()));
 }
 
 }  // namespace

@@ -523,6 +523,39 @@ TEST_F(OutputTest, DialogsSuggestANameFromTheContentAndTheDay) {
     }
 }
 
+// Each file dialog of the run opens in the folder the last one chose,
+// whichever command asked: a session, a picture, the points.
+TEST_F(OutputTest, DialogsOpenInTheLastFolderChosen) {
+    ManualSession();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("classe")));
+    const QString folder = QDir(dir.filePath(QStringLiteral("classe"))).absolutePath();
+    QString opened, saved;
+    bool choose = true;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &ProcessFileDialog()) return;
+        QFileDialog& d = ProcessFileDialog();
+        opened = d.directory().absolutePath();
+        if (choose) {
+            d.selectFile(folder + QStringLiteral("/points.csv"));
+            static_cast<QDialog&>(d).accept();  // QFileDialog's own, through QDialog's public one
+            saved = d.selectedFiles().value(0);
+        } else {
+            d.reject();
+        }
+    });
+    answer.start(5);
+    form->Outputs().askExportPoints();
+    EXPECT_EQ(QFileInfo(saved).absolutePath(), folder);
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    choose = false;
+    for (QAction* ask : {form->Actions().SavePicture, form->Actions().SaveSession}) {
+        opened.clear();
+        ask->trigger();
+        EXPECT_EQ(opened, folder) << ask->text().toStdString();
+    }
+}
+
 // Numbers beside the points placed by hand: on screen only when asked,
 // and off by default; "Effacer" starts them again from 1.
 TEST_F(OutputTest, NumbersShowOnlyWhenAsked) {

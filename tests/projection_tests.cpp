@@ -5,14 +5,19 @@
 // its paint routine draws from the lesson alone; a press on Mars places the
 // point; the loop can be framed; the described area is left as it was.
 #include <QAction>
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
+#include <QWheelEvent>
+#include <cmath>
 
+#include "AreaScene.h"
 #include "FrameStatus.h"
 #include "MainActions.h"
 #include "ProjectionPaint.h"
 #include "ProjectionWindow.h"
+#include "SightLayer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -46,6 +51,35 @@ TEST(ProjectionLayout, FitsBothViewsAtOneScale) {
         EXPECT_EQ(l.earth, l.geo.center());
         const QRect cross = ProjectionMarkArea(l, {0, 0});
         EXPECT_GE(cross.height() - 4, 0.006 * c.window.height());  // less the repaint's margin
+    }
+}
+
+// Where the view is enlarged round another point than Earth, the seen star
+// is marked where the line of sight from Earth meets the band's middle, so
+// that the dashed line to it goes on along the line; with Earth at the
+// band's centre, at the direction's angle as before.
+TEST(SeenStar, OnTheLineOfSightFromEarth) {
+    const struct {
+        const char* name;
+        QPointF earth;
+        double directionDeg;
+        bool alongSight;
+    } cases[] = {
+        {"Earth inside the band, framed", {40, -30}, 20, true},
+        {"Earth off the view, looking across it", {-400, 0}, 10, true},
+        {"Earth at the centre", {0, 0}, 135, false},
+    };
+    const SightLayer::Band band{{0, 0}, 256, 262, {}, false};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SightLayer::Band b = band;
+        b.alongSight = c.alongSight;
+        const SightLayer::Sight sight{c.earth, 30, c.directionDeg, {}};
+        const QPointF star = SightLayer::SeenStar(b, sight);
+        EXPECT_NEAR(QLineF(b.centre, star).length(), 259, 1e-6);
+        const QLineF fromEarth(c.earth, star);
+        // Clockwise screen degrees are QLineF's counter-clockwise ones, y being downwards.
+        EXPECT_NEAR(std::remainder(360 - fromEarth.angle() - c.directionDeg, 360), 0, 1e-6);
     }
 }
 
@@ -205,12 +239,145 @@ TEST_F(ProjectionTest, FramesTheLoopAndLeavesTheAreaAlone) {
     for (const orvendel::TraceMark& m : form->Document().trace().Marks()) {
         const QPointF at = l.geoAt(QPointF(m.offset.dx, m.offset.dy));
         EXPECT_TRUE(l.geo.contains(at)) << m.day;
+        // Inside the band of far stars, which keeps clear of every point, and of their numbers.
+        EXPECT_LT(QLineF(at, l.geo.center()).length(), AreaScene::kGeoBandInner - 20) << m.day;
         marks |= QRectF(at, QSizeF(1, 1));
     }
-    EXPECT_GT(std::max(marks.width(), marks.height()), 0.6 * l.geo.width());
+    EXPECT_GT(std::max(marks.width(), marks.height()), 0.5 * l.geo.width());
     w->WholeView->trigger();
     EXPECT_EQ(w->layout().zoom, 1);
     EXPECT_EQ(w->layout().earth, w->layout().geo.center());
+}
+
+// With "Prévoir puis vérifier" on and Mars waiting, a press in the
+// projection's geocentric view predicts the point at the offset the press
+// maps back to, through the view's enlargement, within half of the area's
+// pixel; a second press moves it; a press on Mars still places the point.
+TEST_F(ProjectionTest, APressInTheGeocentricViewPredictsWhereItMaps) {
+    ProjectionWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Manual(10);
+    form->GoToDay(700);
+    form->BitBtn3Click();
+    for (int i = 0; i < 8; ++i) {  // days 710 to 780, the loop begun
+        form->SpeedButton1Click();
+        form->Shape2MouseDown();
+    }
+    form->Actions().Predict->trigger();
+    form->SpeedButton1Click();  // Mars waits for point 9
+    const auto press = [&](QPointF at) { QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at.toPoint()); };
+    const orvendel::GeoOffset last = form->Document().trace().HandMarks().back().offset;
+    const QPointF near(last.dx, last.dy);
+    const struct {
+        const char* name;
+        std::function<void()> enlarge;
+        QPointF offset;  // where the press aims, from Earth in the area's pixels
+        double zoom;     // the enlargement it gives: 1.25 a notch of the wheel
+    } cases[] = {
+        {"whole view", [&] { w->WholeView->trigger(); }, near + QPointF(-4.3, 6.7), 1},
+        {"loop framed", [&] { w->FrameLoop->trigger(); }, near + QPointF(2.2, -3.4), 0},
+        // The whole view enlarged with the wheel round a point beside the loop.
+        {"wheel", [&] {
+             w->WholeView->trigger();
+             const ProjectionLayout l = w->layout();
+             const QPointF at = l.geoAt(near + QPointF(5, 5)) * l.unit;
+             QWheelEvent wheel(at, w->mapToGlobal(at), {}, {0, 360}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(w, &wheel);
+         }, near + QPointF(3.6, 1.5), 1.25 * 1.25 * 1.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enlarge();
+        const ProjectionLayout l = w->layout();
+        ASSERT_TRUE(l.geo.contains(l.geoAt(c.offset)));
+        if (c.zoom > 0)
+            EXPECT_NEAR(l.zoom, c.zoom, 1e-9);
+        else
+            EXPECT_GT(l.zoom, 3);  // framed on the loop
+        const QPointF at = l.geoAt(c.offset) * l.unit;
+        // The layout's own inverse, in window pixels.
+        EXPECT_NEAR(QLineF(l.offsetAt(at), c.offset).length(), 0, 1e-9);
+        press(at);
+        // What the press maps to, from the point the window was given (a
+        // whole pixel): the prediction within half a pixel of it.
+        const QPointF mapped = l.offsetAt(QPointF(at.toPoint()));
+        ASSERT_EQ(form->Document().predictions().size(), 1u);  // each press moves the one
+        const orvendel::GeoOffset made = form->Document().predictions()[0].offset;
+        EXPECT_LE(std::abs(made.dx - mapped.x()), 0.5) << made.dx;
+        EXPECT_LE(std::abs(made.dy - mapped.y()), 0.5) << made.dy;
+        EXPECT_EQ(form->Document().predictions()[0].number, 9);
+    }
+    EXPECT_TRUE(form->Document().marsWaiting());
+    press(MarsTargets(w->layout(), form->Document())[0].centre);
+    EXPECT_FALSE(form->Document().marsWaiting());
+    EXPECT_EQ(form->Document().trace().HandMarks().size(), 9u);
+}
+
+// The keyboard's cross shows in the projection too: the arrows typed there
+// move it, Entrée there records the prediction, Échap there takes it away
+// before it leaves full screen.
+TEST_F(ProjectionTest, TheKeyboardsCrossWorksInTheProjection) {
+    ProjectionWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    Manual(10);
+    form->Actions().Predict->trigger();
+    form->SpeedButton1Click();
+    form->Shape2MouseDown();
+    const orvendel::GeoOffset last = form->Document().trace().HandMarks().back().offset;
+    form->SpeedButton1Click();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QImage before = Shown(w);
+    for (Qt::Key k : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Up}) QTest::keyClick(w, k);
+    const ProjectionLayout l = w->layout();
+    const QPointF cross = l.geoAt(QPointF(last.dx - 2, last.dy - 1)) * l.unit;
+    const QImage shown = Shown(w);
+    EXPECT_FALSE(shown == before);
+    // Its arm, the prediction's blue, beside where the cross stands.
+    const QColor arm = shown.pixelColor((cross + QPointF(9 * l.unit, 0)).toPoint());
+    EXPECT_GT(arm.blue(), arm.red() + 60) << arm.name().toStdString();
+    QTest::keyClick(w, Qt::Key_Return);
+    ASSERT_EQ(form->Document().predictions().size(), 1u);
+    EXPECT_EQ(form->Document().predictions()[0].offset.dx, last.dx - 2);
+    EXPECT_EQ(form->Document().predictions()[0].offset.dy, last.dy - 1);
+    EXPECT_TRUE(Shown(w) == Drawn(w));  // the cross gone, the prediction's ring drawn
+    QTest::keyClick(w, Qt::Key_Right);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(Shown(w) == Drawn(w));
+    EXPECT_EQ(form->Document().predictions()[0].offset.dx, last.dx - 2);
+}
+
+// Out of full screen, the window is two thirds of the screen's room each
+// way, in its middle, never smaller than its least size nor larger than
+// the room.
+TEST_F(ProjectionTest, LeavesFullScreenForANormalWindowOnTheScreen) {
+    ProjectionWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* name;
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        // 1920 x 1080 less a 40 px panel at the bottom: 1280 x 693 round its middle.
+        {"projector, panel below", QRect(1280, 0, 1920, 1040), QRect(1280 + 320, 173, 1280, 693)},
+        {"laptop", QRect(0, 0, 1280, 800), QRect(214, 134, 853, 533)},
+        // Two thirds would be 400 x 300: the window's least width, 480.
+        {"small screen", QRect(0, 0, 600, 450), QRect(60, 75, 480, 300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect r = w->NormalPlace(c.available);
+        EXPECT_EQ(r.size(), c.expected.size());
+        EXPECT_LE((r.topLeft() - c.expected.topLeft()).manhattanLength(), 2) << r.x() << ", " << r.y();
+        EXPECT_TRUE(c.available.contains(r));
+    }
+    w->showOn(w->screen());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isFullScreen());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_EQ(w->geometry(), w->NormalPlace(w->screen()->availableGeometry()));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <time.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QComboBox>
 #include <QCalendarWidget>
 #include <QToolButton>
@@ -507,6 +510,39 @@ TEST_F(RealSkyTest, EachViewIsSavedOnItsOwn) {
             }
         }
     EXPECT_TRUE(w->messages()->currentMessage().contains("ciel-reel-longitude.svg"));
+}
+
+// A view saved through the window's Ctrl+S says the real date it shows in
+// its bottom right corner, as the area's pictures say their day: the saved
+// picture is the pane's own but there.
+TEST_F(RealSkyTest, SavedViewsSayTheirDate) {
+    RealSkyWindow* w = OpenSky();
+    ShowOpposition(w, 2018);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ciel.png"));
+    QString saved;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != &ProcessFileDialog()) return;
+        ProcessFileDialog().selectFile(path);
+        static_cast<QDialog&>(ProcessFileDialog()).accept();  // QFileDialog's own, through QDialog's public one
+        saved = ProcessFileDialog().selectedFiles().value(0);
+    });
+    answer.start(5);
+    w->saveAction()->trigger();
+    ASSERT_TRUE(saved.endsWith(QStringLiteral(".png"))) << saved.toStdString();
+    const QImage picture = QImage(saved).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    // The first pane offered, drawn alone.
+    QImage pane(picture.size(), QImage::Format_RGB32);
+    pane.fill(Qt::white);
+    {
+        QPainter p(&pane);
+        w->paintPane(p, RealSkyWindow::Pane::Path, QRectF(QPointF(), QSizeF(picture.size())));
+    }
+    const QRect corner(picture.width() - 320, picture.height() - 26, 320, 26);
+    EXPECT_FALSE(picture.copy(corner) == pane.copy(corner));
+    EXPECT_TRUE(picture.copy(0, 0, picture.width(), picture.height() - 30) == pane.copy(0, 0, picture.width(), picture.height() - 30));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "MainActions.h"
 #include "OutputCommands.h"
 #include "Outputs.h"
+#include "SheetBuilder.h"
 #include "SheetChoiceBox.h"
 #include "SheetDialogs.h"
 #include "SheetLayout.h"
@@ -97,8 +98,8 @@ TEST_F(SheetTest, DrawnToScaleOnThePaper) {
         {"FreshLessonOnA4", kA4Points, 0, 1, 0, 30},
         // Letter is shorter: Mars' orbit and its labels need 24.5 cm of it at 1 cm for 30.
         {"FreshLessonOnLetter", QSizeF(612, 792), 0, 1, 0, 40},
-        // Near conjunction Mars is 250 px from Earth: a frame of 25 cm at 1 cm for 30.
-        {"PointsNearConjunction", kA4Points, 15, 10, 30, 50},
+        // Page 1 keeps its scale however far Mars is seen from Earth: page 2 has its own.
+        {"PointsNearConjunction", kA4Points, 15, 10, 30, 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,13 +110,14 @@ TEST_F(SheetTest, DrawnToScaleOnThePaper) {
             EXPECT_EQ(w.millionKmPerCm, c.scale);
             EXPECT_GE(w.pointsPerPixel() * 300, 8 * kPointsPerCm);
             const std::vector<SheetPage> pages = LayOutWorksheet(w);
-            // The bar on the first two pages: 5 cm, its end labelled 5 x the scale.
+            // The bar on the first two pages: 5 cm, its end labelled 5 x the page's scale.
             for (int page : {0, 1}) {
+                const double scale = page == 0 ? c.scale : w.geoMillionKmPerCm;
                 const auto bar = std::find_if(pages[page].items.begin(), pages[page].items.end(),
                                               [](const SheetItem& i) { return i.kind == SheetItem::Kind::Line && i.text == "scale"; });
                 ASSERT_NE(bar, pages[page].items.end());
                 EXPECT_NEAR(QLineF(bar->points[0], bar->points[1]).length(), 5 * kPointsPerCm, 1e-9);
-                const QString end = QString::number(5 * c.scale);
+                const QString end = w.scaleNumber(5 * scale);
                 EXPECT_TRUE(std::any_of(pages[page].items.begin(), pages[page].items.end(), [&](const SheetItem& i) {
                     return i.kind == SheetItem::Kind::Text && i.text == end && std::abs(i.box.center().x() - bar->points[1].x()) < 1;
                 }));
@@ -166,9 +168,137 @@ TEST_F(SheetTest, NoTextIsPrintedOverAnything) {
                     }
                 }
             }
-            int labels = 0;
-            for (const SheetItem& i : pages[0].items) labels += i.kind == SheetItem::Kind::Text && (i.text.startsWith('T') || i.text.startsWith('M')) && i.text.size() <= 3;
-            EXPECT_EQ(labels, 2 * static_cast<int>(w.rows.size()));
+            for (const SheetRow& row : w.rows)
+                for (const QString& name : {QStringLiteral("T%1").arg(row.number), QStringLiteral("M%1").arg(row.number)})
+                    EXPECT_TRUE(std::any_of(pages[0].items.begin(), pages[0].items.end(), [&](const SheetItem& i) {
+                        return i.kind == SheetItem::Kind::Text && i.text == name;
+                    })) << name.toStdString() << " has no label";
+        }
+    }
+}
+
+// Page 2 draws Mars seen from Earth large enough for the loop to be built
+// and read: at least 6 cm across on A4, whichever the positions, and says
+// its scale, which is not page 1's.
+TEST_F(SheetTest, PageTwoDrawsThePathLarge) {
+    const struct {
+        const char* name;
+        int points, step, before;
+    } cases[] = {
+        {"EveryTenDays", 0, 1, 0},
+        // The class's 14 points 8 days apart: 1.6 cm across at page 1's 1 cm for 30 million km.
+        {"FourteenPointsEightDaysApart", 14, 8, 0},
+        {"PointsNearConjunction", 15, 10, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Restart();
+        if (c.points) PlacePoints(c.points, c.step, c.before);
+        const Worksheet key = Sheet(SheetKind::AnswerKey);
+        const std::vector<SheetPage> pages = LayOutWorksheet(key);
+        const auto path = std::find_if(pages[1].items.begin(), pages[1].items.end(), [](const SheetItem& i) {
+            return i.kind == SheetItem::Kind::Polyline && i.pen.color() == sheet::kMarsInk;
+        });
+        ASSERT_NE(path, pages[1].items.end());
+        const QRectF box = path->points.boundingRect();
+        EXPECT_GE(std::max(box.width(), box.height()), 6 * kPointsPerCm) << box.width() / kPointsPerCm << " cm";
+        // The pupil's page 2 says the scale its grid is drawn at.
+        const Worksheet pupil = Sheet(SheetKind::Pupil);
+        const QString said = QStringLiteral("1 cm pour %1 millions de km").arg(pupil.scaleNumber(pupil.geoMillionKmPerCm));
+        const std::vector<SheetPage> pupilPages = LayOutWorksheet(pupil);
+        EXPECT_TRUE(std::any_of(pupilPages[1].items.begin(), pupilPages[1].items.end(),
+                                [&](const SheetItem& i) { return i.kind == SheetItem::Kind::Text && i.text.contains(said); }))
+            << said.toStdString();
+    }
+}
+
+// The key says what the points draw, joined in order: a loop only where
+// the path crosses itself, a hook where it bends back without closing, an
+// arc where none of them is retrograde.
+TEST_F(SheetTest, TheKeySaysWhatThePointsDraw) {
+    const struct {
+        const char* name;
+        int points, step, before;
+        const char* answer;  // how the answer starts
+    } cases[] = {
+        // Days 700 to 860: the path crosses itself between days 700 and 860 (worked out from the model's circles).
+        {"EveryTenDays", 0, 1, 0, "Une courbe qui s'approche de la Terre et fait une boucle"},
+        // Days 736 to 840, from station to station and a little beyond: no crossing.
+        {"TheLoopsMiddleOnly", 14, 8, 91, "Un crochet"},
+        // Days 120 to 240, past the stations of day 0's opposition (day 37).
+        {"FarFromOpposition", 5, 30, 3, "Un arc parcouru dans un seul sens"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Restart();
+        if (c.points) PlacePoints(c.points, c.step, c.before);
+        const std::vector<SheetPage> pages = LayOutWorksheet(Sheet(SheetKind::AnswerKey));
+        const auto starts = [&](const QString& text) {
+            return std::any_of(pages.back().items.begin(), pages.back().items.end(),
+                               [&](const SheetItem& i) { return i.kind == SheetItem::Kind::Text && i.text.startsWith(text); });
+        };
+        EXPECT_TRUE(starts(QString::fromUtf8(c.answer)));
+        for (const char* other : {"Une courbe", "Un crochet", "Un arc"})
+            if (!QString::fromUtf8(c.answer).startsWith(QString::fromUtf8(other))) EXPECT_FALSE(starts(QString::fromUtf8(other))) << other;
+    }
+}
+
+// Where points crowd, each label of a point lies nearer its own point than
+// any other, or is tied to it by a leader: never level with a neighbour's
+// mark, which a reader would take it for (on paper as on screen).
+TEST_F(SheetTest, EachLabelReadsAsItsPointsOwn) {
+    const struct {
+        const char* name;
+        int points, step, before;
+    } cases[] = {
+        {"EveryTenDays", 0, 1, 0},
+        {"PointsEveryEightDays", 14, 8, 0},
+        {"PointsEveryThreeDays", 30, 3, 0},
+    };
+    const auto distanceTo = [](QPointF p, const QRectF& r) {
+        return std::hypot(std::max({r.left() - p.x(), 0.0, p.x() - r.right()}), std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()}));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Restart();
+        if (c.points) PlacePoints(c.points, c.step, c.before);
+        const Worksheet w = Sheet(SheetKind::AnswerKey);
+        const std::vector<SheetPage> pages = LayOutWorksheet(w);
+        // The marks of a page, by their size (radius in mm), in the rows' order, with the label each carries.
+        struct Marks {
+            int page;
+            SheetItem::Kind kind;
+            double radiusMm;
+            QString prefix;
+            QColor colour;
+        };
+        for (const Marks& m : {Marks{0, SheetItem::Kind::Rect, 1.2, "M", sheet::kMarsInk}, Marks{0, SheetItem::Kind::Circle, 1.2, "T", sheet::kEarthInk},
+                               Marks{1, SheetItem::Kind::Rect, 0.8, "", sheet::kMarsInk}}) {
+            const auto& items = pages[m.page].items;
+            const double radius = m.radiusMm * kPointsPerMm;
+            std::vector<QPointF> centres;
+            for (const SheetItem& i : items)
+                if (i.kind == m.kind && std::abs(i.box.width() - 2 * radius) < 0.01 && centres.size() < w.rows.size())
+                    centres.push_back(i.box.center());
+            ASSERT_EQ(centres.size(), w.rows.size());
+            for (std::size_t k = 0; k < w.rows.size(); ++k) {
+                const QString name = m.prefix + QString::number(w.rows[k].number);
+                const auto label = std::find_if(items.begin(), items.end(), [&](const SheetItem& i) {
+                    return i.kind == SheetItem::Kind::Text && i.text == name && i.pen.color() == m.colour;
+                });
+                if (label == items.end()) continue;  // page 2's numbers may give way where the loop crowds
+                const bool leader = std::any_of(items.begin(), items.end(), [&](const SheetItem& i) {
+                    return i.kind == SheetItem::Kind::Line && i.pen.color() == sheet::kQuiet && i.points.size() == 2 &&
+                           QLineF(i.points[0], centres[k]).length() < radius + 1.5 && distanceTo(i.points[1], label->box) < 3;
+                });
+                if (leader) continue;
+                const double own = distanceTo(centres[k], label->box);
+                for (std::size_t j = 0; j < centres.size(); ++j) {
+                    if (j == k) continue;
+                    EXPECT_GT(distanceTo(centres[j], label->box), own)
+                        << "page " << m.page + 1 << ": " << name.toStdString() << " nearer the mark of row " << j + 1;
+                }
+            }
         }
     }
 }
@@ -230,9 +360,12 @@ TEST_F(SheetTest, PreviewScaleKeepsTheOrbitsWhole) {
         p.scale(scale, scale);
         p.drawPicture(0, 0, picture);
     }
-    const auto orbit = std::max_element(pages[0].items.begin(), pages[0].items.end(), [](const SheetItem& a, const SheetItem& b) {
-        return (a.kind == SheetItem::Kind::Circle ? a.box.width() : 0) < (b.kind == SheetItem::Kind::Circle ? b.box.width() : 0);
-    });
+    // The largest orbit drawn in a full line (Mars' is dashed): Earth's.
+    const auto width = [](const SheetItem& i) {
+        return i.kind == SheetItem::Kind::Circle && i.pen.style() == Qt::SolidLine ? i.box.width() : 0;
+    };
+    const auto orbit = std::max_element(pages[0].items.begin(), pages[0].items.end(),
+                                        [&](const SheetItem& a, const SheetItem& b) { return width(a) < width(b); });
     const QPointF c = orbit->box.center() * scale;
     const double r = orbit->box.width() / 2 * scale;
     int gaps = 0;

@@ -4,6 +4,7 @@
 // stacking of controls and the disabled group.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -190,12 +191,30 @@ TEST_F(WindowTest, TakesTheProgramIconAfterItsFirstFrame) {
     EXPECT_FALSE(form->windowIcon().isNull());
 }
 
-TEST_F(WindowTest, CentresOnTheDesktop) {
-    form->CentreOnDesktop();
-    const QRect desktop = form->screen()->virtualGeometry();
-    const QRect frame = form->frameGeometry();
-    EXPECT_EQ(frame.x(), desktop.x() + std::max(0, (desktop.width() - frame.width()) / 2));
-    EXPECT_EQ(frame.y(), desktop.y() + std::max(0, (desktop.height() - frame.height()) / 2));
+// Centred on one screen, whichever part of the desktop it holds: a
+// projector beside a laptop (1280 + 1920 pixels side by side) does not
+// pull the window across the two.
+TEST_F(WindowTest, CentresOnOneScreen) {
+    const QSize outer = form->frameGeometry().size();
+    const struct {
+        const char* name;
+        QRect screen;
+        QPoint expected;  // half the room each way, from the screen's own corner
+    } cases[] = {
+        {"Laptop", QRect(0, 0, 1280, 800), QPoint((1280 - outer.width()) / 2, (800 - outer.height()) / 2)},
+        {"ProjectorOnTheRight", QRect(1280, 0, 1920, 1080),
+         QPoint(1280 + (1920 - outer.width()) / 2, (1080 - outer.height()) / 2)},
+        {"ScreenAboveAndLeft", QRect(-1920, -1080, 1920, 1080),
+         QPoint(-1920 + (1920 - outer.width()) / 2, -1080 + (1080 - outer.height()) / 2)},
+        // Smaller than the window: at its top-left, never off it.
+        {"SmallerThanTheWindow", QRect(100, 50, 640, 480), QPoint(100, 50)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->CentreOn(c.screen);
+        EXPECT_EQ(form->frameGeometry().topLeft(), c.expected);
+    }
+    EXPECT_EQ(TForm1::OpeningScreen(), QGuiApplication::primaryScreen());
 }
 
 // A press on the legend's Mars dot lands on Image1, which lies above it, and

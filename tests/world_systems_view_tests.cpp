@@ -4,6 +4,9 @@
 // "Prévoir puis vérifier": a prediction made, checked, kept in the lesson
 // (undo, session, projection, worksheet) and cleared with the trace.
 #include <QAction>
+#include <QApplication>
+#include <QSlider>
+#include <QTest>
 #include <QPushButton>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -153,6 +156,64 @@ TEST_F(WorldSystemsTest, APressPredictsOnlyWhileMarsWaitsWithTheExerciseOn) {
     PressGeo({50, 0});  // Mars placed: nothing waits
     EXPECT_TRUE(form->Document().predictions().empty());
     EXPECT_TRUE(form->statusBar()->currentMessage().contains("Point suivant"));
+}
+
+// The keyboard's cross: while Mars waits with the exercise on, the arrows
+// move it from the last point (from the prediction already made, once
+// there is one) and Entrée records it; the cross is drawn over the view
+// and gone once recorded or taken away, the area then as it was. The rest
+// of the time the arrows and Entrée are the controls' own.
+TEST_F(WorldSystemsTest, TheArrowsMoveACrossAndEntreeRecordsIt) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto key = [&](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    form->TrackBar1->setFocus();
+    // Not predicting: the arrows move the track bar.
+    key(Qt::Key_Right);
+    EXPECT_EQ(form->TrackBar1->value(), 2);
+    A().Predict->trigger();
+    key(Qt::Key_Left);  // Mars does not wait yet
+    EXPECT_EQ(form->TrackBar1->value(), 1);
+    A().NextPoint->trigger();
+    A().PlaceMars->trigger();
+    const orvendel::GeoOffset last = form->Trace().HandMarks().back().offset;
+    A().NextPoint->trigger();
+    const QImage waiting = Pixels();
+    const struct {
+        const char* name;
+        std::vector<Qt::Key> keys;
+        orvendel::GeoOffset expected;  // from the point before, as the keys moved it
+    } cases[] = {
+        {"from the last point", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}, {last.dx + 3, last.dy + 1}},
+        // A prediction made: the cross starts from it.
+        {"from the prediction", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Left}, {last.dx + 2, last.dy - 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Qt::Key k : c.keys) key(k);
+        EXPECT_EQ(form->TrackBar1->value(), 1);  // the arrows were the cross's
+        const QImage shown = Pixels();
+        EXPECT_TRUE(Near(shown, Origin() + QPointF(c.expected.dx + 9, c.expected.dy), Blue));
+        key(Qt::Key_Return);
+        ASSERT_EQ(form->Document().predictions().size(), 1u);
+        EXPECT_EQ(form->Document().predictions()[0].offset.dx, c.expected.dx);
+        EXPECT_EQ(form->Document().predictions()[0].offset.dy, c.expected.dy);
+        EXPECT_FALSE(A().CrossRecord->isEnabled());
+    }
+    // Moved, then taken away with Échap: nothing recorded, nothing left drawn.
+    const QImage predicted = Pixels();
+    key(Qt::Key_Down);
+    EXPECT_FALSE(Pixels() == predicted);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(Pixels() == predicted);
+    EXPECT_EQ(form->Document().predictions()[0].offset.dy, last.dy - 1);
+    EXPECT_FALSE(predicted == waiting);  // the ring of the prediction
+    // Placed: Entrée is the focused button's again.
+    A().PlaceMars->trigger();
+    EXPECT_FALSE(A().CrossMoves[0]->isEnabled());
+    form->BitBtn1->setFocus();
+    key(Qt::Key_Return);  // "Animation": back to the animation
+    EXPECT_TRUE(form->Animating());
 }
 
 // The predictions go with the lesson: into a session and back, into the

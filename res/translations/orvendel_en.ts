@@ -2061,6 +2061,56 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>La ligne de visée de chaque point placé, jusqu&apos;aux étoiles, avec son numéro : la figure du manuel</source>
         <translation>The line of sight of every point placed, out to the stars, with its number: the textbook&apos;s figure</translation>
+        <source>Prévoir au clav&amp;ier</source>
+        <translation>Predict with the K&amp;eyboard</translation>
+    </message>
+    <message>
+        <source>Croix vers la &amp;gauche</source>
+        <translation>Cross to the &amp;left</translation>
+    </message>
+    <message>
+        <source>Déplacer la croix de la prévision d&apos;un pixel vers la gauche</source>
+        <translation>Move the prediction&apos;s cross one pixel to the left</translation>
+    </message>
+    <message>
+        <source>Croix vers la &amp;droite</source>
+        <translation>Cross to the &amp;right</translation>
+    </message>
+    <message>
+        <source>Déplacer la croix de la prévision d&apos;un pixel vers la droite</source>
+        <translation>Move the prediction&apos;s cross one pixel to the right</translation>
+    </message>
+    <message>
+        <source>Croix vers le &amp;haut</source>
+        <translation>Cross &amp;up</translation>
+    </message>
+    <message>
+        <source>Déplacer la croix de la prévision d&apos;un pixel vers le haut</source>
+        <translation>Move the prediction&apos;s cross one pixel up</translation>
+    </message>
+    <message>
+        <source>Croix vers le &amp;bas</source>
+        <translation>Cross &amp;down</translation>
+    </message>
+    <message>
+        <source>Déplacer la croix de la prévision d&apos;un pixel vers le bas</source>
+        <translation>Move the prediction&apos;s cross one pixel down</translation>
+    </message>
+    <message>
+        <source>&amp;Prévoir ici</source>
+        <translation>&amp;Predict here</translation>
+    </message>
+    <message>
+        <source>Prévoir le point là où est la croix</source>
+        <translation>Predict the point where the cross stands</translation>
+    </message>
+    <message>
+        <source>&amp;Retirer la croix</source>
+        <translation>&amp;Take the cross away</translation>
+    </message>
+    <message>
+        <source>Retirer la croix sans rien prévoir</source>
+        <translation>Take the cross away without predicting</translation>
     </message>
 </context>
 <context>
@@ -3569,14 +3619,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Simultaneous positions of Earth (%1) and Mars (%2), every %3 days %4, around the opposition of day %5.</translation>
     </message>
     <message>
-        <source>Positions simultanées de la Terre (%1) et de Mars (%2) aux jours des points placés à la main dans Orvendel, %3.</source>
-        <translation>Simultaneous positions of Earth (%1) and Mars (%2) on the days of the points placed by hand in Orvendel, %3.</translation>
-    </message>
-    <message>
-        <source> Ce sont les points %1 à %2 des %3 placés.</source>
-        <translation> These are points %1 to %2 of the %3 placed.</translation>
-    </message>
-    <message>
         <source>La rétrogradation de Mars : fiche élève</source>
         <translation>The retrograde motion of Mars: pupil&apos;s worksheet</translation>
     </message>
@@ -3593,32 +3635,12 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Sun</translation>
     </message>
     <message>
-        <source>aux jours des points placés</source>
-        <translation>on the days of the points placed</translation>
-    </message>
-    <message>
         <source>tous les %1 jours</source>
         <translation>every %1 days</translation>
     </message>
     <message>
-        <source>%1 : la Terre, %2, sur son orbite (cercle bleu)</source>
-        <translation>%1: Earth, %2, on its orbit (blue circle)</translation>
-    </message>
-    <message>
-        <source>%1 : Mars aux mêmes jours, sur son orbite (cercle rouge)</source>
-        <translation>%1: Mars on the same days, on its orbit (red circle)</translation>
-    </message>
-    <message>
         <source>le Soleil, au centre ; x et y : les axes du référentiel héliocentrique, dirigés vers des étoiles lointaines. Comme à l&apos;écran, les planètes tournent ici dans le sens des aiguilles d&apos;une montre.</source>
         <translation>the Sun, at the centre; x and y: the axes of the heliocentric frame, pointing to distant stars. As on the screen, the planets turn clockwise here.</translation>
-    </message>
-    <message>
-        <source>À décalquer, ou à imprimer sur un calque. Pour chaque position k : posez le centre O sur Tk (page 1), les axes parallèles aux axes x et y de la page 1, et marquez Mk (et le Soleil). Joignez ensuite M1, M2, … dans l&apos;ordre : c&apos;est la trajectoire de Mars dans le référentiel géocentrique.</source>
-        <translation>To trace, or to print on tracing paper. For each position k: put the centre O on Tk (page 1), the axes parallel to the x and y axes of page 1, and mark Mk (and the Sun). Then join M1, M2, … in order: this is the path of Mars in the geocentric frame.</translation>
-    </message>
-    <message>
-        <source>Corrigé : les positions de Mars vues de la Terre, jointes dans l&apos;ordre, et celles du Soleil, à la même échelle que la page 1 ; la Terre au centre O, les axes parallèles à ceux de la page 1.</source>
-        <translation>Answer key: the positions of Mars seen from Earth, joined in order, and those of the Sun, at the same scale as page 1; Earth at the centre O, the axes parallel to those of page 1.</translation>
     </message>
     <message>
         <source>Référentiel géocentrique : Mars vu de la Terre</source>
@@ -3641,20 +3663,8 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>path of the Sun</translation>
     </message>
     <message>
-        <source>%1 : Mars vu de la Terre, chaque point avec son numéro k, joints dans l&apos;ordre (trait rouge) ; en jaune, le Soleil vu de la Terre aux mêmes jours, sur sa trajectoire (cercle orange en pointillés)</source>
-        <translation>%1: Mars seen from Earth, each point with its number k, joined in order (red line); in yellow, the Sun seen from Earth on the same days, on its path (dotted orange circle)</translation>
-    </message>
-    <message>
-        <source>la rétrogradation, du jour %1 au jour %2 (bande orange)</source>
-        <translation>the retrograde motion, from day %1 to day %2 (orange band)</translation>
-    </message>
-    <message>
         <source>aucune de ces positions n&apos;est dans une rétrogradation (la plus proche : du jour %1 au jour %2)</source>
         <translation>none of these positions is in a retrograde motion (the nearest: from day %1 to day %2)</translation>
-    </message>
-    <message>
-        <source>l&apos;opposition : le Soleil, la Terre et Mars alignés (pointillés gris), Mars au plus près de la Terre</source>
-        <translation>the opposition: the Sun, Earth and Mars in line (grey dotted line), Mars nearest to Earth</translation>
     </message>
     <message>
         <source>n°</source>
@@ -3677,24 +3687,8 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>direction (°)</translation>
     </message>
     <message>
-        <source>x (cm), facultatif</source>
-        <translation>x (cm), optional</translation>
-    </message>
-    <message>
-        <source>y (cm), facultatif</source>
-        <translation>y (cm), optional</translation>
-    </message>
-    <message>
         <source>distance sur la fiche (cm)</source>
         <translation>distance on the sheet (cm)</translation>
-    </message>
-    <message>
-        <source>millions de km : pixels × 1,5</source>
-        <translation>millions of km: pixels × 1.5</translation>
-    </message>
-    <message>
-        <source>Orvendel affiche : pixels × 1,5 × 1,025</source>
-        <translation>Orvendel shows: pixels × 1.5 × 1.025</translation>
     </message>
     <message>
         <source>x (cm)</source>
@@ -3707,10 +3701,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Dans quel référentiel les positions de la page 1 sont-elles représentées ? Quelle est la trajectoire de Mars dans ce référentiel ?</source>
         <translation>In which frame of reference are the positions of page 1 drawn? What is the path of Mars in this frame?</translation>
-    </message>
-    <message>
-        <source>Sur le calque (page 2), construisez les positions de Mars dans le référentiel géocentrique, puis joignez-les dans l&apos;ordre. Décrivez cette trajectoire.</source>
-        <translation>On the tracing (page 2), construct the positions of Mars in the geocentric frame, then join them in order. Describe this path.</translation>
     </message>
     <message>
         <source>Entre quelles positions Mars semble-t-il revenir en arrière ? Comment appelle-t-on ce mouvement ?</source>
@@ -3737,10 +3727,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>In the heliocentric frame (the Sun and the distant stars fixed): the path of Mars is a circle round the Sun, always run in the same direction.</translation>
     </message>
     <message>
-        <source>Une courbe qui s&apos;approche de la Terre et fait une boucle là où Mars est au plus près ; le Soleil, lui, décrit un cercle autour de la Terre en un an.</source>
-        <translation>A curve that comes near Earth and makes a loop where Mars is nearest; the Sun, for its part, goes round Earth on a circle in a year.</translation>
-    </message>
-    <message>
         <source>Non : une trajectoire dépend du référentiel. Autour du Soleil, Mars avance toujours ; vu de la Terre, qui va plus vite et le dépasse à l&apos;opposition, il semble reculer un moment. Ce recul n&apos;existe que pour l&apos;observateur terrestre : il est apparent.</source>
         <translation>No: a path depends on the frame of reference. Round the Sun, Mars always moves forwards; seen from Earth, which goes faster and overtakes it at opposition, it seems to go back for a while. This backward motion exists only for the observer on Earth: it is apparent.</translation>
     </message>
@@ -3755,18 +3741,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Arc de rétrogradation : Mars recule de %1° dans le ciel, d&apos;une station à l&apos;autre.</source>
         <translation>Retrograde arc: Mars goes back %1° in the sky, from one station to the other.</translation>
-    </message>
-    <message>
-        <source>Échelle de la fiche : 1 cm pour %1 millions de km ; un pixel d&apos;Orvendel (1,5 million de km) y fait %2 mm. Une mesure à 1 mm près donne la distance à %3 millions de km près.</source>
-        <translation>Scale of the sheet: 1 cm for %1 million km; a pixel of Orvendel (1.5 million km) is %2 mm on it. A measurement to within 1 mm gives the distance to within %3 million km.</translation>
-    </message>
-    <message>
-        <source>Sur la page 1, mesurez la distance de Tk à Mk en centimètres, puis convertissez-la : 1 cm pour %1 millions de km. La direction est l&apos;angle que fait la direction de Tk vers Mk avec l&apos;axe x, compté dans le sens où tournent les planètes (celui des aiguilles d&apos;une montre sur la fiche). x et y : les coordonnées de Mk sur le calque, en cm (y vers le haut).</source>
-        <translation>On page 1, measure the distance from Tk to Mk in centimetres, then convert it: 1 cm for %1 million km. The direction is the angle between the direction from Tk to Mk and the x axis, counted in the direction the planets turn (clockwise on the sheet). x and y: the coordinates of Mk on the tracing, in cm (y upwards).</translation>
-    </message>
-    <message>
-        <source>Valeurs du modèle, calculées à partir des angles exacts : la distance sur la fiche, en millions de km à 1,5 million de km par pixel (1 cm pour %1), et telle que la fenêtre d&apos;Orvendel l&apos;affiche ce jour-là, à partir des marqueurs placés au pixel près et avec le facteur 1,025.</source>
-        <translation>The model&apos;s values, computed from the exact angles: the distance on the sheet, in millions of km at 1.5 million km a pixel (1 cm for %1), and as Orvendel&apos;s window shows it that day, from the markers placed to the pixel and with the factor 1.025.</translation>
     </message>
     <message>
         <source>Mesures</source>
@@ -3825,12 +3799,124 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>The class&apos;s predictions</translation>
     </message>
     <message>
-        <source>Alignés, la Terre entre le Soleil et Mars : c&apos;est l&apos;opposition (jour %1). Mars est alors au plus près : 50 pixels × 1,5 = 75 millions de km. Ce jour-là, Orvendel affiche %2 : il mesure entre ses marqueurs, placés au pixel près, et multiplie en plus par 1,025.</source>
-        <translation>In line, Earth between the Sun and Mars: this is opposition (day %1). Mars is then at its closest: 50 pixels × 1.5 = 75 million km. On that day Orvendel shows %2: it measures between its markers, placed to the nearest pixel, and multiplies by 1.025 as well.</translation>
+        <source>Positions simultanées de la Terre (%1) et de Mars (%2), %3.</source>
+        <translation>Simultaneous positions of Earth (%1) and Mars (%2), %3.</translation>
     </message>
     <message>
-        <source>Distance Terre–Mars à l&apos;opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : 250 pixels × 1,5 = 375 millions de km. La fenêtre d&apos;Orvendel affiche %1 le jour %2 de l&apos;opposition et %3 le jour %4 de la conjonction d&apos;avant : elle mesure entre ses marqueurs, placés au pixel près, et multiplie en plus par 1,025.</source>
-        <translation>Earth–Mars distance at opposition: 50 pixels × 1.5 = 75 million km; at conjunction: 250 pixels × 1.5 = 375 million km. Orvendel&apos;s window shows %1 on day %2 of the opposition and %3 on day %4 of the conjunction before it: it measures between its markers, placed to the nearest pixel, and multiplies by 1.025 as well.</translation>
+        <source> Ce sont les points placés pendant la séance</source>
+        <translation> These are the points placed during the lesson</translation>
+    </message>
+    <message>
+        <source>, du %1e au %2e des %3</source>
+        <translation>, the %1th to the %2th of %3</translation>
+    </message>
+    <message>
+        <source>aux jours choisis</source>
+        <translation>on the days chosen</translation>
+    </message>
+    <message>
+        <source>%1 (ronds) : la Terre, %2, sur son orbite (cercle bleu en trait plein)</source>
+        <translation>%1 (discs): Earth, %2, on its orbit (blue circle, full line)</translation>
+    </message>
+    <message>
+        <source>%1 (carrés) : Mars aux mêmes jours, sur son orbite (cercle rouge en tirets)</source>
+        <translation>%1 (squares): Mars on the same days, on its orbit (red circle, dashed)</translation>
+    </message>
+    <message>
+        <source>Construisez ici les positions de Mars vues de la Terre. Pour chaque position k : sur la page 1, mesurez en centimètres de combien Mk est à droite de Tk (x) et au-dessus de Tk (y), en négatif vers la gauche ou vers le bas ; multipliez par %1 pour les avoir en millions de km (tableau de la page 3) ; placez le point k sur le quadrillage, gradué en millions de km. Joignez ensuite 1, 2, 3… dans l&apos;ordre : c&apos;est la trajectoire de Mars vue de la Terre.</source>
+        <translation>Build here the positions of Mars seen from Earth. For each position k: on page 1, measure in centimetres how far Mk is to the right of Tk (x) and above Tk (y), negative to the left or downwards; multiply by %1 to have them in millions of km (table on page 3); place point k on the grid, graduated in millions of km. Then join 1, 2, 3… in order: this is the path of Mars seen from Earth.</translation>
+    </message>
+    <message>
+        <source>Corrigé : les positions de Mars vues de la Terre (x et y en millions de km), jointes dans l&apos;ordre.</source>
+        <translation>Answer key: the positions of Mars seen from Earth (x and y in millions of km), joined in order.</translation>
+    </message>
+    <message>
+        <source>La Terre est en O.</source>
+        <translation>Earth is at O.</translation>
+    </message>
+    <message>
+        <source>La Terre est hors du cadre, dans la direction de la flèche.</source>
+        <translation>Earth is outside the frame, in the direction of the arrow.</translation>
+    </message>
+    <message>
+        <source>Échelle de cette page : 1 cm pour %1 millions de km, plus grande que celle de la page 1, pour que la trajectoire se lise.</source>
+        <translation>Scale of this page: 1 cm for %1 million km, larger than page 1&apos;s, so that the path can be read.</translation>
+    </message>
+    <message>
+        <source>x (millions de km)</source>
+        <translation>x (millions of km)</translation>
+    </message>
+    <message>
+        <source>y (millions de km)</source>
+        <translation>y (millions of km)</translation>
+    </message>
+    <message>
+        <source>vers la Terre</source>
+        <translation>towards Earth</translation>
+    </message>
+    <message>
+        <source>%1 : Mars vu de la Terre, chaque position un carré avec son numéro k, jointes dans l&apos;ordre (trait plein rouge)</source>
+        <translation>%1: Mars seen from Earth, each position a square with its number k, joined in order (red full line)</translation>
+    </message>
+    <message>
+        <source>%1 ; ronds jaunes : le Soleil vu de la Terre aux mêmes jours, sur sa trajectoire (cercle orange en tirets)</source>
+        <translation>%1; yellow discs: the Sun seen from Earth on the same days, on its path (orange circle, dashed)</translation>
+    </message>
+    <message>
+        <source>la rétrogradation, du jour %1 au jour %2 (large bande claire)</source>
+        <translation>the retrograde motion, from day %1 to day %2 (wide light band)</translation>
+    </message>
+    <message>
+        <source>l&apos;opposition : Mars au plus près de la Terre, le Soleil à l&apos;opposé, sur la ligne pointillée qui part de Mars et passe par la Terre</source>
+        <translation>the opposition: Mars nearest Earth, the Sun opposite, on the dotted line from Mars through Earth</translation>
+    </message>
+    <message>
+        <source>distance (millions de km)</source>
+        <translation>distance (millions of km)</translation>
+    </message>
+    <message>
+        <source>la fenêtre d&apos;Orvendel affiche</source>
+        <translation>Orvendel&apos;s window shows</translation>
+    </message>
+    <message>
+        <source>Sur la page 2, construisez les positions de Mars dans le référentiel géocentrique, puis joignez-les dans l&apos;ordre. Décrivez cette trajectoire.</source>
+        <translation>On page 2, build the positions of Mars in the geocentric frame, then join them in order. Describe this path.</translation>
+    </message>
+    <message>
+        <source> Le Soleil, lui, décrit un cercle autour de la Terre en un an.</source>
+        <translation> The Sun, for its part, goes round Earth on a circle in a year.</translation>
+    </message>
+    <message>
+        <source>Une courbe qui s&apos;approche de la Terre et fait une boucle là où Mars est au plus près.</source>
+        <translation>A curve that comes nearer Earth and makes a loop where Mars is nearest.</translation>
+    </message>
+    <message>
+        <source>Un crochet : la courbe s&apos;approche de la Terre et se recourbe là où Mars est au plus près, sans se recouper ; d&apos;autres positions, avant ou après, fermeraient la boucle.</source>
+        <translation>A hook: the curve comes nearer Earth and bends back where Mars is nearest, without crossing itself; more positions, before or after, would close the loop.</translation>
+    </message>
+    <message>
+        <source>Un arc parcouru dans un seul sens : ces positions ne vont pas jusqu&apos;à la rétrogradation, où la trajectoire fait une boucle.</source>
+        <translation>An arc run in one direction only: these positions do not reach the retrograde motion, where the path makes a loop.</translation>
+    </message>
+    <message>
+        <source>Alignés, la Terre entre le Soleil et Mars : c&apos;est l&apos;opposition (jour %1). Mars est alors au plus près : 225 − 150 = 75 millions de km, la différence des rayons des deux orbites.</source>
+        <translation>In line, Earth between the Sun and Mars: this is the opposition (day %1). Mars is then nearest: 225 − 150 = 75 million km, the difference of the two orbits&apos; radii.</translation>
+    </message>
+    <message>
+        <source>Rayons des orbites : 150 millions de km pour la Terre, 225 pour Mars. Distance Terre–Mars à l&apos;opposition (jour %1) : 225 − 150 = 75 millions de km ; à la conjonction d&apos;avant (jour %2) : 225 + 150 = 375 millions de km.</source>
+        <translation>Radii of the orbits: 150 million km for Earth, 225 for Mars. Earth–Mars distance at opposition (day %1): 225 − 150 = 75 million km; at the conjunction before (day %2): 225 + 150 = 375 million km.</translation>
+    </message>
+    <message>
+        <source>Échelle de la page 1 : 1 cm pour %1 millions de km ; une mesure à 1 mm près y donne la distance à %2 millions de km près. Page 2 : 1 cm pour %3 millions de km.</source>
+        <translation>Scale of page 1: 1 cm for %1 million km; a measurement to within 1 mm there gives the distance to within %2 million km. Page 2: 1 cm for %3 million km.</translation>
+    </message>
+    <message>
+        <source>Sur la page 1, mesurez la distance de Tk à Mk en centimètres, puis convertissez-la : 1 cm pour %1 millions de km. La direction est l&apos;angle que fait la direction de Tk vers Mk avec l&apos;axe x, compté dans le sens où tournent les planètes (celui des aiguilles d&apos;une montre sur la fiche). x et y : de combien Mk est à droite de Tk et au-dessus de Tk, en cm (négatifs vers la gauche et vers le bas), pour construire la page 2.</source>
+        <translation>On page 1, measure the distance from Tk to Mk in centimetres, then convert it: 1 cm for %1 million km. The direction is the angle the direction from Tk to Mk makes with the x axis, counted the way the planets turn (clockwise on the sheet). x and y: how far Mk is to the right of Tk and above Tk, in cm (negative to the left and downwards), to build page 2.</translation>
+    </message>
+    <message>
+        <source>Valeurs du modèle, calculées à partir des positions exactes : la distance sur la fiche et en millions de km (1 cm pour %1). La dernière colonne donne ce qu&apos;affiche la fenêtre d&apos;Orvendel ce jour-là : un peu plus, d&apos;environ 2,5 %, car elle mesure entre les marqueurs de l&apos;écran et y ajoute 2,5 %.</source>
+        <translation>The model&apos;s values, worked out from the exact positions: the distance on the sheet and in millions of km (1 cm for %1). The last column gives what Orvendel&apos;s window shows that day: a little more, by about 2.5 %, for it measures between the markers on the screen and adds 2.5 % to it.</translation>
     </message>
     <message>
         <source>les lignes de visée TkMk ; l&apos;étoile très lointaine sur laquelle on voit Mars est au bout de la parallèle menée du Soleil, sur la bande d&apos;étoiles (pas à l&apos;échelle), numérotée k. Entre les deux stations, les numéros reculent : l&apos;arc orange est l&apos;arc parcouru en arrière.</source>

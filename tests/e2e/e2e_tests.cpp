@@ -8,7 +8,11 @@
 #include <sys/wait.h>
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -881,6 +885,126 @@ TEST(Projection, FillsTheSecondScreen) {
     // The main window stays on the first screen, painted.
     EXPECT_EQ(main.Grab().pixelColor(200, 206), QColor(255, 255, 0));
     e2e::Stop(pid);
+    server.StopServer();
+}
+
+// A laptop (1280 x 800) and a projector (1920 x 1080) side by side in one
+// desktop, as Xorg's dummy driver and RandR's monitors make them, under a
+// window manager: the main window opens wholly on the laptop; F11 fills
+// the projector with the projection; there, with "Prévoir puis vérifier"
+// on, a press in the geocentric view records the prediction at the offset
+// the press maps to, and the arrows typed there move it; Échap leaves a
+// normal window wholly on the projector,
+// its title bar on the screen. ORVENDEL_E2E_PICTURES names a folder for
+// the pictures of the two screens the test sees.
+TEST(LaptopAndProjector, TheClassActsOnTheBigPicture) {
+    const std::string wm = e2e::FindOnPath("icewm");
+    if (wm.empty()) GTEST_SKIP() << "icewm is not installed";
+    const QRect laptop(0, 0, 1280, 800), projector(1280, 0, 1920, 1080);
+    e2e::XServer server;
+    std::string why;
+    if (!server.StartMonitors({3200, 1080}, {{"laptop", laptop}, {"projector", projector}}, why)) GTEST_SKIP() << why;
+    char home[] = "/tmp/orvendel-e2e-XXXXXX";
+    const std::string runtime = ::mkdtemp(home);
+    const pid_t manager = e2e::Spawn({wm}, {"DISPLAY=" + server.Name(), "HOME=" + runtime});
+    ASSERT_GT(manager, 0);
+    e2e::Display* dpy = server.Connection();
+    ASSERT_TRUE(e2e::WaitFor([&] { return !e2e::WorkArea(dpy).isNull(); }, 10s)) << "no window manager";
+    const pid_t pid = e2e::Spawn({ORVENDEL_EXE}, {"DISPLAY=" + server.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                                  "HOME=" + runtime, "XDG_RUNTIME_DIR=" + runtime, "DBUS_SESSION_BUS_ADDRESS="});
+    ASSERT_GT(pid, 0);
+    const char* pictures = std::getenv("ORVENDEL_E2E_PICTURES");
+    const auto picture = [&](const char* name) {
+        if (pictures) server.GrabScreen(0).save(QString::fromUtf8(pictures) + "/" + name + ".png");
+    };
+    const auto client = [&](const e2e::ProgramWindow& w) { return QRect(w.RootPosition(), w.Size()); };
+    const auto where = [](const QRect& r) {
+        return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at (" + std::to_string(r.x()) + ", " +
+               std::to_string(r.y()) + ")";
+    };
+
+    e2e::Window w = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (w = e2e::FindWindow(dpy, "Orvendel")) != 0; }, 10s));
+    e2e::ProgramWindow main(dpy, w);
+    ASSERT_TRUE(e2e::WaitFor([&] { return main.LocateArea(); }, 10s));
+    // Framed by the window manager, wholly on the laptop's screen.
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        const QRect frame = e2e::FrameOf(dpy, w);
+        return frame != client(main) && laptop.contains(frame);
+    }, 10s)) << "the main window's frame is " << where(e2e::FrameOf(dpy, w));
+
+    main.Focus();
+    main.Key(XK_F11);
+    e2e::Window pw = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (pw = e2e::FindWindow(dpy, "Orvendel : projection")) != 0; }, 10s));
+    e2e::ProgramWindow projection(dpy, pw);
+    EXPECT_TRUE(e2e::WaitFor([&] { return client(projection) == projector; }, 10s))
+        << "the projection is " << where(client(projection));
+    EXPECT_TRUE(laptop.contains(e2e::FrameOf(dpy, w)));
+    // Painted for its size: the Sun where its layout puts it.
+    const auto sunShown = [&] {
+        const ProjectionLayout at = LayoutFor(QSizeF(projection.Size()), {});
+        const QImage img = projection.GrabWindow();
+        return !img.isNull() && img.pixelColor((at.sun * at.unit).toPoint()) == kYellow;
+    };
+    EXPECT_TRUE(e2e::WaitFor(sunShown, 10s));
+    picture("two-screens-as-they-open");
+
+    // The exercise on, manual mode, a point placed and Mars waiting for the next.
+    main.Focus();
+    main.Key(XK_v);
+    main.Click(kAnimation);
+    main.Key(XK_n);
+    main.Key(XK_m);
+    main.Key(XK_n);
+    std::this_thread::sleep_for(300ms);
+    const ProjectionLayout l = LayoutFor(QSizeF(projector.size()), {});
+    const QPoint press = (l.geoAt(QPointF(-37.3, 52.6)) * l.unit).toPoint();
+    // ProgramWindow's points are the area's; the projection has no area: from its corner.
+    e2e::ClickAt(dpy, projector.topLeft() + press);
+    std::this_thread::sleep_for(300ms);
+    // The keyboard's cross, typed in the projection, moves it three pixels right.
+    projection.Focus();
+    for (int i = 0; i < 3; ++i) projection.Key(XK_Right);
+    std::this_thread::sleep_for(200ms);
+    picture("projection-with-a-prediction");
+    projection.Key(XK_Return);
+    std::this_thread::sleep_for(200ms);
+
+    // The lesson saved, its prediction read back from the file.
+    const std::string saved = runtime + "/lesson.orvendel";
+    main.Focus();
+    main.Chord({XK_Control_L, XK_Shift_L}, XK_s);
+    e2e::Window dialog = 0;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (dialog = e2e::FindWindow(dpy, "Enregistrer la séance")) != 0; }, 10s));
+    const e2e::ProgramWindow files(dpy, dialog);
+    files.Focus();
+    std::this_thread::sleep_for(300ms);
+    files.Type(saved);
+    files.Key(XK_Return);
+    ASSERT_TRUE(e2e::WaitFor([&] { return std::ifstream(saved).good(); }, 10s)) << "the lesson was not saved";
+    std::this_thread::sleep_for(200ms);
+    QFile file(QString::fromStdString(saved));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray predictions = QJsonDocument::fromJson(file.readAll()).object().value("predictions").toArray();
+    ASSERT_EQ(predictions.size(), 1);
+    const QJsonArray at = predictions[0].toObject().value("at").toArray();
+    const QPointF mapped = l.offsetAt(QPointF(press)) + QPointF(3, 0);
+    EXPECT_LE(std::abs(at[0].toDouble() - mapped.x()), 1) << at[0].toDouble() << " for " << mapped.x();
+    EXPECT_LE(std::abs(at[1].toDouble() - mapped.y()), 1) << at[1].toDouble() << " for " << mapped.y();
+    EXPECT_EQ(predictions[0].toObject().value("point").toInt(), 2);
+
+    // Échap: a normal window, wholly on the projector, its title bar too.
+    projection.Focus();
+    projection.Key(XK_Escape);
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        const QRect frame = e2e::FrameOf(dpy, pw), inside = client(projection);
+        return inside != projector && projector.contains(frame) && inside.top() > frame.top() + 10;
+    }, 10s)) << "the projection's frame is " << where(e2e::FrameOf(dpy, pw)) << ", its client " << where(client(projection));
+    EXPECT_TRUE(e2e::WaitFor(sunShown, 10s));
+    picture("projection-out-of-full-screen");
+    e2e::Stop(pid);
+    e2e::Stop(manager);
     server.StopServer();
 }
 

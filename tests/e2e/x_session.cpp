@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -86,26 +88,29 @@ void Stop(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
-bool XServer::Start(const std::vector<std::string>& screens) {
-    const std::string xvfb = FindOnPath("Xvfb");
-    if (xvfb.empty()) return false;
+bool XServer::Launch(const std::string& server, const std::vector<std::string>& args, const std::string& output) {
     int fds[2];
     if (::pipe(fds) != 0) return false;
     // -displayfd: the server picks a free display and writes its number.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    if (!output.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> argv = {xvfb, "-displayfd", fd, "-nolisten", "tcp"};
-    for (std::size_t i = 0; i < screens.size(); ++i) argv.insert(argv.end(), {"-screen", std::to_string(i), screens[i]});
-    std::vector<char*> args;
-    for (auto& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
-    const int rc = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
+    std::vector<std::string> argv = {server, "-displayfd", fd, "-nolisten", "tcp"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargs;
+    for (auto& a : argv) cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, cargs[0], &actions, nullptr, cargs.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
     if (rc != 0) {
         ::close(fds[0]);
+        pid_ = -1;
         return false;
     }
     std::string number;
@@ -119,11 +124,118 @@ bool XServer::Start(const std::vector<std::string>& screens) {
     return dpy_ != nullptr;
 }
 
+bool XServer::Start(const std::vector<std::string>& screens) {
+    const std::string xvfb = FindOnPath("Xvfb");
+    if (xvfb.empty()) return false;
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < screens.size(); ++i) args.insert(args.end(), {"-screen", std::to_string(i), screens[i]});
+    return Launch(xvfb, args);
+}
+
+int Run(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    const pid_t pid = Spawn(argv, env);
+    if (pid <= 0) return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool XServer::StartMonitors(QSize framebuffer, const std::vector<Monitor>& monitors, std::string& reason) {
+    const auto fail = [&](std::string why) {
+        reason = std::move(why);
+        return false;
+    };
+    // The server itself, not the wrapper that would ask for a console.
+    std::string xorg = "/usr/lib/xorg/Xorg";
+    if (::access(xorg.c_str(), X_OK) != 0) xorg = FindOnPath("Xorg");
+    if (xorg.empty()) return fail("Xorg is not installed (xserver-xorg-core)");
+    if (::access("/usr/lib/xorg/modules/drivers/dummy_drv.so", R_OK) != 0)
+        return fail("Xorg's dummy driver is not installed (xserver-xorg-video-dummy)");
+    const std::string xrandr = FindOnPath("xrandr");
+    if (xrandr.empty()) return fail("xrandr is not installed (x11-xserver-utils)");
+    char tmpl[] = "/tmp/orvendel-xorg-XXXXXX";
+    if (!::mkdtemp(tmpl)) return fail("no temporary folder");
+    dir_ = tmpl;
+    const std::string size = std::to_string(framebuffer.width()) + " " + std::to_string(framebuffer.height());
+    // No input device: XTest's own do; no other configuration read.
+    std::ofstream(dir_ + "/xorg.conf") << "Section \"ServerFlags\"\n"
+                                          "  Option \"DontVTSwitch\" \"true\"\n"
+                                          "  Option \"AutoAddDevices\" \"false\"\n"
+                                          "  Option \"AutoEnableDevices\" \"false\"\n"
+                                          "EndSection\n"
+                                          "Section \"Device\"\n  Identifier \"dummy\"\n  Driver \"dummy\"\n"
+                                          "  VideoRam 65536\nEndSection\n"
+                                          "Section \"Screen\"\n  Identifier \"screen\"\n  Device \"dummy\"\n"
+                                          "  DefaultDepth 24\n  SubSection \"Display\"\n    Depth 24\n    Virtual "
+                                       << size << "\n  EndSubSection\nEndSection\n";
+    ::mkdir((dir_ + "/conf.d").c_str(), 0700);
+    if (!Launch(xorg, {"-noreset", "-config", dir_ + "/xorg.conf", "-configdir", dir_ + "/conf.d", "-logfile",
+                       dir_ + "/xorg.log", "-keeptty", "-novtswitch"},
+                dir_ + "/xorg.out")) {
+        std::ifstream out(dir_ + "/xorg.out");
+        std::string line, last;
+        while (std::getline(out, line))
+            if (line.find("(EE)") != std::string::npos) last = line;
+        StopServer();
+        return fail("Xorg did not start" + (last.empty() ? std::string() : ": " + last));
+    }
+    const std::vector<std::string> env = {"DISPLAY=" + display_};
+    const std::string fb = std::to_string(framebuffer.width()) + "x" + std::to_string(framebuffer.height());
+    bool ok = Run({xrandr, "--fb", fb}, env) == 0;
+    for (std::size_t i = 0; ok && i < monitors.size(); ++i) {
+        const QRect& g = monitors[i].geometry;
+        // Sizes in millimetres at 96 dots an inch.
+        const auto mm = [](int px) { return std::to_string(px * 254 / 960); };
+        const std::string geometry = std::to_string(g.width()) + "/" + mm(g.width()) + "x" + std::to_string(g.height()) + "/" +
+                                     mm(g.height()) + "+" + std::to_string(g.x()) + "+" + std::to_string(g.y());
+        ok = Run({xrandr, "--setmonitor", (i == 0 ? "*" : "") + monitors[i].name, geometry, "none"}, env) == 0;
+    }
+    // The dummy's own output off, and the framebuffer back to the whole size.
+    ok = ok && Run({xrandr, "--output", "DUMMY0", "--off"}, env) == 0 && Run({xrandr, "--fb", fb}, env) == 0;
+    if (!ok) {
+        StopServer();
+        return fail("xrandr could not set the monitors");
+    }
+    // A connection keeps the screen's size it opened with: a fresh one.
+    XCloseDisplay(dpy_);
+    dpy_ = XOpenDisplay(display_.c_str());
+    return dpy_ != nullptr || fail("the display did not open again");
+}
+
 void XServer::StopServer() {
     if (dpy_) XCloseDisplay(dpy_);
     dpy_ = nullptr;
     Stop(pid_);
     pid_ = -1;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    dir_.clear();
+}
+
+void ClickAt(Display* dpy, QPoint root, unsigned button) {
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), root.x(), root.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, button, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, button, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+QRect FrameOf(Display* dpy, Window w) {
+    // Up to the child of the root that holds it: the frame.
+    const Window rootWindow = DefaultRootWindow(dpy);
+    Window top = w;
+    for (;;) {
+        Window root, parent, *children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(dpy, top, &root, &parent, &children, &n)) break;
+        if (children) XFree(children);
+        if (parent == rootWindow || parent == 0) break;
+        top = parent;
+    }
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, top, &a)) return {};
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(dpy, top, rootWindow, 0, 0, &x, &y, &child);
+    return QRect(x - a.border_width, y - a.border_width, a.width + 2 * a.border_width, a.height + 2 * a.border_width);
 }
 
 namespace {

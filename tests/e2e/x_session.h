@@ -40,6 +40,16 @@ public:
     // Starts Xvfb on a free display with the screens given (width x height
     // x depth), each an X screen of its own: one 1280 x 800 x 24 unless told.
     bool Start(const std::vector<std::string>& screens = {"1280x800x24"});
+    // Starts Xorg with its dummy video driver instead: one X screen of
+    // framebuffer's size cut by RandR into the monitors given, as a laptop
+    // with a projector beside it makes it (the first monitor primary, the
+    // dummy's own output off). False, and why in reason, where Xorg, its
+    // dummy driver or xrandr is missing or will not start.
+    struct Monitor {
+        std::string name;
+        QRect geometry;
+    };
+    bool StartMonitors(QSize framebuffer, const std::vector<Monitor>& monitors, std::string& reason);
     void StopServer();
     const std::string& Name() const { return display_; }
     pid_t Pid() const { return pid_; }
@@ -48,10 +58,23 @@ public:
     QImage GrabScreen(int screen) const;
 
 private:
+    // Starts server with args, the display it picks written to a pipe;
+    // its output to output when one is named.
+    bool Launch(const std::string& server, const std::vector<std::string>& args, const std::string& output = {});
+
     pid_t pid_ = -1;
     std::string display_;
     Display* dpy_ = nullptr;
+    std::string dir_;  // Xorg's configuration and log, removed with the server
 };
+
+// A click at a point of the root window.
+void ClickAt(Display* dpy, QPoint root, unsigned button = 1);
+// Runs a command to its end with extra environment entries; its exit status.
+int Run(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+// The window manager's frame round a top-level window (the window itself
+// where none frames it), in root coordinates.
+QRect FrameOf(Display* dpy, Window w);
 
 class ProgramWindow {
 public:

@@ -4,6 +4,7 @@
 // area's colours against the desktop's theme, and the model's French words
 // said in the user's language.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
@@ -75,19 +76,21 @@ QIcon TForm1::ProgramIcon() {
     return icon;
 }
 
-void TForm1::CentreOnDesktop() {
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const QRect desktop = screen->virtualGeometry();
+// The primary screen: on a laptop with a projector beside it, the laptop's,
+// where the teacher works; the projection then takes the other. Centred on
+// the whole desktop instead, the window would straddle the two screens.
+QScreen* TForm1::OpeningScreen() { return QGuiApplication::primaryScreen(); }
+
+void TForm1::CentreOn(const QRect& screen) {
     const QSize outer = frameGeometry().size();
-    move(desktop.x() + std::max(0, (desktop.width() - outer.width()) / 2),
-         desktop.y() + std::max(0, (desktop.height() - outer.height()) / 2));
+    move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+         screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
 }
 
-void TForm1::PlaceOnScreen(const QRect& available) {
+void TForm1::PlaceOnScreen(const QRect& screen, const QRect& available) {
     const QSize outer = frameGeometry().size();
     if (outer.width() <= available.width() && outer.height() <= available.height()) {
-        CentreOnDesktop();
+        CentreOn(screen);
         return;
     }
     const QSize frame = outer - size();  // the window manager's frame, once there is one
@@ -97,6 +100,12 @@ void TForm1::PlaceOnScreen(const QRect& available) {
     // a maximised window, title bar and all, in the room its panels leave,
     // so that the menus and the status bar stay on the screen.
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::PlaceOnScreen(QScreen* screen) {
+    if (!screen) return;
+    setScreen(screen);
+    PlaceOnScreen(screen->geometry(), screen->availableGeometry());
 }
 
 // The area keeps its light colours whatever the desktop's theme: its

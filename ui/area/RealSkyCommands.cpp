@@ -20,7 +20,8 @@ QWidget* TForm1::MakeRealSky(QWidget* owner) {
         for (Pane pane : {Pane::Path, Pane::Orbits, Pane::Longitude, Pane::Brightness})
             choices.push_back({RealSkyWindow::PaneName(pane), RealSkyWindow::PaneFile(pane),
                                {RealSkyWindow::PaneName(pane), sky->paneSize(pane), sky->devicePixelRatioF(),
-                                [sky, pane](QPainter& p, const QRectF& area) { sky->paintPane(p, pane, area); }}});
+                                [sky, pane](QPainter& p, const QRectF& area) { sky->paintPane(p, pane, area); },
+                                RealSkyWindow::LocalDateTime(sky->cursorJd())}});
         Outputs_->askSaveDrawing(sky, sky->messages(), choices);
     });
 #ifdef ORVENDEL_NO_ANIMATION

@@ -178,7 +178,7 @@ TForm1::TForm1(QWidget* parent)
     Projection_ = new CompanionWindow(
         Actions_->Projection, this,
         [this](QWidget* owner) {
-            auto* projection = new ProjectionWindow(*Lesson_, Actions_->PlaceMars, owner);
+            auto* projection = new ProjectionWindow(*Lesson_, ProjectionInput(), owner);
             if (Actions_->ExportAnimation->isVisible()) projection->addMenuCommand(Actions_->ExportAnimation);
             return projection;
         },
@@ -189,6 +189,7 @@ TForm1::TForm1(QWidget* parent)
     Outputs_ = new OutputCommands(OutputScene(), this, statusBar());
     Sessions_ = new SessionCommands(*Lesson_, this, statusBar());
     ConnectCommands();
+    ConnectPredictionKeys();
     ConnectUndo();
     DescribeForAccessibility(*this);
     Notifier_->watch(Label4, tr("Distance Terre-Mars : "));

@@ -23,6 +23,7 @@
 #include "AreaCanvas.h"
 #include "Lesson.h"
 #include "Outputs.h"
+#include "ProjectionWindow.h"
 #include "orbit_model.h"
 #include "predictions.h"
 #include "trace_record.h"
@@ -34,6 +35,7 @@ class QIcon;
 class QLabel;
 class QPainter;
 class QPushButton;
+class QScreen;
 class QScrollArea;
 class QSlider;
 class QTimer;
@@ -50,7 +52,7 @@ struct AreaLook;
 class CompanionWindow;
 class LongitudePlotWindow;
 class OutputCommands;
-class ProjectionWindow;
+class PredictionCross;
 class PlanetsWindow;
 class RealSkyWindow;
 class UnseenHold;
@@ -70,12 +72,16 @@ public:
     // The program's 32 x 32 icon, also the window's.
     static QIcon ProgramIcon();
 
-    // Places the window centred on the whole desktop, never off its top-left.
-    void CentreOnDesktop();
-    // Opens as CentreOnDesktop does where the window fits the available area
-    // of its screen; otherwise at that area's size, inside it, scroll bars
-    // reaching every control.
-    void PlaceOnScreen(const QRect& available);
+    // The screen the window opens on: the primary one.
+    static QScreen* OpeningScreen();
+    // Places the window centred on one screen (its whole area in the
+    // desktop's coordinates), never off its top-left.
+    void CentreOn(const QRect& screen);
+    // Opens centred on screen where the window fits its available area (the
+    // screen less the desktop's panels); otherwise at that area's size,
+    // inside it, scroll bars reaching every control.
+    void PlaceOnScreen(const QRect& screen, const QRect& available);
+    void PlaceOnScreen(QScreen* screen);
 
     // The commands of the menus, the buttons and the keys.
     const MainActions& Actions() const { return *Actions_; }
@@ -212,6 +218,10 @@ private:
     QWidget* MakeRealSky(QWidget* owner);
     void AskDay();
     void PauseAtStation();
+    // The keyboard's cross of the predictions, its layer over the area and
+    // its keys; and what the projection is given to predict and place.
+    void ConnectPredictionKeys();
+    ProjectionWindow::Input ProjectionInput();
 
     // The window shows what the lesson says, part by part as it changes:
     // the markers where it puts them, the marks its record re-creates, the
@@ -244,6 +254,7 @@ private:
     OutputCommands* Outputs_;
     UnseenHold* Unseen_;
     SessionCommands* Sessions_;
+    PredictionCross* Cross_ = nullptr;
     QString FirstReadout_;  // the readout's caption before any distance
     QString ModelWords_[3];  // the model's French words, in the user's language
     QPointer<QDialog> Guide_;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -19,32 +20,78 @@ CompanionWindow::CompanionWindow(QAction* toggle, QWidget* owner, Make make, Opt
 
 namespace {
 
-// Beside the owner where the screen has room, on its right or else on its
-// left; else inside the screen, its top below the owner's menus, so that
-// the menus stay in reach. Placed once, when first shown: nothing of it is
-// kept for the next run.
+// The screen a window beside the owner goes on: the owner's, unless a
+// window of the owner fills it (the projection, full screen), and another
+// screen is free of one: on a laptop with a projector, the laptop's.
+QScreen* ScreenFor(const QWidget* owner) {
+    QScreen* own = owner->screen();
+    QList<QScreen*> taken;
+    for (const QWidget* w : owner->findChildren<QWidget*>())
+        if (w->isWindow() && w->isVisible() && w->isFullScreen()) taken << w->screen();
+    if (!taken.contains(own)) return own;
+    for (QScreen* s : QGuiApplication::screens())
+        if (!taken.contains(s)) return s;
+    return own;
+}
+
+}  // namespace
+
+QRect PlaceBeside(const QRect& room, QRect& owner, const QSize& window, const QSize& least, bool ownerMoves,
+                  int menusBottom) {
+    const int h = std::min(window.height(), room.height());
+    const int rightRoom = room.right() - owner.right(), leftRoom = owner.left() - room.left();
+    const int across = ownerMoves ? room.width() - owner.width() : std::max(rightRoom, leftRoom);
+    if (h >= least.height() && across >= least.width()) {
+        const int w = std::min(window.width(), across);
+        // Where there is room as the owner stands, the right first; else on
+        // the side with more room, the owner moved aside as little as it takes.
+        const bool right = rightRoom >= w || (leftRoom < w && rightRoom >= leftRoom);
+        if (right && rightRoom < w) owner.moveLeft(room.right() + 1 - w - owner.width());
+        if (!right && leftRoom < w) owner.moveLeft(room.left() + w);
+        const int top = std::clamp(owner.top(), room.top(), room.bottom() + 1 - h);
+        return right ? QRect(owner.right() + 1, top, w, h) : QRect(owner.left() - w, top, w, h);
+    }
+    // Under it, then above it.
+    for (const QRect r : {QRect(QPoint(owner.left(), owner.bottom() + 1), window),
+                          QRect(QPoint(owner.left(), owner.top() - window.height()), window)})
+        if (room.contains(r)) return r;
+    // No room: inside the screen, its top below the owner's menus, so that
+    // the menus stay in reach.
+    QPoint at(room.right() + 1 - window.width(), std::max(menusBottom, room.top()));
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - window.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - window.height())));
+    return QRect(at, window);
+}
+
+namespace {
+
+// Placed once, when first shown: nothing of it is kept for the next run.
 void PlaceBeside(QWidget* window, QWidget* owner) {
-    const QScreen* screen = owner->screen();
+    QScreen* screen = ScreenFor(owner);
     if (!screen) return;
-    const QRect room = screen->availableGeometry(), main = owner->frameGeometry();
+    const QRect room = screen->availableGeometry();
     window->ensurePolished();
     // The frame the window manager adds, as it adds it round the owner.
-    const QSize frame = main.size() - owner->geometry().size();
+    const QSize frame = owner->frameGeometry().size() - owner->geometry().size();
     const QSize size = window->size().expandedTo(window->sizeHint()) + frame;
-    QPoint at;
-    if (main.right() + size.width() < room.right()) {
-        at = {main.right() + 1, main.top()};
-    } else if (main.left() - size.width() >= room.left()) {
-        at = {main.left() - size.width(), main.top()};
-    } else {
-        int below = main.top();
-        if (const auto* mw = qobject_cast<const QMainWindow*>(owner); mw && mw->menuBar())
-            below = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
-        at = {room.right() + 1 - size.width(), std::max(below, room.top())};
+    if (screen != owner->screen()) {
+        // Another screen than the owner's: in its middle.
+        QRect r(QPoint(), size.boundedTo(room.size()));
+        r.moveCenter(room.center());
+        window->resize(r.size() - frame);
+        window->move(r.topLeft());
+        return;
     }
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
-    window->move(at);
+    QRect main = owner->frameGeometry();
+    int below = main.top();
+    if (const auto* mw = qobject_cast<const QMainWindow*>(owner); mw && mw->menuBar())
+        below = mw->menuBar()->mapToGlobal(QPoint(0, mw->menuBar()->height())).y();
+    const bool movable = !owner->isMaximized() && !owner->isFullScreen();
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint()) + frame;
+    const QRect at = PlaceBeside(room, main, size, least, movable, below);
+    if (main.topLeft() != owner->frameGeometry().topLeft()) owner->move(main.topLeft());
+    if (at.size() != size) window->resize(at.size() - frame);
+    window->move(at.topLeft());
 }
 
 }  // namespace

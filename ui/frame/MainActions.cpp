@@ -105,6 +105,35 @@ MainActions BuildMainActions(QMainWindow* w) {
                      MainActionsText::tr("Tracer un point à chaque jour de l'animation"));
     a.Predict = Toggle(w, anim, MainActionsText::tr("Prévoir p&uis vérifier"), QKeySequence(Qt::Key_V),
                        MainActionsText::tr("En mode manuel, après « Point suivant », un clic dans la vue géocentrique prévoit le point avant le clic sur Mars"));
+    // A prediction made with the keys. Their keys are those of the controls
+    // too (the arrows of the track bar, Entrée of a button): they work only
+    // where the window that shows the views puts them, and only while they
+    // can be used, so that the controls keep their keys the rest of the time.
+    QMenu* keys = anim->addMenu(MainActionsText::tr("Prévoir au clav&ier"));
+    const auto cross = [&](const QString& text, QKeyCombination key, const QString& what) {
+        auto* action = new QAction(text, w);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setStatusTip(what);
+        action->setToolTip(what);
+        action->setWhatsThis(what);
+        action->setEnabled(false);
+        keys->addAction(action);
+        return action;
+    };
+    a.CrossMoves = {cross(MainActionsText::tr("Croix vers la &gauche"), Qt::Key_Left,
+                          MainActionsText::tr("Déplacer la croix de la prévision d'un pixel vers la gauche")),
+                    cross(MainActionsText::tr("Croix vers la &droite"), Qt::Key_Right,
+                          MainActionsText::tr("Déplacer la croix de la prévision d'un pixel vers la droite")),
+                    cross(MainActionsText::tr("Croix vers le &haut"), Qt::Key_Up,
+                          MainActionsText::tr("Déplacer la croix de la prévision d'un pixel vers le haut")),
+                    cross(MainActionsText::tr("Croix vers le &bas"), Qt::Key_Down,
+                          MainActionsText::tr("Déplacer la croix de la prévision d'un pixel vers le bas"))};
+    a.CrossRecord = cross(MainActionsText::tr("&Prévoir ici"), Qt::Key_Return,
+                          MainActionsText::tr("Prévoir le point là où est la croix"));
+    a.CrossRecord->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    a.CrossCancel = cross(MainActionsText::tr("&Retirer la croix"), Qt::Key_Escape,
+                          MainActionsText::tr("Retirer la croix sans rien prévoir"));
     anim->addSeparator();
     QMenu* speed = anim->addMenu(MainActionsText::tr("&Vitesse"));
     a.SpeedGroup = new QActionGroup(w);

@@ -39,6 +39,13 @@ struct MainActions {
     QAction* PlaceMars;
     QAction* Trace;
     QAction* Predict;  // the exercise "Prévoir puis vérifier"
+    // Its cross moved with the keys: left, right, up, down; recorded with
+    // Entrée, taken away with Échap. Their shortcuts work in the widgets
+    // they are added to (the views' window, the projection), not in the
+    // menus' window as a whole.
+    std::array<QAction*, 4> CrossMoves;
+    QAction* CrossRecord;
+    QAction* CrossCancel;
     QActionGroup* SpeedGroup;
     std::array<QAction*, 5> Speeds;  // slowest first
     QAction* Faster;

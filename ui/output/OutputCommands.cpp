@@ -76,6 +76,11 @@ QFileDialog& ProcessFileDialog() {
         d->setAcceptMode(QFileDialog::AcceptSave);
         d->setFileMode(QFileDialog::AnyFile);
         d->setDirectory(QDir::home());
+        // The next dialog of the run opens in the folder the last one chose.
+        QObject::connect(d, &QFileDialog::accepted, d, [d] {
+            const QStringList chosen = d->selectedFiles();
+            if (!chosen.isEmpty()) d->setDirectory(QFileInfo(chosen.first()).absolutePath());
+        });
         return d;
     }();
     return *dialog;

@@ -76,12 +76,16 @@ QRect SourceOf(PictureArea area, const Scene& scene) {
 }
 
 
-void PaintDayStamp(QPainter& p, QSize picture, std::int64_t day) {
+void PaintStamp(QPainter& p, const QRectF& box, const QString& text) {
     p.save();
     p.setFont(PixelFont(14, true));
     p.setPen(QColor(40, 40, 40));
-    p.drawText(DayStampBox(picture), Qt::AlignRight | Qt::AlignBottom, OutputsText::tr("Jour %1").arg(day));
+    p.drawText(box, Qt::AlignRight | Qt::AlignBottom, text);
     p.restore();
+}
+
+void PaintDayStamp(QPainter& p, QSize picture, std::int64_t day) {
+    PaintStamp(p, DayStampBox(picture), OutputsText::tr("Jour %1").arg(day));
 }
 
 QSize SizeOf(PictureArea area, const Scene& scene) {
@@ -202,13 +206,16 @@ QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, 
 
 QString SaveDrawing(const Drawing& drawing, PictureFormat format, const QString& path) {
     const QRectF whole(QPointF(), QSizeF(drawing.size));
-    if (format != PictureFormat::Png)
-        return WriteShapes(format, path, drawing.size, drawing.title, [&](QPainter& p) { drawing.paint(p, whole); });
+    const auto paint = [&](QPainter& p) {
+        drawing.paint(p, whole);
+        if (!drawing.stamp.isEmpty()) PaintStamp(p, whole.adjusted(6, 0, -6, -4), drawing.stamp);
+    };
+    if (format != PictureFormat::Png) return WriteShapes(format, path, drawing.size, drawing.title, paint);
     QImage image((QSizeF(drawing.size) * drawing.pixelRatio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(drawing.pixelRatio);
     image.fill(Qt::white);
     QPainter p(&image);
-    drawing.paint(p, whole);
+    paint(p);
     p.end();
     return WritePng(image, path);
 }

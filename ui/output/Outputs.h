@@ -61,6 +61,9 @@ struct Drawing {
     QSize size;
     qreal pixelRatio = 1;  // the screen's, for a PNG as sharp as the screen
     std::function<void(QPainter&, const QRectF&)> paint;
+    // What it says in its bottom right corner, as the area's pictures say
+    // their day: the real sky's, its date.
+    QString stamp;
 };
 QString SaveDrawing(const Drawing& drawing, PictureFormat format, const QString& path);
 QString ExportWorksheetPdf(const Scene& scene, const SheetChoice& choice, const QString& path);

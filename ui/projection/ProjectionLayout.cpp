@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AreaScene.h"
+
 namespace {
 
 // What each view must hold round its centre, in the area's pixels: the
@@ -52,11 +54,16 @@ GeoZoom FrameMarks(const orvendel::TraceRecord& trace, QSizeF window) {
     });
     const ProjectionLayout l = LayoutFor(window, {});
     // The marks' box fills 80 % of the view, less room round it for the
-    // numbers, whose size does not change with the enlargement.
+    // numbers, whose size does not change with the enlargement; and its
+    // corners stay inside the band of far stars, so that the stars never
+    // lie among the points.
     constexpr double kNumbers = 20;
     const double span = std::max({x1 - x0, y1 - y0, 1.0});
+    const double halfDiagonal = std::max(std::hypot(x1 - x0, y1 - y0) / 2, 0.5);
     GeoZoom z;
-    z.factor = std::clamp((0.8 * l.geo.width() - 2 * kNumbers) / span, 1.0, GeoZoom::kMax);
+    z.factor = std::clamp(std::min((0.8 * l.geo.width() - 2 * kNumbers) / span,
+                                   (AreaScene::kGeoBandInner - kNumbers - 4) / halfDiagonal),
+                          1.0, GeoZoom::kMax);
     if (z.factor == 1) return {};  // too large to enlarge: the whole view, Earth in the middle
     z.centre = QPointF((x0 + x1) / 2, (y0 + y1) / 2);
     return z;

@@ -36,6 +36,9 @@ struct ProjectionLayout {
     // A point of the area's heliocentric view, and a geocentric offset, in units.
     QPointF helioAt(QPointF areaPoint) const;
     QPointF geoAt(QPointF offset) const { return earth + offset * zoom; }
+    // The geocentric offset under a point of the window (its pixels):
+    // geoAt's inverse, in the area's pixels.
+    QPointF offsetAt(QPointF windowPoint) const { return (windowPoint / unit - earth) / zoom; }
 };
 
 // The orbits' centre in the area's pixels: where the markers turn round.

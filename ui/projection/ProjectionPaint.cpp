@@ -50,19 +50,36 @@ struct Units {
 };
 
 QRectF Around(QPointF c, double r) { return {c - QPointF(r, r), c + QPointF(r, r)}; }
+
+// A text's size in units: the area's, or more where its capitals would be
+// less than 1.5 % of the window's height once enlarged, for the back of a
+// room.
+constexpr double kLeastTextShare = 0.015;
+int TextUnits(const ProjectionLayout& l, int areaPixels) {
+    static const double capShare = QFontMetricsF(PixelFont(100)).capHeight() / 100;
+    return std::max(areaPixels, static_cast<int>(std::ceil(kLeastTextShare * l.window.height() / l.unit / capShare)));
+}
+// How much larger than the area's the names beside the planets are.
+double NameGrowth(const ProjectionLayout& l) { return TextUnits(l, 11) / 11.0; }
 QRect ToWindow(const ProjectionLayout& l, const QRectF& units) {
     return QRectF(units.topLeft() * l.unit, units.bottomRight() * l.unit).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
+// The bands' names as large as the projection's other texts.
 SightLayer::Band HelioBand(const ProjectionLayout& l) {
+    const double grow = TextUnits(l, 10) / 10.0;
     return {l.sun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter,
-            QRectF(l.sun.x() - 150, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300, 14)};
+            QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow), false,
+            TextUnits(l, 10)};
 }
-// Round the view's middle: Earth, until the view is enlarged round another point.
+// Round the view's middle: Earth, until the view is enlarged round another
+// point; then the seen star lies on the line of sight from Earth.
 SightLayer::Band GeoBand(const ProjectionLayout& l) {
     const QPointF c = l.geo.center();
+    const double grow = TextUnits(l, 10) / 10.0;
     return {c, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
-            QRectF(c.x() - 150, c.y() + AreaScene::kGeoBandOuter + 3, 300, 14)};
+            QRectF(c.x() - 150 * grow, c.y() + AreaScene::kGeoBandOuter + 3, 300 * grow, 14 * grow), QLineF(l.earth, c).length() >= 1e-6,
+            TextUnits(l, 10)};
 }
 
 struct Sights {
@@ -75,16 +92,26 @@ Sights SightsOf(const ProjectionLayout& l, const Lesson& lesson) {
     Sights s;
     s.helio = {l.helioAt(earth), distance, direction, l.sun};
     const QPointF tip = area::AtScreenAngle(l.earth, distance * l.zoom + SightLayer::kPastMars, direction);
-    // The dashed line goes on from the arrow's tip while the band is round
-    // Earth, and from the band's centre once the view is enlarged elsewhere.
-    const QPointF centre = GeoBand(l).centre;
-    s.geo = {l.earth, distance * l.zoom, direction, QLineF(l.earth, centre).length() < 1e-6 ? tip : centre};
+    // The dashed line goes on from the arrow's tip, along the line of sight.
+    s.geo = {l.earth, distance * l.zoom, direction, tip};
     return s;
 }
 
 // The part of the geocentric view inside the window, in units: what the
 // guides and the predictions set their texts in.
 QRectF VisibleGeo(const ProjectionLayout& l) { return l.geo & QRectF(QPointF(), l.window / l.unit); }
+
+// The predictions as the projection shows them: every circle numbered, the
+// texts readable from the back of the room.
+PredictionScene PredictionsOf(const ProjectionLayout& l, const Lesson& lesson) {
+    QRectF view = VisibleGeo(l);
+    // Above the far stars' name, when they are shown.
+    if (lesson.shows(Lesson::View::LineOfSight)) view.setBottom(std::min(view.bottom(), GeoBand(l).name.top() - 2));
+    PredictionScene s = PredictionSceneOf(lesson, l.earth, view, l.zoom);
+    s.textPixels = TextUnits(l, 10);
+    s.numberEach = true;
+    return s;
+}
 
 GeoGuides GuidesOf(const ProjectionLayout& l, const Lesson& lesson) {
     GeoGuides g = GeoGuidesOf(lesson, l.earth, VisibleGeo(l));
@@ -144,8 +171,8 @@ HeaderLines HeaderOf(const ProjectionLayout& l) {
 }
 
 // Where a view's name is written, at its top left, in units.
-QRectF TitleBox(const QRectF& view, const QString& title) {
-    const QFontMetricsF fm(PixelFont(13, true));
+QRectF TitleBox(const ProjectionLayout& l, const QRectF& view, const QString& title) {
+    const QFontMetricsF fm(PixelFont(TextUnits(l, 13), true));
     return QRectF(view.left(), view.top() - 2, fm.horizontalAdvance(title) + 4, fm.height() + 2);
 }
 QString GeoTitle() { return ProjectionText::tr("Référentiel géocentrique"); }
@@ -172,7 +199,7 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     p.fillRect(QRectF(QPointF(), l.window), Qt::white);
     Units u(p, l);
     p.setPen(kTitle);
-    p.setFont(PixelFont(13, true));
+    p.setFont(PixelFont(TextUnits(l, 13), true));
     p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
     p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, GeoTitle());
     // The orbits, round the point the markers turn round.
@@ -182,8 +209,9 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
     PaintPlanet(p, l.sun, kSun, kSunRadius);
     p.setPen(kName);
-    p.setFont(PixelFont(11));
-    p.drawText(QRectF(l.sun.x() + kSunRadius + 3, l.sun.y() - 7, 80, 14), Qt::AlignLeft | Qt::AlignVCenter,
+    p.setFont(PixelFont(TextUnits(l, 11)));
+    const double g = NameGrowth(l);
+    p.drawText(QRectF(l.sun.x() + kSunRadius + 3, l.sun.y() - 7 * g, 80 * g, 14 * g), Qt::AlignLeft | Qt::AlignVCenter,
                ProjectionText::tr("Soleil"));
     p.save();
     p.setClipRect(l.geo);
@@ -228,7 +256,7 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
     PaintProjectionFan(p, l, lesson, HelioBand(l), GeoBand(l), TitleBox(l.geo, GeoTitle()));
     p.save();
     // The view, but its name, which stays readable under the lines.
-    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l.geo, GeoTitle()).toAlignedRect()));
+    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l, l.geo, GeoTitle()).toAlignedRect()));
     const GeoGuides g = GuidesOf(l, lesson);
     if (g.any()) PaintGeoGuides(p, g);
     if (lesson.shows(Lesson::View::NumberedPoints)) {
@@ -237,9 +265,9 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
         for (orvendel::TraceMark& m : hand)
             m.offset = {static_cast<std::int32_t>(std::lround(m.offset.dx * l.zoom)),
                         static_cast<std::int32_t>(std::lround(m.offset.dy * l.zoom))};
-        PaintMarkNumbers(p, hand, l.earth, l.geo);
+        PaintMarkNumbers(p, hand, l.earth, l.geo, TextUnits(l, 10));
     }
-    if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionSceneOf(lesson, l.earth, VisibleGeo(l), l.zoom));
+    if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionsOf(l, lesson));
     if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, GeoBand(l), SightsOf(l, lesson).geo);
     if (l.geo.contains(l.earth)) PaintPlanet(p, l.earth, kEarth, kPlanetRadius);
     p.restore();
@@ -247,10 +275,11 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
     PaintPlanet(p, earth, kEarth, kPlanetRadius);
     PaintPlanet(p, mars, kMars, kPlanetRadius);
     p.setPen(kName);
-    p.setFont(PixelFont(11));
-    p.drawText(QRectF(earth.x() + kPlanetRadius + 2, earth.y() + 1, 60, 14), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
+    p.setFont(PixelFont(TextUnits(l, 11)));
+    const double grow = NameGrowth(l);
+    p.drawText(QRectF(earth.x() + kPlanetRadius + 2, earth.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
     const double off = lesson.marsWaiting() ? kWaitRing + 2 : kPlanetRadius + 2;
-    p.drawText(QRectF(mars.x() + off, mars.y() + 1, 60, 14), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Mars"));
+    p.drawText(QRectF(mars.x() + off, mars.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Mars"));
     if (lesson.marsWaiting()) {
         // Waiting to be placed: a ring that stays, where the area blinks.
         p.setPen(QPen(kMars, 1.5, Qt::DashLine));
@@ -298,8 +327,9 @@ QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader
 QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     QRegion r;
     const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
-    r += ToWindow(l, Around(earth, kPlanetRadius + 1) | QRectF(earth.x(), earth.y(), kPlanetRadius + 64, 16));
-    r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64, 16));
+    const double grow = NameGrowth(l);
+    r += ToWindow(l, Around(earth, kPlanetRadius + 1) | QRectF(earth.x(), earth.y(), kPlanetRadius + 64 * grow, 16 * grow));
+    r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64 * grow, 16 * grow));
     if (lesson.shows(Lesson::View::EarthAxes)) r += ToWindow(l, QRectF(earth - QPointF(72, 64), earth + QPointF(74, 66)));
     const QTransform toWindow = QTransform::fromScale(l.unit, l.unit);
     if (lesson.shows(Lesson::View::LineOfSight)) {
@@ -313,7 +343,7 @@ QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     // The constructions turn with the day across the whole view.
     if (g.epicycle || g.tycho) r += ToWindow(l, l.geo);
     if (lesson.shows(Lesson::View::Predictions))
-        r += ToWindow(l, PredictionsArea(PredictionSceneOf(lesson, l.earth, VisibleGeo(l), l.zoom)));
+        r += ToWindow(l, PredictionsArea(PredictionsOf(l, lesson)));
     return r;
 }
 

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "PredictionCross.h"
 #include "ProjectionFan.h"
 #include "ProjectionPaint.h"
 
@@ -33,13 +34,16 @@ QAction* Command(QWidget* w, const QString& text, const QKeySequence& key, const
 
 }  // namespace
 
-ProjectionWindow::ProjectionWindow(const Lesson& lesson, QAction* placeMars, QWidget* owner)
-    : QWidget(owner, Qt::Window), lesson_(lesson), placeMars_(placeMars) {
+ProjectionWindow::ProjectionWindow(const Lesson& lesson, Input input, QWidget* owner)
+    : QWidget(owner, Qt::Window), lesson_(lesson), input_(std::move(input)) {
     setObjectName(QStringLiteral("Projection"));
     setWindowTitle(tr("Orvendel : projection"));
     setAccessibleName(tr("Projection"));
     setAccessibleDescription(tr("Les deux référentiels en grand, pour la classe : le jour, la distance, les orbites et le tracé"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // It takes the keyboard's focus when active (see changeEvent), for the
+    // keys of the prediction's cross, which work where the focus is.
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 300);
     resize(1280, 720);
     FrameLoop = Command(this, tr("&Cadrer la boucle"), QKeySequence(Qt::Key_B),
@@ -56,7 +60,7 @@ ProjectionWindow::ProjectionWindow(const Lesson& lesson, QAction* placeMars, QWi
         if (on)
             showOn(screen());
         else
-            showNormal();
+            leaveFullScreen();
     });
     connect(NextScreen, &QAction::triggered, this, [this] {
         const QList<QScreen*> screens = QGuiApplication::screens();
@@ -67,6 +71,13 @@ ProjectionWindow::ProjectionWindow(const Lesson& lesson, QAction* placeMars, QWi
     menu_->addSeparator();
     menu_->addActions({FullScreen, NextScreen});
     connect(&lesson_, &Lesson::changed, this, &ProjectionWindow::follow);
+    addActions(input_.crossKeys);
+    if (input_.cross)
+        connect(input_.cross, &PredictionCross::changed, this, [this] {
+            const QRect now = crossArea();
+            update(QRegion(crossDrawn_) | now);
+            crossDrawn_ = now;
+        });
 }
 
 void ProjectionWindow::showOn(QScreen* screen) {
@@ -90,6 +101,28 @@ void ProjectionWindow::showOn(QScreen* screen) {
     showFullScreen();
     raise();
     activateWindow();
+}
+
+QRect ProjectionWindow::NormalPlace(const QRect& available) const {
+    const QSize size = (available.size() * 2 / 3).expandedTo(minimumSize()).boundedTo(available.size());
+    QRect r(QPoint(), size);
+    r.moveCenter(available.center());
+    return r;
+}
+
+void ProjectionWindow::leaveFullScreen() {
+    showNormal();
+    // A window manager gives back the place the window had before full
+    // screen: the whole screen, which it was asked to cover by itself, its
+    // title bar above the screen's top. It is asked for a place of its own.
+    if (const QScreen* s = screen()) setGeometry(NormalPlace(s->availableGeometry()));
+}
+
+QRect ProjectionWindow::crossArea() const {
+    if (!input_.cross || !input_.cross->shown()) return {};
+    const ProjectionLayout l = layout();
+    const orvendel::GeoOffset at = input_.cross->at();
+    return PredictionCrossArea(l.geoAt(QPointF(at.dx, at.dy)) * l.unit, l.unit).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 Lesson::Views ProjectionWindow::stillViews() const {
@@ -177,6 +210,15 @@ void ProjectionWindow::paintEvent(QPaintEvent* event) {
         p.drawImage(r, still_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
     const ProjectionLayout l = layout();
     PaintProjectionLive(p, l, lesson_, event->region());
+    if (input_.cross && input_.cross->shown()) {
+        // The keyboard's cross, over everything of the geocentric view.
+        const orvendel::GeoOffset at = input_.cross->at();
+        p.save();
+        p.setClipRect(QRectF(l.geo.topLeft() * l.unit, l.geo.bottomRight() * l.unit));
+        PaintPredictionCross(p, l.geoAt(QPointF(at.dx, at.dy)) * l.unit, l.unit);
+        p.restore();
+        crossDrawn_ = crossArea();
+    }
     live_ = ProjectionLiveArea(l, lesson_);
     if (event->region().contains(l.header.toAlignedRect())) header_ = ProjectionHeaderOf(lesson_);
 }
@@ -187,12 +229,22 @@ void ProjectionWindow::resizeEvent(QResizeEvent*) { still_ = QImage(); }
 void ProjectionWindow::showEvent(QShowEvent*) { still_ = QImage(); }
 
 void ProjectionWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !lesson_.marsWaiting()) return QWidget::mousePressEvent(event);
-    for (const MarsTarget& t : MarsTargets(layout(), lesson_))
-        if (QLineF(t.centre, event->position()).length() <= t.radius) {
-            placeMars_->trigger();
-            return;
-        }
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    const ProjectionLayout l = layout();
+    if (lesson_.marsWaiting() && input_.placeMars)
+        for (const MarsTarget& t : MarsTargets(l, lesson_))
+            if (QLineF(t.centre, event->position()).length() <= t.radius) {
+                input_.placeMars->trigger();
+                return;
+            }
+    // In the geocentric view, with the exercise on: the class's prediction,
+    // at the offset of the area's pixel nearest the press.
+    if (input_.predict && lesson_.shows(Lesson::View::Predictions) && l.geo.contains(event->position() / l.unit)) {
+        const QPointF at = l.offsetAt(event->position());
+        input_.predict({static_cast<std::int32_t>(std::lround(at.x())), static_cast<std::int32_t>(std::lround(at.y()))});
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void ProjectionWindow::wheelEvent(QWheelEvent* event) {
@@ -203,7 +255,7 @@ void ProjectionWindow::wheelEvent(QWheelEvent* event) {
 
 void ProjectionWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && isFullScreen()) {
-        showNormal();
+        leaveFullScreen();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -218,5 +270,6 @@ void ProjectionWindow::contextMenuEvent(QContextMenuEvent* event) { menu_->popup
 
 void ProjectionWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) FullScreen->setChecked(isFullScreen());
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !hasFocus()) setFocus(Qt::ActiveWindowFocusReason);
     QWidget::changeEvent(event);
 }

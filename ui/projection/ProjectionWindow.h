@@ -6,20 +6,28 @@
 // redrawn whole only when the window, the enlargement or the views change
 // or the trace is cleared or replaced; at a tick it draws the day's new
 // marks into it and repaints only what moves.
-// A press on Mars places the point, as in the main window, on a target
-// three markers wide. The geocentric view can be framed on the loop
-// ("Cadrer la boucle"), enlarged with the wheel and given back whole (Ctrl+0).
+// The class acts on the picture it looks at: a press on Mars places the
+// point, as in the main window, on a target three markers wide; with
+// "Prévoir puis vérifier" on, a press in the geocentric view predicts the
+// point there (a second press moves it), mapped back through the view's
+// enlargement, and the keyboard's cross shows and moves here too. The
+// geocentric view can be framed on the loop ("Cadrer la boucle"), enlarged
+// with the wheel and given back whole (Ctrl+0). Full screen, Échap gives
+// a normal window, wholly on the screen.
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 
 #include "Lesson.h"
 #include "MonotonicClock.h"
 #include "ProjectionLayout.h"
 #include "ProjectionPaint.h"
 
+class PredictionCross;
 class QAction;
 class QMenu;
 class QScreen;
@@ -28,8 +36,18 @@ class ProjectionWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // placeMars: the main window's command that places the point of the day.
-    ProjectionWindow(const Lesson& lesson, QAction* placeMars, QWidget* owner);
+    // What the class's presses and keys ask of the main window, which
+    // changes the lesson: placeMars, its command that places the point of
+    // the day; predict, a prediction at an offset from Earth (the area's
+    // pixels); the keyboard's cross, and the commands that move and record
+    // it, whose keys then work here too.
+    struct Input {
+        QAction* placeMars = nullptr;
+        std::function<void(orvendel::GeoOffset)> predict;
+        const PredictionCross* cross = nullptr;
+        QList<QAction*> crossKeys;
+    };
+    ProjectionWindow(const Lesson& lesson, Input input, QWidget* owner);
 
     // Its own commands, on its context menu and keys.
     QAction* FrameLoop;   // Cadrer la boucle (B)
@@ -42,9 +60,16 @@ public:
     void addMenuCommand(QAction* command);
     QMenu* menu() const { return menu_; }
 
-    // Full screen on screen; the second screen when there is one and
-    // none is given.
+    // Full screen on screen; when none is given, on a screen other than
+    // the main window's where there is one.
     void showOn(QScreen* screen = nullptr);
+    // Full screen no more: a normal window of NormalPlace's size on the
+    // screen it filled.
+    void leaveFullScreen();
+    // Where the window stands out of full screen on a screen whose room
+    // (less the desktop's panels) is available: two thirds of it each way,
+    // in its middle, room left round it for a window manager's frame.
+    QRect NormalPlace(const QRect& available) const;
     const GeoZoom& zoom() const { return zoom_; }
     // While the animation runs, the day and the distance are painted ten
     // times a second, as the status bar's figures are; tests drive the time.
@@ -74,8 +99,12 @@ private:
     // is placed or taken back.
     std::size_t numbersShown() const;
 
+    // Where the keyboard's cross stands on the window, to be repainted when it moves.
+    QRect crossArea() const;
+
     const Lesson& lesson_;
-    QAction* placeMars_;
+    Input input_;
+    QRect crossDrawn_;
     QMenu* menu_;
     GeoZoom zoom_;
     QImage still_;

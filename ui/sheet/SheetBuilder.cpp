@@ -114,12 +114,35 @@ QSizeF PageBuilder::SizeOf(const QString& content, const QFont& font) {
     return {std::ceil(fm.horizontalAdvance(content)) + 2, std::ceil(fm.height())};
 }
 
+namespace {
+
+// The distance from p to the nearest point of box.
+double DistanceTo(QPointF p, const QRectF& box) {
+    return std::hypot(std::max({box.left() - p.x(), 0.0, p.x() - box.right()}),
+                      std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()}));
+}
+
+}  // namespace
+
 std::optional<QRectF> PageBuilder::label(QPointF anchor, double markRadius, const QString& content, const QFont& font,
-                                         const QColor& colour, double preferDeg, const std::vector<double>& distances) {
+                                         const QColor& colour, double preferDeg, const std::vector<double>& distances,
+                                         const std::vector<QPointF>& neighbours) {
     const QSizeF size = SizeOf(content, font);
+    // A label with a leader is its mark's by the leader; one without, by
+    // lying nearer its own mark than any other by 1 mm, and 2 mm off them.
+    const auto owned = [&](const QRectF& box, bool leadered) {
+        if (leadered) return true;
+        const double own = DistanceTo(anchor, box);
+        for (const QPointF& n : neighbours) {
+            if (n == anchor) continue;
+            const double other = DistanceTo(n, box) - markRadius;
+            if (other < 2 * kMm || other < own - markRadius + kMm) return false;
+        }
+        return true;
+    };
     for (std::size_t d = 0; d < distances.size(); ++d)
-        for (int turn = 0; turn < 24; ++turn) {
-            const double angle = preferDeg + 15 * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
+        for (int turn = 0; turn < 48; ++turn) {
+            const double angle = preferDeg + 7.5 * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
             const QPointF u = area::AtScreenAngle({}, 1, angle);
             // The box beyond the mark in that direction, its near side the
             // distance off the mark's edge.
@@ -128,12 +151,14 @@ std::optional<QRectF> PageBuilder::label(QPointF anchor, double markRadius, cons
             const QRectF box(middle - QPointF(size.width() / 2, size.height() / 2), size);
             if (!bounds_.contains(box) || !ClearOfInk(page_, box.adjusted(-kTextClear, -kTextClear, kTextClear, kTextClear)))
                 continue;
+            // From the mark's edge to the nearest point of the box; near
+            // enough, the label reads as the mark's own without a leader.
+            const QPointF to(std::clamp(anchor.x(), box.left(), box.right()), std::clamp(anchor.y(), box.top(), box.bottom()));
+            const QLineF l(anchor, to);
+            const bool leadered = distances[d] > 3 && l.length() > markRadius + 3;
+            if (!owned(box, leadered)) continue;
             if (distances[d] > 3) {
-                // From the mark's edge to the nearest point of the box, crossing no text.
-                const QPointF to(std::clamp(anchor.x(), box.left(), box.right()), std::clamp(anchor.y(), box.top(), box.bottom()));
-                const QLineF l(anchor, to);
-                // Near enough to read as the mark's own: no leader.
-                if (l.length() <= markRadius + 3) {
+                if (!leadered) {
                     text(box, content, font, colour, Qt::AlignCenter);
                     return box;
                 }
@@ -146,7 +171,10 @@ std::optional<QRectF> PageBuilder::label(QPointF anchor, double markRadius, cons
                 SheetItem probe = leader;
                 probe.points = {l.pointAt(std::min(0.9, (markRadius + 2.5) / l.length())), end};
                 const bool crosses = std::any_of(page_.items.begin(), page_.items.end(), [&](const SheetItem& i) {
-                    if (i.background || i.underlay || (i.kind == SheetItem::Kind::Circle && i.box.contains(anchor))) return false;
+                    const bool ownMark = i.box.contains(anchor) &&
+                                         (i.kind == SheetItem::Kind::Circle ||
+                                          (i.kind == SheetItem::Kind::Rect && i.box.width() <= 2 * markRadius + 0.01));
+                    if (i.background || i.underlay || ownMark) return false;
                     if (i.kind == SheetItem::Kind::Text) return InkMeets(probe, i.box.adjusted(-0.5, -0.5, 0.5, 0.5));
                     return SegmentCrosses(i, probe);
                 });
@@ -169,29 +197,32 @@ double Header(PageBuilder& b, const QString& title, const QString& lead) {
     return y + 4 * kMm;
 }
 
-double ScaleBar(PageBuilder& b, QPointF left, const Worksheet& w) {
+double ScaleBar(PageBuilder& b, QPointF left, const Worksheet& w, double millionKmPerCm) {
     const double cm = kPointsPerCm, tick = 1.6 * kMm;
     const QPen pen = Pen(kText, 0.8);
     SheetItem& bar = b.line(left, left + QPointF(5 * cm, 0), pen);
     bar.text = QStringLiteral("scale");  // found by its text, as the suites measure it
     const QFont small = Font(8);
-    double bottom = left.y();
+    double bottom = left.y(), valuesEnd = left.x();
     for (int i = 0; i <= 5; ++i) {
         const QPointF at = left + QPointF(i * cm, 0);
         b.line(at - QPointF(0, tick), at, pen);
-        const QString value = w.number(i * w.millionKmPerCm, 0);
+        const QString value = w.scaleNumber(i * millionKmPerCm);
         const QSizeF s = PageBuilder::SizeOf(value, small);
         const QRectF box(QPointF(at.x() - s.width() / 2, at.y() + 1.5), s);
         b.text(box, value, small, kText, Qt::AlignCenter);
         bottom = box.bottom();
+        valuesEnd = box.right();
     }
     const QFont body = Font(9);
     const QString unit = SheetText::tr("millions de km");
     const QSizeF us = PageBuilder::SizeOf(unit, body);
-    b.text(QRectF(QPointF(left.x() + 5 * cm + 3 * kMm, left.y() - us.height() / 2), us), unit, body, kText);
+    // Past the last value, however wide it is (37,5).
+    const double unitX = std::max(left.x() + 5 * cm + 3 * kMm, valuesEnd + 1.5 * kMm);
+    b.text(QRectF(QPointF(unitX, left.y() - us.height() / 2), us), unit, body, kText);
     const QString note = SheetText::tr("1 cm pour %1 millions de km : imprimer à 100 % (taille réelle, sans ajuster à la page)")
-                             .arg(w.number(w.millionKmPerCm, 0));
-    const double x = left.x() + 5 * cm + 3 * kMm + us.width() + 4 * kMm;
+                             .arg(w.scaleNumber(millionKmPerCm));
+    const double x = unitX + us.width() + 4 * kMm;
     const QRectF box = b.paragraph(QPointF(x, left.y() - tick - 2), b.bounds().right() - x, note, Font(9, true));
     return std::max(bottom, box.bottom());
 }
@@ -201,7 +232,7 @@ double LegendLine(PageBuilder& b, QPointF topLeft, double width, const SheetItem
     const double line = PageBuilder::SizeOf(caption, body).height();
     SheetItem s = sample;
     const QPointF centre = topLeft + QPointF(3 * kMm, line / 2);
-    if (s.kind == SheetItem::Kind::Circle) {
+    if (s.kind == SheetItem::Kind::Circle || s.kind == SheetItem::Kind::Rect) {
         const double r = s.box.width() / 2;
         s.box = QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
     } else {

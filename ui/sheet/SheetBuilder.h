@@ -36,6 +36,7 @@ inline const QColor kSunInk{200, 140, 0};       // the Sun's path: orange
 inline const QColor kRetrograde{255, 190, 140}; // the retrograde stretch: pale orange
 inline const QColor kText{0, 0, 0};
 inline const QColor kQuiet{90, 90, 90};
+inline const QColor kGrid{190, 190, 190};       // page 2's squares: light, on paper as on a photocopy
 
 QPen Pen(const QColor& c, double width, Qt::PenStyle style = Qt::SolidLine);
 
@@ -66,10 +67,14 @@ public:
     // A label for the point at anchor (a mark of radius markRadius), tried
     // in the direction preferDeg (screen degrees, clockwise from x) first,
     // then turning either way, at each distance of distances in turn;
-    // beyond 3 points off, with a leader. Returns its box, or nothing when it
-    // found no room.
+    // beyond 3 points off, with a leader. Never nearer one of the other
+    // marks of neighbours (of the same radius) than its own, nor within
+    // 2 mm of one: where marks crowd, a label does not sit beside a
+    // neighbour's, it moves off with its leader. Returns its box, or
+    // nothing when it found no room.
     std::optional<QRectF> label(QPointF anchor, double markRadius, const QString& text, const QFont& font,
-                                const QColor& colour, double preferDeg, const std::vector<double>& distances);
+                                const QColor& colour, double preferDeg, const std::vector<double>& distances,
+                                const std::vector<QPointF>& neighbours = {});
 
 private:
     SheetPage& page_;
@@ -80,10 +85,10 @@ private:
 // what follows starts.
 double Header(PageBuilder& b, const QString& title, const QString& lead);
 // A bar of 5 cm from left (its left end, on its line), ticked every
-// centimetre with the millions of km it stands for, and the reminder to
-// print at 100 %; returns its lowest point.
-double ScaleBar(PageBuilder& b, QPointF left, const Worksheet& w);
-// A sample of a legend (a disc or a stroke) and its caption; returns the bottom.
+// centimetre with the millions of km it stands for at millionKmPerCm, and
+// the reminder to print at 100 %; returns its lowest point.
+double ScaleBar(PageBuilder& b, QPointF left, const Worksheet& w, double millionKmPerCm);
+// A sample of a legend (a disc, a square or a stroke) and its caption; returns the bottom.
 double LegendLine(PageBuilder& b, QPointF topLeft, double width, const SheetItem& sample, const QString& caption);
 
 }  // namespace sheet

@@ -32,13 +32,22 @@ const std::vector<double> kLabelDistances{1.2, 2.5, 5, 9, 14, 20, 28, 40, 55, 75
 // A label for each point, placed in two rounds: first each near its point,
 // then, for those that found no room, farther off with a leader; so that
 // no point takes the room another needed for a label of its own.
+// A label never lies nearer another point of the drawing (of dots) than
+// its own, so that where points crowd, it moves off with a leader.
 void LabelAll(PageBuilder& b, const std::vector<QPointF>& points, double markRadius, const std::vector<QString>& texts,
-              const QFont& font, const QColor& colour, const std::function<double(QPointF)>& preferDeg) {
+              const QFont& font, const QColor& colour, const std::function<double(QPointF)>& preferDeg,
+              const std::vector<QPointF>& dots = {}) {
+    const std::vector<QPointF>& neighbours = dots.empty() ? points : dots;
     std::vector<bool> done(points.size(), false);
     for (const auto* distances : {&kNearDistances, &kFarDistances})
         for (std::size_t i = 0; i < points.size(); ++i)
-            if (!done[i]) done[i] = b.label(points[i], markRadius, texts[i], font, colour, preferDeg(points[i]), *distances).has_value();
+            if (!done[i])
+                done[i] = b.label(points[i], markRadius, texts[i], font, colour, preferDeg(points[i]), *distances, neighbours)
+                              .has_value();
 }
+
+// A square mark of half-side half round centre: as dark on a photocopy as a disc, told from one by its shape.
+QRectF Square(QPointF centre, double half) { return QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)); }
 
 QPointF On(QPointF origin, orvendel::PlanePoint p, double s) { return origin + QPointF(p.x * s, p.y * s); }
 
@@ -56,14 +65,14 @@ QString PositionsLead(const Worksheet& w) {
             .arg(w.step)
             .arg(days)
             .arg(std::llround(w.opposition));
-    QString lead = SheetText::tr("Positions simultanées de la Terre (%1) et de Mars (%2) aux jours des points placés à la main "
-                                 "dans Orvendel, %3.")
-                       .arg(Range(w, "T"), Range(w, "M"), days);
-    if (static_cast<std::int64_t>(w.rows.size()) < w.placedCount)
-        lead += SheetText::tr(" Ce sont les points %1 à %2 des %3 placés.")
-                    .arg(w.rows.front().placed)
-                    .arg(w.rows.back().placed)
-                    .arg(w.placedCount);
+    // The pupil's page speaks to the pupil; the key tells the teacher which points of the lesson these are.
+    QString lead = SheetText::tr("Positions simultanées de la Terre (%1) et de Mars (%2), %3.").arg(Range(w, "T"), Range(w, "M"), days);
+    if (w.kind == SheetKind::AnswerKey) {
+        lead += SheetText::tr(" Ce sont les points placés pendant la séance");
+        if (static_cast<std::int64_t>(w.rows.size()) < w.placedCount)
+            lead += SheetText::tr(", du %1e au %2e des %3").arg(w.rows.front().placed).arg(w.rows.back().placed).arg(w.placedCount);
+        lead += QLatin1Char('.');
+    }
     return lead;
 }
 
@@ -148,8 +157,9 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
     const double earthR = static_cast<double>(orvendel::EarthOrbitRadius) * s, marsR = static_cast<double>(orvendel::MarsOrbitRadius) * s;
     const QPointF sun(r.center().x(), y + kLabelRoom + marsR);
 
+    // Told apart on a photocopy too: Earth's orbit a full line, Mars' dashed.
     b.circle(sun, earthR, Pen(kEarthInk, 0.8));
-    b.circle(sun, marsR, Pen(kMarsInk, 0.8));
+    b.circle(sun, marsR, Pen(kMarsInk, 0.8, Qt::DashLine));
     // The axes, from the Sun towards the far stars: x to the right, y upwards.
     const double axis = earthR * 0.55;
     b.arrow(sun, sun + QPointF(axis, 0), Pen(kText, 0.7));
@@ -163,8 +173,9 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
     const bool fan = !pupil && w.sightFan && !w.rows.empty();
     FanPicture fanPicture;
     if (fan) fanPicture = SightFanShapes(b, w, sun, marsR, earth, mars);
+    // Earth's positions discs, Mars' squares.
     for (const QPointF& p : earth) b.circle(p, kDot, Pen(kText, 0.35), kEarthFill);
-    for (const QPointF& p : mars) b.circle(p, kDot, Pen(kText, 0.35), kMarsFill);
+    for (const QPointF& p : mars) b.rect(Square(p, kDot), Pen(kText, 0.35), kMarsFill);
 
     const QFont axisFont = Font(10, true), labelFont = Font(8, true);
     b.label(sun + QPointF(axis, 0), 1, QStringLiteral("x"), axisFont, kText, 270, kLabelDistances);
@@ -176,8 +187,10 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
         ts.push_back(QStringLiteral("T%1").arg(row.number));
     }
     const auto outward = [sun](QPointF p) { return OutwardDeg(sun, p); };
-    LabelAll(b, mars, kDot, ms, labelFont, kMarsInk, outward);
-    LabelAll(b, earth, kDot, ts, labelFont, kEarthInk, outward);
+    std::vector<QPointF> all = mars;
+    all.insert(all.end(), earth.begin(), earth.end());
+    LabelAll(b, mars, kDot, ms, labelFont, kMarsInk, outward, all);
+    LabelAll(b, earth, kDot, ts, labelFont, kEarthInk, outward, all);
     if (fan) SightFanNumbers(b, fanPicture);
 
     y = sun.y() + marsR + kLabelRoom + 2 * kMm;
@@ -186,10 +199,15 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
     disc.pen = Pen(kText, 0.35);
     disc.box = QRectF(0, 0, 2 * kDot, 2 * kDot);
     disc.brush = kEarthFill;
-    const QString every = w.byHand ? SheetText::tr("aux jours des points placés") : SheetText::tr("tous les %1 jours").arg(w.step);
-    y = LegendLine(b, {r.left(), y}, r.width(), disc, SheetText::tr("%1 : la Terre, %2, sur son orbite (cercle bleu)").arg(Range(w, "T"), every)) + 1;
-    disc.brush = kMarsFill;
-    y = LegendLine(b, {r.left(), y}, r.width(), disc, SheetText::tr("%1 : Mars aux mêmes jours, sur son orbite (cercle rouge)").arg(Range(w, "M"))) + 1;
+    const QString every = w.byHand ? SheetText::tr("aux jours choisis") : SheetText::tr("tous les %1 jours").arg(w.step);
+    y = LegendLine(b, {r.left(), y}, r.width(), disc,
+                   SheetText::tr("%1 (ronds) : la Terre, %2, sur son orbite (cercle bleu en trait plein)").arg(Range(w, "T"), every)) + 1;
+    SheetItem square = disc;
+    square.kind = SheetItem::Kind::Rect;
+    square.box = Square({}, kDot);
+    square.brush = kMarsFill;
+    y = LegendLine(b, {r.left(), y}, r.width(), square,
+                   SheetText::tr("%1 (carrés) : Mars aux mêmes jours, sur son orbite (cercle rouge en tirets)").arg(Range(w, "M"))) + 1;
     disc.brush = kSunFill;
     y = LegendLine(b, {r.left(), y}, r.width(), disc,
                    SheetText::tr("le Soleil, au centre ; x et y : les axes du référentiel héliocentrique, dirigés vers des "
@@ -204,53 +222,109 @@ void PositionsPage(PageBuilder& b, const Worksheet& w) {
                                      "Entre les deux stations, les numéros reculent : l'arc orange est l'arc parcouru en arrière."));
     }
     y += 4 * kMm;
-    ScaleBar(b, {r.left(), y + 2 * kMm}, w);
+    ScaleBar(b, {r.left(), y + 2 * kMm}, w, w.millionKmPerCm);
 }
+
+namespace {
+
+// The grid's step on page 2, in millions of km: the smallest of these a
+// centimetre apart or more.
+double GridStep(double millionKmPerCm) {
+    for (double t : {5.0, 10.0, 20.0, 25.0, 50.0, 100.0})
+        if (t / millionKmPerCm >= 0.99) return t;
+    return 100;
+}
+
+// How far from from a ray towards direction d reaches inside r.
+double Reach(QPointF from, QPointF d, const QRectF& r) {
+    double t = 1e9;
+    if (d.x() > 0) t = std::min(t, (r.right() - from.x()) / d.x());
+    if (d.x() < 0) t = std::min(t, (r.left() - from.x()) / d.x());
+    if (d.y() > 0) t = std::min(t, (r.bottom() - from.y()) / d.y());
+    if (d.y() < 0) t = std::min(t, (r.top() - from.y()) / d.y());
+    return std::max(0.0, t);
+}
+
+}  // namespace
 
 void FramePage(PageBuilder& b, const Worksheet& w) {
     const QRectF r = b.bounds();
     const bool pupil = w.kind == SheetKind::Pupil;
-    const QString lead = pupil
-        ? SheetText::tr("À décalquer, ou à imprimer sur un calque. Pour chaque position k : posez le centre O sur Tk "
-                        "(page 1), les axes parallèles aux axes x et y de la page 1, et marquez Mk (et le Soleil). "
-                        "Joignez ensuite M1, M2, … dans l'ordre : c'est la trajectoire de Mars dans le référentiel "
-                        "géocentrique.")
-        : SheetText::tr("Corrigé : les positions de Mars vues de la Terre, jointes dans l'ordre, et celles du Soleil, "
-                        "à la même échelle que la page 1 ; la Terre au centre O, les axes parallèles à ceux de la page 1.");
+    const QString scale = w.scaleNumber(w.geoMillionKmPerCm);
+    QString lead = pupil
+        ? SheetText::tr("Construisez ici les positions de Mars vues de la Terre. Pour chaque position k : sur la page 1, "
+                        "mesurez en centimètres de combien Mk est à droite de Tk (x) et au-dessus de Tk (y), en négatif "
+                        "vers la gauche ou vers le bas ; multipliez par %1 pour les avoir en millions de km (tableau de la "
+                        "page 3) ; placez le point k sur le quadrillage, gradué en millions de km. Joignez ensuite 1, 2, 3… "
+                        "dans l'ordre : c'est la trajectoire de Mars vue de la Terre.")
+              .arg(w.number(w.millionKmPerCm, 0))
+        : SheetText::tr("Corrigé : les positions de Mars vues de la Terre (x et y en millions de km), jointes dans l'ordre.");
+    lead += QLatin1Char(' ') + (w.earthInFrame ? SheetText::tr("La Terre est en O.")
+                                               : SheetText::tr("La Terre est hors du cadre, dans la direction de la flèche."));
+    lead += QLatin1Char(' ') + SheetText::tr("Échelle de cette page : 1 cm pour %1 millions de km, plus grande que celle de la "
+                                             "page 1, pour que la trajectoire se lise.")
+                                   .arg(scale);
     double y = Header(b, SheetText::tr("Référentiel géocentrique : Mars vu de la Terre"), lead);
-    const double s = w.pointsPerPixel();
-    double hx = static_cast<double>(orvendel::EarthOrbitRadius), hy = hx;
-    for (const SheetRow& row : w.rows) {
-        hx = std::max(hx, std::abs(row.seen.x));
-        hy = std::max(hy, std::abs(row.seen.y));
+    const double s = w.geoPointsPerPixel();
+    const QRectF box = GeoFrameOf(w.rows, s, w.earthInFrame);
+    // In the middle of the page, room left on its left for the y values.
+    const QRectF frame(QPointF(r.center().x() - box.width() / 2 + kFrameScaleRoom / 2, y + 5 * kMm), box.size());
+    const QPointF o = frame.topLeft() - box.topLeft();  // Earth
+    const double cmPerMillionKm = kPointsPerCm / w.geoMillionKmPerCm;
+    // The grid, every step millions of km from Earth, its values left of and under the frame.
+    const double step = GridStep(w.geoMillionKmPerCm);
+    const int every = step * cmPerMillionKm >= 1.2 * kPointsPerCm ? 1 : 2;
+    const QFont small = Font(7);
+    struct Value {
+        QRectF box;
+        QString text;
+    };
+    std::vector<Value> values;
+    for (int k = static_cast<int>(std::ceil((frame.left() - o.x()) / (step * cmPerMillionKm)));
+         o.x() + k * step * cmPerMillionKm <= frame.right(); ++k) {
+        const double x = o.x() + k * step * cmPerMillionKm;
+        b.line({x, frame.top()}, {x, frame.bottom()}, Pen(kGrid, 0.3)).background = true;
+        if (k % every) continue;
+        const QString v = w.number(k * step, 0);
+        const QSizeF sz = PageBuilder::SizeOf(v, small);
+        values.push_back({QRectF(QPointF(x - sz.width() / 2, frame.bottom() + 1), sz), v});
     }
-    hx = hx * s + kFrameMargin;
-    hy = hy * s + kFrameMargin;
-    const QRectF frame(r.center().x() - hx, y, 2 * hx, 2 * hy);
-    const QPointF o = frame.center();
+    for (int k = static_cast<int>(std::ceil((o.y() - frame.bottom()) / (step * cmPerMillionKm)));
+         o.y() - k * step * cmPerMillionKm >= frame.top(); ++k) {
+        const double yy = o.y() - k * step * cmPerMillionKm;  // y upwards
+        b.line({frame.left(), yy}, {frame.right(), yy}, Pen(kGrid, 0.3)).background = true;
+        if (k % every) continue;
+        const QString v = w.number(k * step, 0);
+        const QSizeF sz = PageBuilder::SizeOf(v, small);
+        values.push_back({QRectF(QPointF(frame.left() - 1 - sz.width(), yy - sz.height() / 2), sz), v});
+    }
     b.rect(frame, Pen(kText, 0.8));
-    // The axes across the frame, ticked every centimetre from O.
+    for (const Value& v : values)
+        if (b.bounds().contains(v.box)) b.text(v.box, v.text, small, kText, Qt::AlignCenter);
+    const QFont body = Font(9);
+    const QString xs = SheetText::tr("x (millions de km)"), ys = SheetText::tr("y (millions de km)");
+    const QSizeF xsz = PageBuilder::SizeOf(xs, body), ysz = PageBuilder::SizeOf(ys, body);
+    b.text(QRectF(QPointF(frame.right() - xsz.width(), frame.bottom() + 1 + PageBuilder::SizeOf(QStringLiteral("0"), small).height()), xsz),
+           xs, body, kText);
+    b.text(QRectF(QPointF(frame.left(), frame.top() - ysz.height() - 1), ysz), ys, body, kText);
+    // The axes through Earth, where they cross the frame.
     const QPen axisPen = Pen(kText, 0.6);
-    b.arrow({frame.left() + kMm, o.y()}, {frame.right() - kMm, o.y()}, axisPen);
-    b.arrow({o.x(), frame.bottom() - kMm}, {o.x(), frame.top() + kMm}, axisPen);
-    const double tick = 0.9 * kMm;
-    for (int i = 1; i * kPointsPerCm < hx - 3 * kMm; ++i)
-        for (int side : {-1, 1}) b.line(o + QPointF(side * i * kPointsPerCm, -tick), o + QPointF(side * i * kPointsPerCm, tick), Pen(kText, 0.4));
-    for (int i = 1; i * kPointsPerCm < hy - 3 * kMm; ++i)
-        for (int side : {-1, 1}) b.line(o + QPointF(-tick, side * i * kPointsPerCm), o + QPointF(tick, side * i * kPointsPerCm), Pen(kText, 0.4));
+    if (o.y() > frame.top() && o.y() < frame.bottom()) b.arrow({frame.left() + kMm, o.y()}, {frame.right() - kMm, o.y()}, axisPen);
+    if (o.x() > frame.left() && o.x() < frame.right()) b.arrow({o.x(), frame.bottom() - kMm}, {o.x(), frame.top() + kMm}, axisPen);
 
     std::vector<QPointF> mars, suns;
-    for (const SheetRow& row : w.rows) {
-        mars.push_back(On(o, row.seen, s));
-        suns.push_back(On(o, {-row.earth.x, -row.earth.y}, s));
-    }
+    for (const SheetRow& row : w.rows) mars.push_back(On(o, row.seen, s));
     const long double first = static_cast<long double>(w.rows.front().day), last = static_cast<long double>(w.rows.back().day);
     const bool opposition = w.opposition >= first && w.opposition <= last;
     const long double from = std::max(first, w.firstStation), to = std::min(last, w.secondStation);
+    const double sunR = static_cast<double>(orvendel::EarthOrbitRadius) * s;
+    // The Sun's path round Earth, where the frame holds it whole.
+    const bool sunShown = w.earthInFrame && frame.contains(QRectF(o - QPointF(sunR, sunR), QSizeF(2 * sunR, 2 * sunR)));
+    if (sunShown)
+        for (const SheetRow& row : w.rows) suns.push_back(On(o, {-row.earth.x, -row.earth.y}, s));
     QPolygonF stretch;
     if (!pupil) {
-        const double sunR = static_cast<double>(orvendel::EarthOrbitRadius) * s;
-        b.circle(o, sunR, Pen(kSunInk, 0.7, Qt::DashLine));
+        if (sunShown) b.circle(o, sunR, Pen(kSunInk, 0.7, Qt::DashLine));
         // The retrograde stretch, under the path, as the continuous model runs it.
         if (to > from) {
             for (long double t = from; t < to; t += 0.5L) stretch << On(o, orvendel::MarsFromEarthOn(t), s);
@@ -262,21 +336,34 @@ void FramePage(PageBuilder& b, const Worksheet& w) {
         }
         b.polyline(QPolygonF(QList<QPointF>(mars.begin(), mars.end())), Pen(kMarsInk, 0.6));
         if (opposition) {
+            // Sun, Earth and Mars aligned: from Mars through Earth, towards the Sun, as far as the frame.
             const QPointF m = On(o, orvendel::MarsFromEarthOn(w.opposition), s);
-            const orvendel::PlanePoint e = orvendel::EarthFromSun(static_cast<double>(orvendel::EarthDayAngle * w.opposition));
-            const QPointF sunThen = On(o, {-e.x, -e.y}, s);
-            b.line(sunThen, m, Pen(kQuiet, 0.5, Qt::DashLine));
+            const QPointF toSun = o - m;
+            const QPointF end = w.earthInFrame ? o + toSun * Reach(o, toSun, frame.adjusted(kMm, kMm, -kMm, -kMm))
+                                               : m + toSun * Reach(m, toSun, frame.adjusted(kMm, kMm, -kMm, -kMm));
+            b.line(m, end, Pen(kQuiet, 0.5, Qt::DotLine));
             b.circle(m, kRing, Pen(kText, 0.7));
         }
         for (const QPointF& p : suns) b.circle(p, 0.9 * kMm, Pen(kText, 0.3), kSunFill);
-        for (const QPointF& p : mars) b.circle(p, kSeenDot, Pen(kText, 0.3), kMarsFill);
+        for (const QPointF& p : mars) b.rect(Square(p, kSeenDot), Pen(kText, 0.3), kMarsFill);
     }
-    b.circle(o, 1.5 * kMm, Pen(kText, 0.4), kEarthFill);
+    if (w.earthInFrame) {
+        b.circle(o, 1.5 * kMm, Pen(kText, 0.4), kEarthFill);
+    } else {
+        // Earth off the frame: an arrow inside it, pointing at Earth.
+        const QPointF c = frame.center(), d = (o - c) / QLineF(c, o).length();
+        const QPointF tip = c + d * (Reach(c, d, frame) - 3 * kMm);
+        b.arrow(tip - d * 14 * kMm, tip, Pen(kEarthInk, 0.9));
+        b.label(tip - d * 7 * kMm, 0.5, SheetText::tr("vers la Terre"), body, kEarthInk, area::ScreenAngleOf({}, d) + 90,
+                kLabelDistances);
+    }
 
-    const QFont axisFont = Font(10, true), labelFont = Font(8, true), body = Font(9);
-    b.label({frame.right() - kMm, o.y()}, 1, QStringLiteral("x"), axisFont, kText, 250, kLabelDistances);
-    b.label({o.x(), frame.top() + kMm}, 1, QStringLiteral("y"), axisFont, kText, 20, kLabelDistances);
-    b.label(o, 1.5 * kMm, SheetText::tr("O : la Terre"), body, kEarthInk, 135, kLabelDistances);
+    const QFont axisFont = Font(10, true);
+    if (o.y() > frame.top() && o.y() < frame.bottom())
+        b.label({frame.right() - kMm, o.y()}, 1, QStringLiteral("x"), axisFont, kText, 250, kLabelDistances);
+    if (o.x() > frame.left() && o.x() < frame.right())
+        b.label({o.x(), frame.top() + kMm}, 1, QStringLiteral("y"), axisFont, kText, 20, kLabelDistances);
+    if (w.earthInFrame) b.label(o, 1.5 * kMm, SheetText::tr("O : la Terre"), body, kEarthInk, 135, kLabelDistances);
     if (!pupil) {
         QPointF centre;
         for (const QPointF& p : mars) centre += p;
@@ -284,7 +371,7 @@ void FramePage(PageBuilder& b, const Worksheet& w) {
         std::vector<QString> numbers;
         for (const SheetRow& row : w.rows) numbers.push_back(QString::number(row.number));
         LabelAll(b, mars, kSeenDot, numbers, Font(7, true), kMarsInk, [centre](QPointF p) { return OutwardDeg(centre, p); });
-        LabelAll(b, suns, 0.9 * kMm, numbers, Font(7), kSunInk.darker(130), [o](QPointF p) { return OutwardDeg(o, p); });
+        if (sunShown) LabelAll(b, suns, 0.9 * kMm, numbers, Font(7), kSunInk.darker(130), [o](QPointF p) { return OutwardDeg(o, p); });
         if (opposition) {
             const QPointF m = On(o, orvendel::MarsFromEarthOn(w.opposition), s);
             b.label(m, kRing, SheetText::tr("opposition (jour %1)").arg(std::llround(w.opposition)), body, kText,
@@ -294,24 +381,26 @@ void FramePage(PageBuilder& b, const Worksheet& w) {
             const QPointF mid = stretch[stretch.size() / 2];
             b.label(mid, 1.6 * kMm, SheetText::tr("rétrogradation"), body, kText, OutwardDeg(o, mid) + 180, kLabelDistances);
         }
-        const double sunR = static_cast<double>(orvendel::EarthOrbitRadius) * s;
-        b.label(o + QPointF(0, sunR), 0.5, SheetText::tr("trajectoire du Soleil"), body, kSunInk.darker(140), 90, kLabelDistances);
+        if (sunShown)
+            b.label(o + QPointF(0, sunR), 0.5, SheetText::tr("trajectoire du Soleil"), body, kSunInk.darker(140), 90, kLabelDistances);
     }
 
-    y = frame.bottom() + 4 * kMm;
+    y = frame.bottom() + kFrameScaleRoom;
     if (!pupil) {
         SheetItem sample;
-        sample.kind = SheetItem::Kind::Circle;
+        sample.kind = SheetItem::Kind::Rect;
         sample.pen = Pen(kText, 0.35);
-        sample.box = QRectF(0, 0, 2 * kSeenDot, 2 * kSeenDot);
+        sample.box = Square({}, kSeenDot);
         sample.brush = kMarsFill;
+        const QString path = SheetText::tr("%1 : Mars vu de la Terre, chaque position un carré avec son numéro k, jointes dans "
+                                           "l'ordre (trait plein rouge)").arg(Range(w, "M"));
         y = LegendLine(b, {r.left(), y}, r.width(), sample,
-                       SheetText::tr("%1 : Mars vu de la Terre, chaque point avec son numéro k, joints dans l'ordre (trait rouge) ; en "
-                                     "jaune, le Soleil vu de la Terre aux mêmes jours, sur sa trajectoire (cercle orange en "
-                                     "pointillés)").arg(Range(w, "M"))) + 1;
+                       sunShown ? SheetText::tr("%1 ; ronds jaunes : le Soleil vu de la Terre aux mêmes jours, sur sa "
+                                                "trajectoire (cercle orange en tirets)").arg(path)
+                                : path) + 1;
         SheetItem band;
         band.pen = Pen(kRetrograde, kBand);
-        const QString when = to > from ? SheetText::tr("la rétrogradation, du jour %1 au jour %2 (bande orange)")
+        const QString when = to > from ? SheetText::tr("la rétrogradation, du jour %1 au jour %2 (large bande claire)")
                                              .arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation))
                                        : SheetText::tr("aucune de ces positions n'est dans une rétrogradation (la plus proche : "
                                                        "du jour %1 au jour %2)").arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation));
@@ -322,11 +411,12 @@ void FramePage(PageBuilder& b, const Worksheet& w) {
             ring.pen = Pen(kText, 0.7);
             ring.box = QRectF(0, 0, 2 * kRing, 2 * kRing);
             y = LegendLine(b, {r.left(), y}, r.width(), ring,
-                           SheetText::tr("l'opposition : le Soleil, la Terre et Mars alignés (pointillés gris), Mars au plus près de la Terre")) + 1;
+                           SheetText::tr("l'opposition : Mars au plus près de la Terre, le Soleil à l'opposé, sur la ligne "
+                                         "pointillée qui part de Mars et passe par la Terre")) + 1;
         }
         y += 2 * kMm;
     }
-    ScaleBar(b, {r.left(), y + 3 * kMm}, w);
+    ScaleBar(b, {r.left(), y + 3 * kMm}, w, w.geoMillionKmPerCm);
 }
 
 }  // namespace sheet

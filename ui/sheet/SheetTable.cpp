@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // The table of a worksheet and what follows it: the questions for the
 // pupil; for the answer key, the values, the reference figures, the
-// longitude plot and the answers. Every distance says the factor it uses:
-// the plain 1.5 million km a pixel (the drawing's own scale), or that and
-// the readout's 1.025.
+// longitude plot and the answers. The key speaks of distances in millions
+// of km; where it sets the window's readout beside them, it says once why
+// the window shows a little more.
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -36,17 +36,6 @@ std::pair<std::int64_t, std::int64_t> RetrogradeRows(const Worksheet& w) {
     return {a, b};
 }
 
-// What the window's readout shows on day: the table's figure when a row is
-// of that day, else from the markers as the model places them on it.
-QString ReadoutOn(const Worksheet& w, std::int64_t day) {
-    for (const SheetRow& r : w.rows)
-        if (r.day == day) return r.readout;
-    orvendel::OrbitModel m;
-    m.AdvanceDays(static_cast<std::int32_t>(day));
-    const std::string shown = orvendel::DistanceText(orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker()), w.decimalSeparator);
-    return QString::fromStdString(shown.substr(0, shown.find(' ')));
-}
-
 // The days of the sheet's opposition and of the conjunction before it.
 std::int64_t OppositionDay(const Worksheet& w) { return std::llround(w.opposition); }
 std::int64_t ConjunctionDay(const Worksheet& w) { return std::llround(w.opposition - orvendel::Cycle().period / 2); }
@@ -60,12 +49,12 @@ double Table(PageBuilder& b, double y, const Worksheet& w) {
         cols.push_back({SheetText::tr("distance Terre–Mars mesurée (cm)"), 1.8});
         cols.push_back({SheetText::tr("distance (millions de km) = cm × %1").arg(k), 2});
         cols.push_back({SheetText::tr("direction (°)"), 1.4});
-        cols.push_back({SheetText::tr("x (cm), facultatif"), 1.3});
-        cols.push_back({SheetText::tr("y (cm), facultatif"), 1.3});
+        cols.push_back({SheetText::tr("x (cm)"), 1.3});
+        cols.push_back({SheetText::tr("y (cm)"), 1.3});
     } else {
         cols.push_back({SheetText::tr("distance sur la fiche (cm)"), 1.5});
-        cols.push_back({SheetText::tr("millions de km : pixels × 1,5"), 1.7});
-        cols.push_back({SheetText::tr("Orvendel affiche : pixels × 1,5 × 1,025"), 1.9});
+        cols.push_back({SheetText::tr("distance (millions de km)"), 1.7});
+        cols.push_back({SheetText::tr("la fenêtre d'Orvendel affiche"), 1.9});
         cols.push_back({SheetText::tr("direction (°)"), 1.3});
         cols.push_back({SheetText::tr("x (cm)"), 1.1});
         cols.push_back({SheetText::tr("y (cm)"), 1.1});
@@ -132,13 +121,37 @@ double Paragraphs(PageBuilder& b, double y, const QString& title, const QStringL
 QStringList Questions() {
     return {SheetText::tr("Dans quel référentiel les positions de la page 1 sont-elles représentées ? Quelle est la trajectoire "
                           "de Mars dans ce référentiel ?"),
-            SheetText::tr("Sur le calque (page 2), construisez les positions de Mars dans le référentiel géocentrique, puis "
+            SheetText::tr("Sur la page 2, construisez les positions de Mars dans le référentiel géocentrique, puis "
                           "joignez-les dans l'ordre. Décrivez cette trajectoire."),
             SheetText::tr("Entre quelles positions Mars semble-t-il revenir en arrière ? Comment appelle-t-on ce mouvement ?"),
             SheetText::tr("Où se trouvent le Soleil, la Terre et Mars au milieu de ce mouvement ? Comment appelle-t-on cette "
                           "configuration ? Que vaut alors la distance Terre–Mars ?"),
             SheetText::tr("La trajectoire de Mars est-elle la même dans les deux référentiels ? Pourquoi parle-t-on de "
                           "mouvement rétrograde « apparent » ?")};
+}
+
+// Whether the path through the rows' positions seen from Earth crosses
+// itself: a loop, not a hook.
+bool PathCrossesItself(const Worksheet& w) {
+    for (std::size_t i = 0; i + 1 < w.rows.size(); ++i)
+        for (std::size_t j = i + 2; j + 1 < w.rows.size(); ++j) {
+            const QLineF a({w.rows[i].seen.x, w.rows[i].seen.y}, {w.rows[i + 1].seen.x, w.rows[i + 1].seen.y});
+            const QLineF b({w.rows[j].seen.x, w.rows[j].seen.y}, {w.rows[j + 1].seen.x, w.rows[j + 1].seen.y});
+            if (a.intersects(b) == QLineF::BoundedIntersection) return true;
+        }
+    return false;
+}
+
+// What the points draw, joined in order: a loop, a hook or an arc.
+QString PathAnswer(const Worksheet& w) {
+    const QString sun = SheetText::tr(" Le Soleil, lui, décrit un cercle autour de la Terre en un an.");
+    if (PathCrossesItself(w))
+        return SheetText::tr("Une courbe qui s'approche de la Terre et fait une boucle là où Mars est au plus près.") + sun;
+    if (RetrogradeRows(w).first != 0)
+        return SheetText::tr("Un crochet : la courbe s'approche de la Terre et se recourbe là où Mars est au plus près, "
+                             "sans se recouper ; d'autres positions, avant ou après, fermeraient la boucle.") + sun;
+    return SheetText::tr("Un arc parcouru dans un seul sens : ces positions ne vont pas jusqu'à la rétrogradation, où la "
+                         "trajectoire fait une boucle.") + sun;
 }
 
 QStringList Answers(const Worksheet& w) {
@@ -150,14 +163,11 @@ QStringList Answers(const Worksheet& w) {
                         "rétrograde.").arg(a).arg(z).arg(stations);
     return {SheetText::tr("Dans le référentiel héliocentrique (le Soleil et les étoiles lointaines fixes) : la trajectoire de "
                           "Mars est un cercle autour du Soleil, parcouru toujours dans le même sens."),
-            SheetText::tr("Une courbe qui s'approche de la Terre et fait une boucle là où Mars est au plus près ; le Soleil, "
-                          "lui, décrit un cercle autour de la Terre en un an."),
+            PathAnswer(w),
             back,
             SheetText::tr("Alignés, la Terre entre le Soleil et Mars : c'est l'opposition (jour %1). Mars est alors au plus "
-                          "près : 50 pixels × 1,5 = 75 millions de km. Ce jour-là, Orvendel affiche %2 : il mesure entre "
-                          "ses marqueurs, placés au pixel près, et multiplie en plus par 1,025.")
-                .arg(OppositionDay(w))
-                .arg(ReadoutOn(w, OppositionDay(w))),
+                          "près : 225 − 150 = 75 millions de km, la différence des rayons des deux orbites.")
+                .arg(OppositionDay(w)),
             SheetText::tr("Non : une trajectoire dépend du référentiel. Autour du Soleil, Mars avance toujours ; vu de la "
                           "Terre, qui va plus vite et le dépasse à l'opposition, il semble reculer un moment. Ce recul "
                           "n'existe que pour l'observateur terrestre : il est apparent.")};
@@ -217,17 +227,14 @@ QStringList Figures(const Worksheet& w) {
                 .arg(w.number(static_cast<double>(c.retrogradeSpan()), 1))
                 .arg(SheetText::tr("du jour %1 au jour %2").arg(std::llround(w.firstStation)).arg(std::llround(w.secondStation))),
             SheetText::tr("Arc de rétrogradation : Mars recule de %1° dans le ciel, d'une station à l'autre.").arg(w.number(w.arcDeg, 1)),
-            SheetText::tr("Distance Terre–Mars à l'opposition : 50 pixels × 1,5 = 75 millions de km ; à la conjonction : "
-                          "250 pixels × 1,5 = 375 millions de km. La fenêtre d'Orvendel affiche %1 le jour %2 de "
-                          "l'opposition et %3 le jour %4 de la conjonction d'avant : elle mesure entre ses marqueurs, placés "
-                          "au pixel près, et multiplie en plus par 1,025.")
-                .arg(ReadoutOn(w, OppositionDay(w)))
+            SheetText::tr("Rayons des orbites : 150 millions de km pour la Terre, 225 pour Mars. Distance Terre–Mars à "
+                          "l'opposition (jour %1) : 225 − 150 = 75 millions de km ; à la conjonction d'avant (jour %2) : "
+                          "225 + 150 = 375 millions de km.")
                 .arg(OppositionDay(w))
-                .arg(ReadoutOn(w, ConjunctionDay(w)))
                 .arg(ConjunctionDay(w)),
-            SheetText::tr("Échelle de la fiche : 1 cm pour %1 millions de km ; un pixel d'Orvendel (1,5 million de km) y "
-                          "fait %2 mm. Une mesure à 1 mm près donne la distance à %3 millions de km près.")
-                .arg(w.number(w.millionKmPerCm, 0), w.number(w.pointsPerPixel() / kPointsPerMm, 2), w.number(w.millionKmPerCm / 10, 0))};
+            SheetText::tr("Échelle de la page 1 : 1 cm pour %1 millions de km ; une mesure à 1 mm près y donne la distance "
+                          "à %2 millions de km près. Page 2 : 1 cm pour %3 millions de km.")
+                .arg(w.number(w.millionKmPerCm, 0), w.number(w.millionKmPerCm / 10, 0), w.scaleNumber(w.geoMillionKmPerCm))};
 }
 
 }  // namespace
@@ -241,11 +248,13 @@ void TablePages(std::vector<SheetPage>& pages, const Worksheet& w) {
     const QString lead = pupil
         ? SheetText::tr("Sur la page 1, mesurez la distance de Tk à Mk en centimètres, puis convertissez-la : 1 cm pour %1 "
                         "millions de km. La direction est l'angle que fait la direction de Tk vers Mk avec l'axe x, compté dans le "
-                        "sens où tournent les planètes (celui des aiguilles d'une montre sur la fiche). x et y : les "
-                        "coordonnées de Mk sur le calque, en cm (y vers le haut).").arg(k)
-        : SheetText::tr("Valeurs du modèle, calculées à partir des angles exacts : la distance sur la fiche, en millions de "
-                        "km à 1,5 million de km par pixel (1 cm pour %1), et telle que la fenêtre d'Orvendel l'affiche ce "
-                        "jour-là, à partir des marqueurs placés au pixel près et avec le facteur 1,025.").arg(k);
+                        "sens où tournent les planètes (celui des aiguilles d'une montre sur la fiche). x et y : de combien "
+                        "Mk est à droite de Tk et au-dessus de Tk, en cm (négatifs vers la gauche et vers le bas), pour "
+                        "construire la page 2.").arg(k)
+        : SheetText::tr("Valeurs du modèle, calculées à partir des positions exactes : la distance sur la fiche et en "
+                        "millions de km (1 cm pour %1). La dernière colonne donne ce qu'affiche la fenêtre d'Orvendel ce "
+                        "jour-là : un peu plus, d'environ 2,5 %, car elle mesure entre les marqueurs de l'écran et "
+                        "y ajoute 2,5 %.").arg(k);
     double y = Header(b, pupil ? SheetText::tr("Mesures") : SheetText::tr("Mesures : corrigé"), lead);
     y = Table(b, y, w);
     const QStringList items = pupil ? Questions() : Figures(w);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "Translations.h"
 #include "points_csv.h"
@@ -15,23 +16,52 @@ namespace {
 
 double PointsPerPixelAt(double millionKmPerCm) { return orvendel::kMillionKmPerPixel / millionKmPerCm * kPointsPerCm; }
 
-bool Fits(const std::vector<SheetRow>& rows, QSizeF page, double millionKmPerCm) {
+bool Fits(QSizeF page, double millionKmPerCm) {
     const double s = PointsPerPixelAt(millionKmPerCm);
     const double width = page.width() - 2 * kSheetMargin, height = page.height() - 2 * kSheetMargin;
     const double plane = 2 * static_cast<double>(orvendel::MarsOrbitRadius) * s + 2 * kLabelRoom;
-    if (plane > width || plane > height - kPlaneReserve) return false;
-    // The frame holds the Sun's path round Earth and every Mars, Earth at its centre.
-    double hx = static_cast<double>(orvendel::EarthOrbitRadius), hy = hx;
-    for (const SheetRow& r : rows) {
-        hx = std::max(hx, std::abs(r.seen.x));
-        hy = std::max(hy, std::abs(r.seen.y));
-    }
-    return 2 * (hx * s + kFrameMargin) <= width && 2 * (hy * s + kFrameMargin) <= height - kFrameReserve;
+    return plane <= width && plane <= height - kPlaneReserve;
+}
+
+bool FrameFits(const QRectF& frame, QSizeF page) {
+    const double width = page.width() - 2 * kSheetMargin, height = page.height() - 2 * kSheetMargin;
+    return frame.width() + 2 * kFrameScaleRoom <= width && frame.height() + kFrameScaleRoom <= height - kFrameReserve;
 }
 
 }  // namespace
 
+QRectF GeoFrameOf(const std::vector<SheetRow>& rows, double s, bool withEarth) {
+    double x0 = withEarth ? 0 : 1e9, x1 = withEarth ? 0 : -1e9, y0 = x0, y1 = x1;
+    for (const SheetRow& r : rows) {
+        x0 = std::min(x0, r.seen.x * s);
+        x1 = std::max(x1, r.seen.x * s);
+        y0 = std::min(y0, r.seen.y * s);
+        y1 = std::max(y1, r.seen.y * s);
+    }
+    if (x0 > x1) x0 = x1 = y0 = y1 = 0;
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1)).adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+}
+
+std::pair<double, bool> GeoSheetScaleFor(const std::vector<SheetRow>& rows, QSizeF page) {
+    const auto wide = [&](double s) {
+        const QRectF path = GeoFrameOf(rows, s, false);
+        return std::max(path.width(), path.height()) - 2 * kFrameMargin >= kLeastLoopCm * kPointsPerCm;
+    };
+    // Earth and a loop large enough; else the loop large enough alone; else
+    // Earth and the positions, however small they are drawn.
+    for (double k : kGeoSheetScales)
+        if (wide(PointsPerPixelAt(k)) && FrameFits(GeoFrameOf(rows, PointsPerPixelAt(k), true), page)) return {k, true};
+    for (double k : kGeoSheetScales)
+        if (wide(PointsPerPixelAt(k)) && FrameFits(GeoFrameOf(rows, PointsPerPixelAt(k), false), page)) return {k, false};
+    for (double k : kGeoSheetScales)
+        if (FrameFits(GeoFrameOf(rows, PointsPerPixelAt(k), true), page)) return {k, true};
+    return {std::end(kGeoSheetScales)[-1], true};
+}
+
 double Worksheet::pointsPerPixel() const { return PointsPerPixelAt(millionKmPerCm); }
+double Worksheet::geoPointsPerPixel() const { return PointsPerPixelAt(geoMillionKmPerCm); }
+
+QString Worksheet::scaleNumber(double millionKm) const { return number(millionKm, millionKm == std::round(millionKm) ? 0 : 1); }
 
 QString Worksheet::number(double v, int decimals) const {
     QString text = QString::number(v, 'f', decimals);
@@ -39,9 +69,9 @@ QString Worksheet::number(double v, int decimals) const {
     return text.replace(QLatin1Char('.'), QString::fromStdString(decimalSeparator)).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
-double SheetScaleFor(const std::vector<SheetRow>& rows, QSizeF page) {
+double SheetScaleFor(QSizeF page) {
     for (double k : kSheetScales)
-        if (Fits(rows, page, k)) return k;
+        if (Fits(page, k)) return k;
     return std::end(kSheetScales)[-1];
 }
 
@@ -66,7 +96,8 @@ Worksheet WorksheetFrom(const orvendel::SheetPositions& positions, SheetKind kin
     w.firstStation = positions.opposition - orvendel::Cycle().stationOffset;
     w.secondStation = positions.opposition + orvendel::Cycle().stationOffset;
     w.arcDeg = orvendel::UnwrappedLongitudeDeg(w.firstStation) - orvendel::UnwrappedLongitudeDeg(w.secondStation);
-    w.millionKmPerCm = SheetScaleFor(w.rows, page);
+    w.millionKmPerCm = SheetScaleFor(page);
+    std::tie(w.geoMillionKmPerCm, w.earthInFrame) = GeoSheetScaleFor(w.rows, page);
     return w;
 }
 

@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 // What a worksheet holds, computed from the lesson alone: which sheet (the
 // pupil's or the answer key), the numbered positions of Earth and Mars,
-// the scale they are drawn at, and the figures of the answer key. The
+// the scales they are drawn at, and the figures of the answer key. Page 1's
 // scale is a round number of millions of km a centimetre, the largest at
-// which Mars' orbit and the geocentric frame fit the page, so that a
-// pupil measures in centimetres and converts with one multiplication.
+// which Mars' orbit fits the page, so that a pupil measures in centimetres
+// and converts with one multiplication. Page 2, Mars seen from Earth, has a
+// scale of its own, larger, so that the loop is drawn large enough to be
+// built and read: at least 6 cm across where the page has room, on a frame
+// graduated in millions of km.
 #pragma once
 
 #include <QSizeF>
@@ -29,8 +32,12 @@ struct SheetChoice {
     int step = orvendel::kSheetDefaultStep;
 };
 
-// The sheet's scales, largest first: 1 cm of paper for so many millions of km.
+// Page 1's scales, largest first: 1 cm of paper for so many millions of km.
 inline constexpr double kSheetScales[] = {30, 40, 50};
+// Page 2's, largest first, and how wide its drawing of Mars' positions seen
+// from Earth is to be at least, where the page holds it with Earth.
+inline constexpr double kGeoSheetScales[] = {5, 7.5, 10, 15, 20, 25, 30, 40, 50};
+inline constexpr double kLeastLoopCm = 6;
 inline constexpr double kPointsPerCm = 72 / 2.54;
 inline constexpr double kPointsPerMm = 72 / 25.4;
 // The A4 page, in points.
@@ -42,6 +49,7 @@ inline constexpr double kLabelRoom = 12 * kPointsPerMm;      // beyond Mars' orb
 inline constexpr double kPlaneReserve = 80 * kPointsPerMm;   // page 1 but its drawing
 inline constexpr double kFrameMargin = 7 * kPointsPerMm;     // inside the frame, round the farthest point
 inline constexpr double kFrameReserve = 95 * kPointsPerMm;   // page 2 but its frame
+inline constexpr double kFrameScaleRoom = 10 * kPointsPerMm; // the graduations' values, left of and under the frame
 
 // One position as the answer key gives it.
 struct SheetRow {
@@ -64,7 +72,9 @@ struct Worksheet {
     long double firstStation = 0, secondStation = 0;  // its retrograde span
     double arcDeg = 0;                 // the angle Mars goes back through, station to station
     QSizeF page = kA4Points;           // in points
-    double millionKmPerCm = 30;
+    double millionKmPerCm = 30;        // page 1
+    double geoMillionKmPerCm = 30;     // page 2
+    bool earthInFrame = true;          // page 2 holds Earth, else only Mars' positions
     QString date;                      // the day it is printed
     std::int64_t lessonDay = 0;
     // The class's predictions of the points placed by hand, checked, when
@@ -75,10 +85,14 @@ struct Worksheet {
     // band of far stars, as the lesson shows them.
     bool sightFan = false;
 
-    // One pixel of the views on paper, in points, and a length in millions of km.
+    // One pixel of the views on paper, in points, on page 1 and on page 2,
+    // and a length in millions of km on page 1.
     double pointsPerPixel() const;
+    double geoPointsPerPixel() const;
     double pointsOfMillionKm(double mkm) const { return mkm / millionKmPerCm * kPointsPerCm; }
     QString number(double v, int decimals) const;
+    // A scale's millions of km, with its decimal where it has one (7,5).
+    QString scaleNumber(double millionKm) const;
 };
 
 // The sheet of lesson for choice on a page of the size given (points).
@@ -86,5 +100,13 @@ Worksheet WorksheetOf(const Lesson& lesson, const SheetChoice& choice, QSizeF pa
 // The same from positions, as the lesson's would give them.
 Worksheet WorksheetFrom(const orvendel::SheetPositions& positions, SheetKind kind, QSizeF page);
 
-// The largest scale at which both drawings of these rows fit page.
-double SheetScaleFor(const std::vector<SheetRow>& rows, QSizeF page);
+// The largest scale at which page 1's drawing fits page.
+double SheetScaleFor(QSizeF page);
+// Page 2's scale for these rows: the largest at which its frame, Earth in
+// it, fits page with Mars' positions at least kLeastLoopCm across; where
+// none does, the largest at which the positions alone fit, Earth left out
+// (second, false).
+std::pair<double, bool> GeoSheetScaleFor(const std::vector<SheetRow>& rows, QSizeF page);
+// Page 2's frame at scale, in points from Earth (y downwards as on the
+// page), round the positions and Earth when withEarth.
+QRectF GeoFrameOf(const std::vector<SheetRow>& rows, double pointsPerPixel, bool withEarth);

@@ -30,6 +30,8 @@ void AreaCanvas::plotCross(int dx, int dy) {
     update(scene_.plotCross(dx, dy));
 }
 
+void AreaCanvas::showCross(std::optional<orvendel::GeoOffset> at) { update(scene_.showCross(at)); }
+
 void AreaCanvas::follow(Lesson::Parts parts) {
     if (scene_.setPixelRatio(devicePixelRatioF())) parts |= Lesson::Part::Trace;
     const QRegion changed = scene_.follow(parts);
@@ -79,5 +81,5 @@ void AreaCanvas::paintEvent(QPaintEvent* event) {
     blit(ground_);
     scene_.paint(p, AreaScene::Layer::HelioSight, AreaScene::Layer::Planets, clip, show);
     blit(over_);
-    scene_.paint(p, AreaScene::Layer::Readout, AreaScene::Layer::AxesBox, clip, show);
+    scene_.paint(p, AreaScene::Layer::Readout, AreaScene::Layer::Cross, clip, show);
 }

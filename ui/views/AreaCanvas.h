@@ -28,6 +28,8 @@ public:
     void setMarsWhite(bool white);
     // A cross the described window draws by hand, kept with the marks.
     void plotCross(int dx, int dy);
+    // The keyboard's prediction cross where it stands, or none.
+    void showCross(std::optional<orvendel::GeoOffset> at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "AreaGeometry.h"
+#include "PredictionCross.h"
 #include "TShape.h"
 #include "TraceLayer.h"
 #include "TraceShapes.h"
@@ -197,6 +198,15 @@ bool AreaScene::vector(const QPainter& p) const {
     return p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
 }
 
+QRegion AreaScene::showCross(std::optional<orvendel::GeoOffset> at) {
+    const auto area = [](const std::optional<orvendel::GeoOffset>& c) {
+        return c ? QRegion(PredictionCrossArea(kGeoOrigin + QPointF(c->dx, c->dy)).toAlignedRect()) : QRegion();
+    };
+    QRegion changed = area(cross_);
+    cross_ = at;
+    return changed + area(cross_);
+}
+
 void AreaScene::paint(QPainter& p, Layer first, Layer last, const QRegion& clip, Show show) const {
     for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i) {
         p.save();
@@ -277,6 +287,9 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             if (!lesson_.shows(Lesson::View::EarthAxes) || !within(axesBoxRect())) return;
             p.translate(axesBoxRect().topLeft());
             PaintAxesBox(p);
+            return;
+        case Layer::Cross:
+            if (cross_) PaintPredictionCross(p, kGeoOrigin + QPointF(cross_->dx, cross_->dy));
             return;
     }
 }

@@ -15,7 +15,8 @@
 // - the marks of the trace;
 // - the geocentric line of sight and the fan, the points' numbers, the guides and the
 //   class's predictions, each when the user asks for it;
-// - the axes that travel with Earth, when shown.
+// - the axes that travel with Earth, when shown;
+// - the keyboard's prediction cross, on the screen only, while it is shown.
 // The scene follows the lesson: after each change it brings every layer's
 // state up to date and says which of the area's pixels must be drawn
 // again, so that a tick redraws only what moved. The marks are written
@@ -26,6 +27,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRegion>
+#include <optional>
 
 #include "AreaLook.h"
 #include "GeoGuides.h"
@@ -53,8 +55,9 @@ public:
         Guides,
         Predictions,
         AxesBox,
+        Cross,
     };
-    static constexpr int kLayers = static_cast<int>(Layer::AxesBox) + 1;
+    static constexpr int kLayers = static_cast<int>(Layer::Cross) + 1;
 
     // How the list is drawn: for the screen, Mars in the colour of its
     // blink's phase; for a file or paper, Mars in its colour.
@@ -82,11 +85,15 @@ public:
     // A cross drawn as the described window draws one, at the geocentric
     // origin plus (dx, dy), whether or not the lesson records it.
     QRegion plotCross(int dx, int dy);
+    // The keyboard's prediction cross at the geocentric origin plus at, or
+    // none; the pixels to draw again.
+    QRegion showCross(std::optional<orvendel::GeoOffset> at);
 
     // The layers from first to last on p, in the area's pixels; clip: the
     // part of the area to draw. On a device that keeps shapes (a PDF, an
     // SVG, paper) the circles and the marks are drawn as the shapes they
-    // are, sharp at any zoom.
+    // are, sharp at any zoom. The whole list, for files and paper, stops
+    // below the cross, which is the keyboard's, not the lesson's.
     void paint(QPainter& p, Layer first, Layer last, const QRegion& clip, Show show) const;
     void paint(QPainter& p, const QRegion& clip, Show show) const { paint(p, Layer::Ground, Layer::AxesBox, clip, show); }
 
@@ -142,4 +149,5 @@ private:
     GeoGuidesLayer guides_;
     PredictionsLayer predictions_;
     bool predicting_ = false;
+    std::optional<orvendel::GeoOffset> cross_;
 };

@@ -22,7 +22,7 @@ constexpr double kArm = 3, kClear = 1, kApartX = 3, kApartY = 1;
 // The distances tried from the point, nearest first: beyond the first, a leader.
 constexpr double kDistances[] = {5, 10, 16, 24, 34};
 
-QFont NumberFont() { return PixelFont(10, true); }
+QFont NumberFont(int pixels) { return PixelFont(pixels, true); }
 
 // Rectangles sorted into the cells of a grid over the bounds, each in every
 // cell it overlaps, so that a box is tested only against those of the
@@ -117,9 +117,10 @@ std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark
     return placed;
 }
 
-void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds) {
+void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds,
+                      int pixels) {
     if (marks.empty()) return;
-    const QFont font = NumberFont();
+    const QFont font = NumberFont(pixels);
     const std::vector<PlacedNumber> placed = PlaceMarkNumbers(marks, origin, bounds, font);
     p.save();
     p.setFont(font);

@@ -30,8 +30,10 @@ struct PlacedNumber {
 // (0, 0) falls. Those that find no room are not in the list.
 std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark>& marks, QPointF origin,
                                            const QRectF& bounds, const QFont& font);
-// Writes them, as placed, in the painter's coordinates.
-void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds);
+// Writes them, as placed, in the painter's coordinates, pixels high (the
+// area's 10; larger on a projection, for the back of a room).
+void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds,
+                      int pixels = 10);
 
 // The area's layer of the numbers, when the user asks for them.
 class MarkNumbersLayer {

@@ -43,12 +43,18 @@ struct Label {
     const orvendel::Prediction* prediction;
     QPointF cross;
     QString text;
+    bool older = false;  // a check before the latest: its number only
 };
 // Only the latest check and the prediction waiting are named: near a
 // station the points stand a few pixels apart, and the points' own numbers
 // say which is which.
 std::vector<Label> LabelsOf(const PredictionScene& s) {
     std::vector<Label> labels;
+    if (s.numberEach)
+        for (std::size_t i = 0; i + 1 < s.checks.size(); ++i) {
+            const orvendel::PredictionCheck& c = s.checks[i];
+            labels.push_back({&c.prediction, At(s, c.placed), QStringLiteral("%1?").arg(c.prediction.number), true});
+        }
     if (!s.checks.empty()) {
         const orvendel::PredictionCheck& c = s.checks.back();
         labels.push_back({&c.prediction, At(s, c.placed),
@@ -73,7 +79,8 @@ QStringList TallyLines(const orvendel::PredictionTally& t, const QString& point)
 QRectF TallyBox(const PredictionScene& s, const QStringList& lines, const QFontMetricsF& fm) {
     double width = 0;
     for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
-    const double height = 3 * fm.lineSpacing() + 8;
+    // The lines and the last one's descent, so that none is cut at any size.
+    const double height = std::ceil(static_cast<double>(lines.size()) * fm.lineSpacing() + fm.descent()) + 8;
     const double bottom = s.view.bottom() - 4 - (s.belowTaken ? 3 * fm.height() + 10 : 0);
     return QRectF(s.view.left() + 4, bottom - height, width + 8, height);
 }
@@ -105,7 +112,7 @@ void PaintPredictions(QPainter& p, const PredictionScene& s) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setClipRect(s.view, Qt::IntersectClip);
-    p.setFont(PixelFont(10));
+    p.setFont(PixelFont(s.textPixels));
     const QFontMetricsF fm(p.font());
     const QColor ground(255, 255, 255, 220), text = kPrediction.darker(130);
     p.setBrush(Qt::NoBrush);
@@ -117,8 +124,15 @@ void PaintPredictions(QPainter& p, const PredictionScene& s) {
     }
     p.setPen(QPen(kPrediction, 1.5));
     if (s.pending) p.drawEllipse(At(s, s.pending->offset), kRing, kRing);
-    for (const Label& l : LabelsOf(s)) {
+    // The latest check's and the waiting one's first; an older one's number
+    // only where it covers none already written.
+    std::vector<Label> labels = LabelsOf(s);
+    std::stable_partition(labels.begin(), labels.end(), [&](const Label& l) { return !l.older; });
+    std::vector<QRectF> written;
+    for (const Label& l : labels) {
         const QRectF box = BoxOf(s, l, fm);
+        if (l.older && std::any_of(written.begin(), written.end(), [&](const QRectF& w) { return w.intersects(box); })) continue;
+        written.push_back(box);
         p.setPen(Qt::NoPen);
         p.setBrush(ground);
         p.drawRect(box);
@@ -138,7 +152,7 @@ void PaintPredictions(QPainter& p, const PredictionScene& s) {
 }
 
 QRectF PredictionsArea(const PredictionScene& s) {
-    const QFontMetricsF fm(PixelFont(10));
+    const QFontMetricsF fm(PixelFont(s.textPixels));
     QRectF r;
     for (const orvendel::PredictionCheck& c : s.checks) {
         const QPointF at = At(s, c.prediction.offset);

@@ -26,6 +26,8 @@ struct PredictionScene {
     double zoom = 1;
     QString decimalPoint = QStringLiteral(",");
     bool belowTaken = false;  // the axes' note takes the view's bottom left
+    int textPixels = 10;      // the texts' size, larger on a projection
+    bool numberEach = false;  // every circle its number, not only the latest and the one waiting
 };
 // The predictions of lesson, for the view with origin in view.
 PredictionScene PredictionSceneOf(const Lesson& lesson, QPointF origin, const QRectF& view, double zoom = 1);

@@ -70,14 +70,23 @@ QLineF SightLayer::line() const {
     return {sight_.earth, area::AtScreenAngle(sight_.earth, sight_.marsDistance + kPastMars, sight_.directionDeg)};
 }
 
-QPointF SightLayer::seenStar() const {
-    return area::AtScreenAngle(band_.centre, (band_.inner + band_.outer) / 2, sight_.directionDeg);
+QPointF SightLayer::seenStar() const { return SeenStar(band_, sight_); }
+
+QPointF SightLayer::SeenStar(const Band& band, const Sight& sight) {
+    const double r = (band.inner + band.outer) / 2;
+    if (band.alongSight) {
+        // The far root of |earth + t u - centre| = r, where the line meets it.
+        const QPointF u = area::AtScreenAngle({}, 1, sight.directionDeg), d = sight.earth - band.centre;
+        const double b = QPointF::dotProduct(d, u), c = QPointF::dotProduct(d, d) - r * r;
+        if (b * b - c >= 0 && -b + std::sqrt(b * b - c) > 0) return sight.earth + u * (-b + std::sqrt(b * b - c));
+    }
+    return area::AtScreenAngle(band.centre, r, sight.directionDeg);
 }
 
 QRegion SightLayer::AreaOf(const Band& band, const Sight& s, double unit) {
     if (s.marsDistance <= 0) return {};
     const QPointF tip = area::AtScreenAngle(s.earth, s.marsDistance + kPastMars * unit, s.directionDeg);
-    const QPointF star = area::AtScreenAngle(band.centre, (band.inner + band.outer) / 2, s.directionDeg);
+    const QPointF star = SeenStar(band, s);
     QRegion r = StripsAlong(QLineF(s.earth, tip), unit) | StripsAlong(QLineF(s.dashFrom, star), unit);
     r += Around(tip, (kArrowLength + 2) * unit);
     r += Around(star, (kMarkRadius + 3) * unit);
@@ -103,7 +112,7 @@ void SightLayer::PaintBand(QPainter& p, const Band& band, double unit) {
         p.drawEllipse(area::AtScreenAngle(band.centre, band.inner + s.across * (band.outer - band.inner), s.angleDeg),
                       s.radius * unit, s.radius * unit);
     p.setPen(kName);
-    p.setFont(PixelFont(std::max(1, static_cast<int>(std::lround(10 * unit)))));
+    p.setFont(PixelFont(band.namePixels > 0 ? band.namePixels : std::max(1, static_cast<int>(std::lround(10 * unit)))));
     p.drawText(band.name, Qt::AlignCenter, tr("étoiles très lointaines (pas à l'échelle)"));
     p.restore();
 }
@@ -113,7 +122,7 @@ void SightLayer::PaintSight(QPainter& p, const Band& band, const Sight& sight, d
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // The seen star: the direction alone, from the band's centre.
-    const QPointF star = area::AtScreenAngle(band.centre, (band.inner + band.outer) / 2, sight.directionDeg);
+    const QPointF star = SeenStar(band, sight);
     const QPointF dashTo = area::AtScreenAngle(star, kMarkRadius * unit, sight.directionDeg + 180);
     // None where the line of sight already reaches the mark.
     if (QPointF::dotProduct(dashTo - sight.dashFrom, area::AtScreenAngle({}, 1, sight.directionDeg)) > 0) {

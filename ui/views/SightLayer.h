@@ -41,10 +41,15 @@ public:
 
     // The band round centre, between the two radii, and where its name is
     // written, in the painter's coordinates.
+    // Where a view is enlarged round another point than Earth, the seen
+    // star is marked where the line of sight itself, from Earth, meets the
+    // band's middle (alongSight), so that the line to it starts from Earth.
     struct Band {
         QPointF centre;
         double inner = 0, outer = 0;
         QRectF name;
+        bool alongSight = false;
+        int namePixels = 0;  // its name's size, the area's 10 when 0 (times unit)
     };
     void setBand(const Band& band);
     const Band& band() const { return band_; }
@@ -79,6 +84,7 @@ public:
     QLineF line() const;
     // Where the seen star is marked, in the middle of the band.
     QPointF seenStar() const;
+    static QPointF SeenStar(const Band& band, const Sight& sight);
 
     // The band, from a picture of it kept at the device's pixel ratio, and
     // the sight; clip: the part of the painter to draw.
