@@ -503,15 +503,16 @@ std::function<void(QPainter&, QSize, std::int64_t)> RealSkyWindow::pathFrames() 
         pic.pathUpTo = i;
         const QRectF area{QPointF(), QSizeF(size)};
         PaintSkyPath(p, area, pic);
-        // The date, large, at the top right, over the chart's night.
+        // The date, large, at the top right inside the chart's frame, on a
+        // ground of the night that lets the chart show through.
         const QString date = DayText(RealLocalDate(pic.at.jdTt), QStringLiteral("d MMMM yyyy"));
         QFont font = p.font();
         font.setPixelSize(std::max(12, size.height() / 16));
         font.setBold(true);
         p.save();
         p.setFont(font);
-        const QRectF box = p.boundingRect(area, Qt::AlignRight | Qt::AlignTop, date).translated(-size.height() / 40.0, size.height() / 40.0);
-        p.fillRect(box.adjusted(-8, -2, 8, 2), QColor(18, 22, 44, 220));
+        const QRectF box = p.boundingRect(area, Qt::AlignRight | Qt::AlignTop, date).translated(-size.height() / 30.0, size.height() / 16.0);
+        p.fillRect(box.adjusted(-8, -2, 8, 2), QColor(18, 22, 44, 190));
         p.setPen(real_colours::kCursor);
         p.drawText(box, Qt::AlignRight | Qt::AlignTop, date);
         p.restore();
