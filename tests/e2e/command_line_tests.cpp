@@ -4,6 +4,7 @@
 // without a window, and without any display at all.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +26,8 @@ struct Result {
 // display unless env gives one.
 // The program speaks French unless told English: the C locale keeps it French.
 Result Orvendel(const std::string& args, const std::string& env = "env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8") {
-    const std::string errFile = ::testing::TempDir() + "orvendel-cli-err.txt";
+    // Named for this test process: suites run side by side do not share it.
+    const std::string errFile = ::testing::TempDir() + "orvendel-cli-err-" + std::to_string(::getpid()) + ".txt";
     const std::string cmd = env + " " ORVENDEL_EXE " " + args + " 2>" + errFile + " </dev/null";
     Result r{};
     FILE* f = ::popen(cmd.c_str(), "r");
@@ -38,6 +40,7 @@ Result Orvendel(const std::string& args, const std::string& env = "env -u DISPLA
         while ((n = std::fread(buf, 1, sizeof buf, e)) > 0) r.err.append(buf, n);
         std::fclose(e);
     }
+    std::remove(errFile.c_str());
     return r;
 }
 

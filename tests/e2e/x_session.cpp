@@ -39,16 +39,43 @@ std::string FindOnPath(const std::string& name) {
     return {};
 }
 
+namespace {
+
+// The data folders given to programs started without one, removed when
+// the test process ends.
+struct DataHomes {
+    std::vector<std::string> made;
+    ~DataHomes() {
+        std::error_code none;
+        for (const std::string& dir : made) std::filesystem::remove_all(dir, none);
+    }
+};
+
+}  // namespace
+
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
     std::vector<std::string> envStrings;
+    bool dataHome = false;
+    for (const auto& x : env) dataHome |= x.starts_with("XDG_DATA_HOME=");
     for (char** e = environ; *e; ++e) {
         const std::string entry(*e);
         const std::string key = entry.substr(0, entry.find('='));
-        bool overridden = false;
+        bool overridden = key == "XDG_DATA_HOME" && !dataHome;
         for (const auto& x : env) overridden |= x.substr(0, x.find('=')) == key;
         if (!overridden) envStrings.push_back(entry);
     }
     envStrings.insert(envStrings.end(), env.begin(), env.end());
+    // A program started with no data folder named gets a fresh one: what it
+    // leaves there (the lesson's recovery copy, when a test ends it with
+    // points placed) reaches neither the user's folder nor the next test.
+    if (!dataHome) {
+        static DataHomes homes;
+        char tmpl[] = "/tmp/orvendel-e2e-data-XXXXXX";
+        if (::mkdtemp(tmpl)) {
+            homes.made.emplace_back(tmpl);
+            envStrings.push_back(std::string("XDG_DATA_HOME=") + tmpl);
+        }
+    }
     std::vector<char*> args, envp;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

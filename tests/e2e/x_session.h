@@ -27,7 +27,8 @@ using Window = unsigned long;  // an X resource id
 std::string FindOnPath(const std::string& name);
 
 // Starts a process, in a process group of its own, with extra environment
-// entries ("NAME=value"); its output goes to the test's output.
+// entries ("NAME=value"); its output goes to the test's output. Unless
+// XDG_DATA_HOME is among them, it gets a fresh, empty data folder.
 pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env);
 // Ends the process's whole group and reaps the process.
 void Stop(pid_t pid);

@@ -253,7 +253,7 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
         p.drawPolyline(headUp, 3);
         p.drawPolyline(headRight, 3);
     }
-    PaintProjectionFan(p, l, lesson, HelioBand(l), GeoBand(l), TitleBox(l.geo, GeoTitle()));
+    PaintProjectionFan(p, l, lesson, HelioBand(l), GeoBand(l), TitleBox(l, l.geo, GeoTitle()));
     p.save();
     // The view, but its name, which stays readable under the lines.
     p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l, l.geo, GeoTitle()).toAlignedRect()));
