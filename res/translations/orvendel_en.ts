@@ -1268,7 +1268,6 @@ quittant avec des changements non enregistrés (des points, des marques, des pr�
 au plus pendant une animation, effacée à l&apos;enregistrement et quand on quitte. S&apos;il s&apos;arrête
 autrement (panne, coupure de courant, fin de session), le démarrage suivant propose de reprendre
 la séance interrompue ; « Plus tard » la garde pour le démarrage suivant.&lt;/p&gt;
-quittant avec des points placés et non enregistrés, Orvendel propose de les enregistrer.&lt;/p&gt;
 &lt;h3&gt;La fiche et le tableau&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Imprimer&lt;/b&gt; (Ctrl+P), &lt;b&gt;Aperçu&lt;/b&gt; ou &lt;b&gt;Exporter en PDF&lt;/b&gt; : la fiche élève ou son
 corrigé, au choix dans la fenêtre qui s&apos;ouvre. La fiche élève donne les positions de la Terre
@@ -1329,7 +1328,6 @@ take back), Orvendel offers to save them.&lt;/p&gt;
 while an animation runs, deleted when the session is saved and when Orvendel is quit. If it stops
 any other way (a crash, a power cut, the end of a desktop session), the next start offers to resume
 the interrupted session; &quot;Later&quot; keeps it for the next start.&lt;/p&gt;
-quitting with points placed and not saved, Orvendel offers to save them.&lt;/p&gt;
 &lt;h3&gt;The worksheet and the table&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P), &lt;b&gt;Preview&lt;/b&gt; or &lt;b&gt;Export as PDF&lt;/b&gt;: the pupil&apos;s worksheet or its
 answer key, as chosen in the window that opens. The pupil&apos;s worksheet gives the positions of Earth
@@ -2059,8 +2057,6 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>Su&amp;ccessive Lines of Sight</translation>
     </message>
     <message>
-        <source>La ligne de visée de chaque point placé, jusqu&apos;aux étoiles, avec son numéro : la figure du manuel</source>
-        <translation>The line of sight of every point placed, out to the stars, with its number: the textbook&apos;s figure</translation>
         <source>Prévoir au clav&amp;ier</source>
         <translation>Predict with the K&amp;eyboard</translation>
     </message>
@@ -2111,6 +2107,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Retirer la croix sans rien prévoir</source>
         <translation>Take the cross away without predicting</translation>
+    </message>
+    <message>
+        <source>La ligne de visée de chaque point placé, jusqu&apos;aux étoiles, avec son numéro : la figure du manuel</source>
+        <translation>The line of sight of every point placed, out to the stars, with its number: the textbook&apos;s figure</translation>
     </message>
 </context>
 <context>
