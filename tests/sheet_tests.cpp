@@ -240,8 +240,10 @@ TEST_F(SheetTest, TheKeySaysWhatThePointsDraw) {
                                [&](const SheetItem& i) { return i.kind == SheetItem::Kind::Text && i.text.startsWith(text); });
         };
         EXPECT_TRUE(starts(QString::fromUtf8(c.answer)));
-        for (const char* other : {"Une courbe", "Un crochet", "Un arc"})
-            if (!QString::fromUtf8(c.answer).startsWith(QString::fromUtf8(other))) EXPECT_FALSE(starts(QString::fromUtf8(other))) << other;
+        for (const char* other : {"Une courbe", "Un crochet", "Un arc"}) {
+            if (QString::fromUtf8(c.answer).startsWith(QString::fromUtf8(other))) continue;
+            EXPECT_FALSE(starts(QString::fromUtf8(other))) << other;
+        }
     }
 }
 
