@@ -292,10 +292,11 @@ TEST_F(SheetTest, EachLabelReadsAsItsPointsOwn) {
                            QLineF(i.points[0], centres[k]).length() < radius + 1.5 && distanceTo(i.points[1], label->box) < 3;
                 });
                 if (leader) continue;
+                // Nearer its own by 2 mm: beside a neighbour's mark, it would read as the neighbour's.
                 const double own = distanceTo(centres[k], label->box);
                 for (std::size_t j = 0; j < centres.size(); ++j) {
                     if (j == k) continue;
-                    EXPECT_GT(distanceTo(centres[j], label->box), own)
+                    EXPECT_GE(distanceTo(centres[j], label->box), own + 2 * kPointsPerMm - 1e-9)
                         << "page " << m.page + 1 << ": " << name.toStdString() << " nearer the mark of row " << j + 1;
                 }
             }
