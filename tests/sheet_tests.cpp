@@ -49,6 +49,16 @@ protected:
             form->Shape2MouseDown();
         }
     }
+    // A lesson started again: count points placed by hand every step days
+    // after before steps; none, the even steps round the next opposition.
+    struct Placed {
+        const char* name;
+        int points, step, before;
+    };
+    void Start(const Placed& c) {
+        form->Restart();
+        if (c.points) PlacePoints(c.points, c.step, c.before);
+    }
     Worksheet Sheet(SheetKind kind, SheetSource source = SheetSource::HandPoints, QSizeF page = kA4Points) {
         return WorksheetOf(form->Document(), {kind, source, 10}, page);
     }
@@ -139,10 +149,7 @@ TEST_F(SheetTest, DrawnToScaleOnThePaper) {
 // table's grid, a frame's cells), on every page of both sheets; and every
 // position has its labels on the first page.
 TEST_F(SheetTest, NoTextIsPrintedOverAnything) {
-    const struct {
-        const char* name;
-        int points, step, before;
-    } cases[] = {
+    const Placed cases[] = {
         {"EveryTenDays", 0, 1, 0},
         {"PointsEveryEightDays", 14, 8, 0},
         {"PointsEveryThreeDays", 30, 3, 0},  // 25 of them, 3 days apart
@@ -150,8 +157,7 @@ TEST_F(SheetTest, NoTextIsPrintedOverAnything) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->Restart();
-        if (c.points) PlacePoints(c.points, c.step, c.before);
+        Start(c);
         for (SheetKind kind : {SheetKind::Pupil, SheetKind::AnswerKey}) {
             SCOPED_TRACE(kind == SheetKind::Pupil ? "pupil" : "answer key");
             const Worksheet w = Sheet(kind);
@@ -179,12 +185,9 @@ TEST_F(SheetTest, NoTextIsPrintedOverAnything) {
 
 // Page 2 draws Mars seen from Earth large enough for the loop to be built
 // and read: at least 6 cm across on A4, whichever the positions, and says
-// its scale, which is not page 1's.
+// its own scale.
 TEST_F(SheetTest, PageTwoDrawsThePathLarge) {
-    const struct {
-        const char* name;
-        int points, step, before;
-    } cases[] = {
+    const Placed cases[] = {
         {"EveryTenDays", 0, 1, 0},
         // The class's 14 points 8 days apart: 1.6 cm across at page 1's 1 cm for 30 million km.
         {"FourteenPointsEightDaysApart", 14, 8, 0},
@@ -192,8 +195,7 @@ TEST_F(SheetTest, PageTwoDrawsThePathLarge) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->Restart();
-        if (c.points) PlacePoints(c.points, c.step, c.before);
+        Start(c);
         const Worksheet key = Sheet(SheetKind::AnswerKey);
         const std::vector<SheetPage> pages = LayOutWorksheet(key);
         const auto path = std::find_if(pages[1].items.begin(), pages[1].items.end(), [](const SheetItem& i) {
@@ -238,8 +240,10 @@ TEST_F(SheetTest, TheKeySaysWhatThePointsDraw) {
                                [&](const SheetItem& i) { return i.kind == SheetItem::Kind::Text && i.text.startsWith(text); });
         };
         EXPECT_TRUE(starts(QString::fromUtf8(c.answer)));
-        for (const char* other : {"Une courbe", "Un crochet", "Un arc"})
-            if (!QString::fromUtf8(c.answer).startsWith(QString::fromUtf8(other))) EXPECT_FALSE(starts(QString::fromUtf8(other))) << other;
+        for (const char* other : {"Une courbe", "Un crochet", "Un arc"}) {
+            if (QString::fromUtf8(c.answer).startsWith(QString::fromUtf8(other))) continue;
+            EXPECT_FALSE(starts(QString::fromUtf8(other))) << other;
+        }
     }
 }
 
@@ -247,10 +251,7 @@ TEST_F(SheetTest, TheKeySaysWhatThePointsDraw) {
 // any other, or is tied to it by a leader: never level with a neighbour's
 // mark, which a reader would take it for (on paper as on screen).
 TEST_F(SheetTest, EachLabelReadsAsItsPointsOwn) {
-    const struct {
-        const char* name;
-        int points, step, before;
-    } cases[] = {
+    const Placed cases[] = {
         {"EveryTenDays", 0, 1, 0},
         {"PointsEveryEightDays", 14, 8, 0},
         {"PointsEveryThreeDays", 30, 3, 0},
@@ -260,8 +261,7 @@ TEST_F(SheetTest, EachLabelReadsAsItsPointsOwn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->Restart();
-        if (c.points) PlacePoints(c.points, c.step, c.before);
+        Start(c);
         const Worksheet w = Sheet(SheetKind::AnswerKey);
         const std::vector<SheetPage> pages = LayOutWorksheet(w);
         // The marks of a page, by their size (radius in mm), in the rows' order, with the label each carries.
@@ -292,10 +292,11 @@ TEST_F(SheetTest, EachLabelReadsAsItsPointsOwn) {
                            QLineF(i.points[0], centres[k]).length() < radius + 1.5 && distanceTo(i.points[1], label->box) < 3;
                 });
                 if (leader) continue;
+                // Nearer its own by 2 mm: beside a neighbour's mark, it would read as the neighbour's.
                 const double own = distanceTo(centres[k], label->box);
                 for (std::size_t j = 0; j < centres.size(); ++j) {
                     if (j == k) continue;
-                    EXPECT_GT(distanceTo(centres[j], label->box), own)
+                    EXPECT_GE(distanceTo(centres[j], label->box), own + 2 * kPointsPerMm - 1e-9)
                         << "page " << m.page + 1 << ": " << name.toStdString() << " nearer the mark of row " << j + 1;
                 }
             }

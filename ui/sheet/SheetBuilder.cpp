@@ -129,14 +129,15 @@ std::optional<QRectF> PageBuilder::label(QPointF anchor, double markRadius, cons
                                          const std::vector<QPointF>& neighbours) {
     const QSizeF size = SizeOf(content, font);
     // A label with a leader is its mark's by the leader; one without, by
-    // lying nearer its own mark than any other by 1 mm, and 2 mm off them.
+    // lying nearer its own mark than any other by 2 mm, and 2 mm off their
+    // edges: never level with a neighbour.
     const auto owned = [&](const QRectF& box, bool leadered) {
         if (leadered) return true;
         const double own = DistanceTo(anchor, box);
         for (const QPointF& n : neighbours) {
             if (n == anchor) continue;
-            const double other = DistanceTo(n, box) - markRadius;
-            if (other < 2 * kMm || other < own - markRadius + kMm) return false;
+            const double other = DistanceTo(n, box);
+            if (other - markRadius < 2 * kMm || other < own + 2 * kMm) return false;
         }
         return true;
     };
