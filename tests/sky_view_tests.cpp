@@ -223,6 +223,7 @@ TEST(LongitudePlot, LabelsNeverOverlap) {
         const LongitudePlotLayout l = LayoutLongitudePlot(area, d);
         const auto labels = LabelLongitudePlot(area, l, d, PixelFont(11));
         QSet<QString> angles;
+        double highestAngle = area.bottom();
         for (std::size_t i = 0; i < labels.size(); ++i) {
             const QRectF& b = labels[i].box;
             EXPECT_TRUE(area.contains(b)) << labels[i].text.toStdString();
@@ -236,9 +237,14 @@ TEST(LongitudePlot, LabelsNeverOverlap) {
             if (labels[i].text.endsWith(QStringLiteral("°"))) {
                 EXPECT_FALSE(angles.contains(labels[i].text)) << labels[i].text.toStdString();
                 angles.insert(labels[i].text);
+                highestAngle = std::min(highestAngle, b.top());
             }
         }
         EXPECT_GE(angles.size(), 3);
+        // The angles are named up the whole axis a grid line apart, 20
+        // pixels at least, however many turns the run has made.
+        EXPECT_LT(highestAngle, l.plot.top() + l.plot.height() / 4);
+        EXPECT_LE(angles.size(), l.plot.height() / 20 + 1);
     }
 }
 

@@ -31,6 +31,13 @@ double TickStep(double unitsPerPixel, double minGap, std::initializer_list<doubl
     return *(steps.end() - 1);
 }
 
+// The angles between grid lines, 20 pixels apart at least: in whole turns
+// and their multiples once the run has gone round many times.
+double AngleStep(const LongitudePlotLayout& l) {
+    return TickStep((l.highLon - l.lowLon) / l.plot.height(), 20,
+                    {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440, 3600, 7200, 14400, 36000, 72000, 144000, 360000});
+}
+
 QString DayLabel(long double day) { return PlotText::tr("jour %1").arg(static_cast<qint64>(std::llround(day))); }
 
 // The last day the curve reaches: the current day or the last mark.
@@ -253,7 +260,7 @@ LongitudePlotLabels::LongitudePlotLabels(const QRectF& area, const LongitudePlot
         return true;
     };
     // The axes' values: the angle at the left, each once, the days below.
-    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440});
+    const double lonStep = AngleStep(l);
     for (double lon = std::ceil(l.lowLon / lonStep) * lonStep; lon <= l.highLon + 1e-9; lon += lonStep) {
         const QString text = QStringLiteral("%1°").arg(std::lround(lon));
         const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
@@ -393,7 +400,7 @@ void PaintLongitudePlotRun(QPainter& p, const QRectF& area, const LongitudePlotL
     for (const Shade& s : Shades(l, runEnd, fromDay, toDay))
         p.fillRect(QRectF(QPointF(l.xOf(s.from), r.top()), QPointF(l.xOf(s.to), r.bottom())), kRetrograde);
     // The grid, the frame and the axes' names.
-    const double lonStep = TickStep((l.highLon - l.lowLon) / r.height(), 20, {1, 2, 5, 10, 15, 30, 45, 90, 180, 360, 720, 1440});
+    const double lonStep = AngleStep(l);
     p.setPen(QColor(225, 225, 225));
     for (double lon = std::ceil(l.lowLon / lonStep) * lonStep; lon <= l.highLon + 1e-9; lon += lonStep)
         p.drawLine(QPointF(r.left(), l.yOf(lon)), QPointF(r.right(), l.yOf(lon)));
