@@ -116,6 +116,7 @@ PredictionScene PredictionsOf(const ProjectionLayout& l, const Lesson& lesson) {
 GeoGuides GuidesOf(const ProjectionLayout& l, const Lesson& lesson) {
     GeoGuides g = GeoGuidesOf(lesson, l.earth, VisibleGeo(l));
     g.zoom = l.zoom;
+    g.textPixels = TextUnits(l, 10);
     return g;
 }
 

@@ -148,8 +148,9 @@ void PaintConstructions(QPainter& p, const GeoGuides& g) {
 void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(PixelFont(10));
+    p.setFont(PixelFont(g.textPixels));
     const QFontMetricsF fm(p.font());
+    const double grow = g.textPixels / 10.0;  // the boxes grow with their texts
     const double orbit = static_cast<double>(orvendel::EarthOrbitRadius) * g.zoom;
     if (g.epicycle || g.tycho) PaintConstructions(p, g);
     if (g.sun) {
@@ -160,7 +161,7 @@ void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
         p.setPen(kPath.darker(130));
         const QString path = GeoGuidesText::tr("trajectoire du Soleil dans le référentiel géocentrique (1 an)");
         // Above the path, where the view has room for it.
-        const QRectF above(g.origin.x() - 200, g.origin.y() - orbit - fm.height() - 3, 400, fm.height());
+        const QRectF above(g.origin.x() - 200 * grow, g.origin.y() - orbit - fm.height() - 3, 400 * grow, fm.height());
         if (g.view.contains(above.center())) p.drawText(above, Qt::AlignCenter, path);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(kSunFill);
@@ -177,7 +178,7 @@ void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
         // right, y upwards, as in the heliocentric view.
         p.drawText(QPointF(std::min(g.origin.x() + 206 * g.zoom, g.view.right() - 12), g.origin.y() - 6), QStringLiteral("x"));
         p.drawText(QPointF(g.origin.x() + 8, std::max(g.origin.y() - 196 * g.zoom, g.view.top() + fm.ascent() + 4)), QStringLiteral("y"));
-        const QRectF note(g.view.left() + 4, g.view.bottom() - 3 * fm.height() - 6, 150, 3 * fm.height());
+        const QRectF note(g.view.left() + 4, g.view.bottom() - 3 * fm.height() - 6, 150 * grow, 3 * fm.height());
         p.drawText(note, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                    GeoGuidesText::tr("axes parallèles à ceux de la vue héliocentrique (translation, sans rotation)"));
         // A length on the views' scale, said in millions of km: Earth's
@@ -191,7 +192,7 @@ void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
         p.drawLine(QPointF(right - bar, y), QPointF(right, y));
         p.drawLine(QPointF(right - bar, y - 4), QPointF(right - bar, y + 4));
         p.drawLine(QPointF(right, y - 4), QPointF(right, y + 4));
-        p.drawText(QRectF(right - bar - 30, y - fm.height() - 6, bar + 30, fm.height()), Qt::AlignRight | Qt::AlignBottom,
+        p.drawText(QRectF(right - bar - 30 * grow, y - fm.height() - 6, bar + 30 * grow, fm.height()), Qt::AlignRight | Qt::AlignBottom,
                    GeoGuidesText::tr("%1 millions de km").arg(bar / g.zoom * orvendel::kMillionKmPerPixel));
     }
     p.restore();

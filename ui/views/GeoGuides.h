@@ -31,6 +31,9 @@ struct GeoGuides {
     // How many times the view enlarges the offsets: the discs, the text and
     // the strokes keep their size, the scale bar its length near 100 px.
     double zoom = 1;
+    // The texts' size in pixels: the area's 10, larger on a projection so
+    // that the back of the room reads them.
+    int textPixels = 10;
     // The two vectors the constructions add, in the area's pixels: the
     // model's own once the markers stand where it puts them, the markers'
     // on the first picture, before the model first moved.
