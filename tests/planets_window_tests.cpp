@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
+#include <cstdlib>
 
 #include "MainActions.h"
 #include "ephemeris.h"
@@ -371,6 +373,57 @@ TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
             for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != fresh.pixel(x, y);
         EXPECT_EQ(differ, 0);
         EXPECT_EQ(w->view()->grab().toImage().convertToFormat(shown.format()), shown);
+    }
+}
+
+// The trace, the plot and the line of sight after a few synodic periods,
+// the trace turned off for a while and on again, against pictures taken
+// when the window kept every cross as a point of its own: what re-creates
+// the trace now draws the very same pixels. An inner planet and an outer
+// one. ORVENDEL_WRITE_PLANETS_REFERENCE=DIR writes the pictures instead.
+TEST_F(PlanetsTest, TheTraceShowsAsThePicturesTakenBefore) {
+    PlanetsWindow* w = Open();
+    const struct {
+        const char* file;
+        int planet;
+        int tracedFirst, untraced, tracedThen;  // days: traced, then not, then traced again
+    } cases[] = {
+        // Venus' synodic period is 584 days, Mars' 780 (planet_model.h's closed forms).
+        {"planets_venus", kVenus, 600, 150, 900},
+        {"planets_mars", kMars, 800, 200, 1200},
+    };
+    const auto run = [w](int days) {
+        for (int i = 0; i < days / 4; ++i) {
+            w->tick();  // ×4: four days a tick
+            QCoreApplication::processEvents();
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        w->setPlanet(c.planet);
+        w->setSpeed(4);
+        w->setSight(true);
+        w->setTrace(true);
+        run(c.tracedFirst);
+        w->setTrace(false);
+        run(c.untraced);
+        w->setTrace(true);
+        run(c.tracedThen);
+        ASSERT_EQ(w->trace().size(), static_cast<std::size_t>(c.tracedFirst + c.tracedThen));
+        const QImage now = Shown(w).convertToFormat(QImage::Format_RGB32);
+        const QString file = QStringLiteral("%1.png").arg(QString::fromUtf8(c.file));
+        if (const char* dir = std::getenv("ORVENDEL_WRITE_PLANETS_REFERENCE")) {
+            ASSERT_TRUE(now.save(QDir(QString::fromLocal8Bit(dir)).filePath(file)));
+            continue;
+        }
+        const QImage before = QImage(QStringLiteral(ORVENDEL_TEST_DATA "/") + file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(before.isNull()) << "missing reference " << file.toStdString();
+        ASSERT_EQ(now.size(), before.size());
+        int differing = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x) differing += now.pixel(x, y) != before.pixel(x, y);
+        if (differing) now.save(QDir(QString::fromStdString(::testing::TempDir())).filePath(file));
+        EXPECT_EQ(differing, 0);
     }
 }
 
