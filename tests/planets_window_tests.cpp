@@ -74,6 +74,40 @@ TEST_F(PlanetsTest, TicksMoveTheDaysByTheSpeed) {
     EXPECT_TRUE(w->trace().empty());
 }
 
+// A million days with the trace on keep what re-creates the trace, not a
+// cross a day: one run (its first day and length) at day 1,000 and still
+// at day 1,000,000, the view painted along the way; the trace turned off
+// and on again makes a second run. A thousand days a tick through the
+// window's own fast path, the last ones a tick at a time.
+TEST_F(PlanetsTest, AMillionDaysOfTraceKeepOneRun) {
+    PlanetsWindow* w = Open();
+    w->setPlanet(kMars);
+    w->setSpeed(4);  // four days a tick
+    w->setTrace(true);
+    w->advanceDays(1000);
+    QCoreApplication::processEvents();
+    const std::vector<PlanetsTrace::Run> atFirst = w->trace().runs();
+    ASSERT_EQ(atFirst.size(), 1u);
+    for (int k = 1; k < 1000; ++k) {
+        w->advanceDays(k < 999 ? 1000 : 800);
+        if (k % 100 == 0) QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 50; ++i) w->tick();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(w->day(), 1'000'000);
+    EXPECT_EQ(w->trace().size(), 1'000'000u);
+    ASSERT_EQ(w->trace().runs().size(), 1u);
+    EXPECT_EQ(w->trace().runs()[0].first, atFirst[0].first);
+    EXPECT_EQ(w->trace().runs()[0].length, 1'000'000u);
+    w->setTrace(false);
+    w->advanceDays(10);
+    w->setTrace(true);
+    w->advanceDays(10);
+    ASSERT_EQ(w->trace().runs().size(), 2u);
+    EXPECT_EQ(w->trace().runs()[1].first, 1'000'011);
+    EXPECT_EQ(w->trace().size(), 1'000'010u);
+}
+
 // In this window the animation keys are its own: F5, T, L, Suppr, Ctrl++.
 TEST_F(PlanetsTest, AnimationKeysAreTheWindowsOwn) {
     PlanetsWindow* w = Open();
@@ -338,7 +372,8 @@ TEST_F(PlanetsTest, ATickRepaintsOnlyWhatMoved) {
 
 // The view kept as a picture and repainted in parts shows what painting the
 // three panes afresh shows, pixel for pixel: markers left nowhere behind,
-// every cross of the trace, the plot's days moved on.
+// every cross of the trace, those of many days at once too, the plot's days
+// moved on.
 TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
     PlanetsWindow* w = Open();
     const struct {
@@ -346,12 +381,14 @@ TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
         int planet;
         bool sight;
         int days, ticks;
+        int atOnce = 0;  // days run at once midway, between two paints
     } cases[] = {
         {"Venus retrograde, too near the Sun", kVenus, false, 0, 30},
         // Still retrograde: the warning's elongation has grown by degrees.
         {"Venus retrograde, the warning's angle changed", kVenus, false, 0, 8},
         {"Mars past its period, the plot moved on", kMars, true, 760, 40},
         {"Saturn, the trace cleared midway", kSaturn, true, 100, 20},
+        {"Jupiter, 90 days traced at once midway", kJupiter, false, 20, 20, 90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,6 +401,7 @@ TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
             w->tick();
             QCoreApplication::processEvents();
             if (c.planet == kSaturn && i == c.ticks / 2) w->clearTrace();
+            if (c.atOnce && i == c.ticks / 2) w->advanceDays(c.atOnce);
         }
         const QImage shown = Shown(w);
         const QImage fresh = FreshPaint(w, shown.format());

@@ -163,6 +163,11 @@ struct GeoPlaces {
     QPointF earth, planet;
     double scale;
 };
+// The planet's place relative to Earth on day, in the model's unit of distance.
+QPointF FromEarth(const PlanetModel& m, double day) {
+    const orvendel::OrbitPoint e = m.EarthAt(day), p = m.PlanetAt(day);
+    return {p.x - e.x, p.y - e.y};
+}
 GeoPlaces GeoAt(const QRectF& area, const PlanetsPicture& pic) {
     const PlanetModel& m = *pic.model;
     const QPointF earth = ViewOf(area).center();
@@ -294,13 +299,31 @@ void PaintPlanetsTrace(QPainter& p, const QRectF& area, const PlanetsPicture& pi
     p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(planets_colours::kTrace, 1));
-    for (std::size_t i = from; i < pic.trace->size(); ++i) TraceCross(p, at.earth + (*pic.trace)[i] * at.scale);
+    pic.trace->ForEachDay(from, [&](double day) { TraceCross(p, at.earth + FromEarth(*pic.model, day) * at.scale); });
     p.restore();
 }
 
-QRect PlanetsTraceArea(const QRectF& area, const PlanetsPicture& pic, std::size_t i) {
+QRegion PlanetsTraceArea(const QRectF& area, const PlanetsPicture& pic, std::size_t from) {
+    QRegion r;
+    if (!pic.trace || from >= pic.trace->size()) return r;
+    // Past a tick's few crosses (a window that was not painted for a while),
+    // the view: a rectangle a cross would cost a walk of them all at every tick.
+    if (pic.trace->size() - from > 64) return area.toAlignedRect();
     const GeoPlaces at = GeoAt(area, pic);
-    return Around(at.earth + (*pic.trace)[i] * at.scale, 4);
+    pic.trace->ForEachDay(from, [&](double day) { r += Around(at.earth + FromEarth(*pic.model, day) * at.scale, 4); });
+    return r;
+}
+
+void PlanetsTrace::Add(double day) {
+    if (runs_.empty() || runs_.back().first + static_cast<double>(runs_.back().length) != day)
+        runs_.push_back({day, 0});
+    ++runs_.back().length;
+    ++size_;
+}
+
+void PlanetsTrace::clear() {
+    runs_.clear();
+    size_ = 0;
 }
 
 PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture& pic) {

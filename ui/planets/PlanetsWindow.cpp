@@ -60,7 +60,7 @@ void PlanetsView::setPicture(const PlanetsPicture& picture) {
     QRegion changed;
     if (PlanetsLongitudeFirstDay(*picture.model, picture.day) != stillFirst_) changed += panes.longitude.toAlignedRect();
     changed += PlanetsMovedArea(panes, before, picture_);
-    for (std::size_t i = stillCrosses_; i < picture.trace->size(); ++i) changed += PlanetsTraceArea(panes.geo, picture_, i);
+    changed += PlanetsTraceArea(panes.geo, picture_, stillCrosses_);
     update(changed);
 }
 
@@ -265,9 +265,7 @@ void PlanetsWindow::clearTrace() {
 
 void PlanetsWindow::advanceOneDay() {
     day_ += 1;
-    if (!tracing_) return;
-    const orvendel::OrbitPoint e = model_->EarthAt(day_), p = model_->PlanetAt(day_);
-    trace_.emplace_back(p.x - e.x, p.y - e.y);
+    if (tracing_) trace_.Add(day_);
 }
 
 void PlanetsWindow::advanceDays(int days) {
