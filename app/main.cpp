@@ -16,6 +16,7 @@
 #include "Unit1.h"
 #include "Translations.h"
 #include "command_line.h"
+#include "platform.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ void HoldWhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context, 
     g_held->push_back({type, message, qFormatLogMessage(type, context, message)});
 }
 
-bool Print(std::string_view text, FILE* to) { return std::fwrite(text.data(), 1, text.size(), to) == text.size(); }
+// To the console that started the program where the system has one apart
+// (Windows), else to the stream as it is.
+bool Print(std::string_view text, FILE* to) {
+    if (WriteToConsole(std::string(text), to)) return true;
+    return std::fwrite(text.data(), 1, text.size(), to) == text.size();
+}
 
 // Prints a command line's answer, made as it goes. An output that takes no
 // more (a full disk, /dev/full, a closed pipe's end) stops it: one line on
@@ -62,17 +68,22 @@ int Answer(const CommandLine& command) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     // The command line's answers need no display: read them in a core
     // application, in the user's language.
     CommandLine command;
     std::string displayFailure;
     {
         QCoreApplication core(argc, argv);
+        // As the system gave them: on Windows from its own UTF-16 command
+        // line, so that a lesson's name in any script reaches the program.
+        const QStringList arguments = QCoreApplication::arguments();
+        UseFilesBesideProgram();
         InstallTranslations(QLocale());
         command = ParseCommandLine(arguments);
-        if (!command.openWindow) return Answer(command);
+        if (!command.openWindow) {
+            AttachToParentConsole();
+            return Answer(command);
+        }
         displayFailure = DisplayFailureLine(arguments);
     }
 
@@ -87,8 +98,10 @@ int main(int argc, char* argv[]) {
     g_displayFailure = &displayFailure;
     g_held = &held;
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileOpeningDisplay);
+    PrepareDisplay();
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    AddFontsBesideProgram();
     for (const HeldMessage& m : held) qt_message_output(m.type, QMessageLogContext(), m.message);
 
     InstallTranslations(QLocale());

@@ -18,11 +18,11 @@
 
 #include "MainActions.h"
 #include "RealSkyWindow.h"
-#include "AreaOverlays.h"
 #include "ephemeris.h"
 #include "real_period.h"
 #include "TShape.h"
 #include "TraceLayer.h"
+#include "AreaCanvas.h"
 #include "Unit1.h"
 #include "readout.h"
 
@@ -58,7 +58,7 @@ Steps TimeSteps(TForm1& form) {
         form.Shape2->move(m.Left, m.Top);
         t = CpuNs();
         s.moves += t - u;
-        form.TraceLayer1->plotCross(640 + m.Left - e.Left - 368, 268 + m.Top - e.Top);
+        static_cast<AreaCanvas*>(form.ClientArea())->plotCross(m.Left - e.Left, m.Top - e.Top);
         u = CpuNs();
         s.mark += u - t;
         form.Label4->setText(QString::fromStdString(text));

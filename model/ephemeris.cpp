@@ -13,13 +13,17 @@ namespace orvendel::real {
 
 namespace {
 
-// Debian installs the ephemeris files here (package swe-basic-data).
-constexpr const char* kEphemerisPath = "/usr/share/libswe/ephe";
+// Debian installs the ephemeris files here (package swe-basic-data); the
+// Windows program carries them in a folder beside it.
+std::string& EphemerisPath() {
+    static std::string path = "/usr/share/libswe/ephe";
+    return path;
+}
 constexpr double kMjdZero = 2400000.5;
 
 void OpenEphemeris() {
     static std::once_flag once;
-    std::call_once(once, [] { swe_set_ephe_path(kEphemerisPath); });
+    std::call_once(once, [] { swe_set_ephe_path(EphemerisPath().c_str()); });
 }
 
 // The position of body in the flags' frame; flags tell whether the files
@@ -67,12 +71,14 @@ int Body(Planet planet) {
 
 }  // namespace
 
-const char* EphemerisDirectory() { return kEphemerisPath; }
+const char* EphemerisDirectory() { return EphemerisPath().c_str(); }
+
+void SetEphemerisDirectory(const std::string& directory) { EphemerisPath() = directory; }
 
 std::optional<std::string> Unavailable() {
     double x[6];
     if (Compute(2451545.0, SE_MARS, 0, x)) return std::nullopt;
-    return std::string("les fichiers d'éphémérides sont introuvables dans ") + kEphemerisPath +
+    return std::string("les fichiers d'éphémérides sont introuvables dans ") + EphemerisPath() +
            " (paquet swe-basic-data)";
 }
 

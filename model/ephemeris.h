@@ -114,6 +114,9 @@ Phenomena PhenomenaOf(Planet planet, double jdTt);
 // in French. Where it looks for the files.
 std::optional<std::string> Unavailable();
 const char* EphemerisDirectory();
+// Where to look for the files instead, told before the ephemeris is first
+// used (the program's own folder, where the system has no such package).
+void SetEphemerisDirectory(const std::string& directory);
 
 // The angle between the planet and the Sun along the great circle through
 // them, in degrees: its elongation.

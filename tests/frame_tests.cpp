@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <functional>
 #include <limits>
@@ -36,6 +37,9 @@
 #include "RealSkyWindow.h"
 #include "StatusField.h"
 #include "MainActions.h"
+#include "AreaGeometry.h"
+#include "AreaScene.h"
+#include "Lesson.h"
 #include "TImage.h"
 #include "TraceLayer.h"
 #include "readout.h"
@@ -456,35 +460,41 @@ TEST_F(FrameTest, CompanionWindowsOpenClearOfTheMenus) {
     }
 }
 
-// The snapshot's picture leaves the screen when it is cleared or replaced
-// by no picture, though the control takes no paint while it holds none.
+// The snapshot's picture leaves the area when it is cleared or replaced by
+// no picture: the scene says the view must be drawn again, and draws what
+// lies below.
 TEST(SnapshotRepaint, AnEmptiedSnapshotShowsWhatLiesBelow) {
-    QWidget window;
-    window.setStyleSheet(QStringLiteral("background: white"));
-    window.resize(40, 30);
-    auto* image = new TImage(&window);
-    image->setGeometry(5, 5, 20, 20);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QImage blue(20, 20, QImage::Format_RGB32);
+    Lesson lesson;
+    AreaScene scene(lesson);
+    QImage blue(area::GeoViewRect.size(), QImage::Format_RGB32);
     blue.fill(Qt::blue);
-    const auto shown = [&] {
-        QCoreApplication::processEvents();
-        return window.screen()->grabWindow(window.winId(), 10, 10, 1, 1).toImage().pixelColor(0, 0);
+    const QPoint inView = area::GeoViewRect.topLeft() + QPoint(10, 10);
+    const auto shown = [&](const QRegion& changed) {
+        QImage area(908, 622, QImage::Format_RGB32);
+        area.fill(Qt::white);
+        QPainter p(&area);
+        scene.paint(p, changed, {});
+        p.end();
+        return area.pixelColor(inView);
     };
+    scene.follow(Lesson::Part::Replaced);
     const struct {
         const char* name;
         std::function<void()> empty;
     } cases[] = {
-        {"Cleared", [&] { image->clearPicture(); }},
-        {"No picture set", [&] { image->setPicture(QImage()); }},
+        {"Cleared", [&] { lesson.clearTrace(); }},
+        {"No picture set", [&] { lesson.setSnapshot(QImage()); }},
     };
     for (const auto& c : cases) {
-        image->setPicture(blue);
-        EXPECT_EQ(shown(), QColor(Qt::blue)) << c.name;
+        lesson.setSnapshot(blue);
+        QRegion changed = scene.follow(Lesson::Part::Snapshot);
+        EXPECT_TRUE(changed.contains(inView)) << c.name;
+        EXPECT_EQ(shown(changed), QColor(Qt::blue)) << c.name;
         c.empty();
-        EXPECT_FALSE(image->hasPicture()) << c.name;
-        EXPECT_EQ(shown(), QColor(Qt::white)) << c.name;
+        changed = scene.follow(Lesson::Parts(Lesson::Part::Snapshot) | Lesson::Part::Trace);
+        EXPECT_TRUE(lesson.snapshot().isNull()) << c.name;
+        EXPECT_TRUE(changed.contains(inView)) << c.name;
+        EXPECT_NE(shown(changed), QColor(Qt::blue)) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -15,8 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "AreaOverlays.h"
 #include "FrameStatus.h"
+#include "AreaScene.h"
 #include "Lesson.h"
 #include "MainActions.h"
 #include "ProjectionPaint.h"
@@ -319,33 +320,36 @@ TEST_F(LessonTest, TheTitleMarksWorkNotSaved) {
     EXPECT_FALSE(form->isWindowModified());
 }
 
-// The line of sight built on a lesson of its own, with no window: day 1's
-// markers, Earth's at (300, 202) and Mars' at (350, 201), give the line the
-// window's own view draws, from Earth's centre (304.5, 206.5) through Mars'.
+// The line of sight drawn from a lesson of its own, with no window: day
+// 1's markers, Earth's at (300, 202) and Mars' at (350, 201), give the line
+// the window's own view draws, from Earth's centre (304.5, 206.5) through
+// Mars'; and the area's layers drawn on an image show it there.
 TEST(LessonViews, TheLineOfSightNeedsNoWindow) {
     Lesson lesson;
-    QWidget area;
-    area.resize(908, 622);
-    auto* planets = new QWidget(&area);
-    auto* controls = new QWidget(&area);
-    AreaOverlays overlays(lesson, &area, planets, controls);
-    EXPECT_FALSE(overlays.helioSight()->isVisibleTo(&area));
+    AreaScene scene(lesson);
+    scene.follow(Lesson::Part::Replaced);
+    EXPECT_TRUE(scene.helioSight().sightArea().isEmpty());
 
     lesson.tick();
     ASSERT_EQ(lesson.earthMarker(), QPoint(300, 202));
     ASSERT_EQ(lesson.marsMarker(), QPoint(350, 201));
     lesson.setView(Lesson::View::LineOfSight, true);
-    EXPECT_TRUE(overlays.helioSight()->isVisibleTo(&area));
-    const QLineF helio = overlays.helioSight()->line().translated(overlays.helioSight()->pos());
+    const QRegion changed = scene.follow(Lesson::Part::Views);
+    const QLineF helio = scene.helioSight().line();
     EXPECT_EQ(helio.p1(), QPointF(304.5, 206.5));
     // Within the markers' rounding of Mars' centre (354.5, 205.5).
     EXPECT_LT(QLineF(helio.pointAt(std::sqrt(2501.0) / helio.length()), QPointF(354.5, 205.5)).length(), 1.0);
-    const QLineF geo = overlays.geoSight()->line().translated(overlays.geoSight()->pos());
-    EXPECT_EQ(geo.p1(), QPointF(640, 268));
+    EXPECT_EQ(scene.geoSight().line().p1(), QPointF(640, 268));
+    EXPECT_TRUE(changed.contains(QPoint(330, 206)));  // the line's middle is drawn again
+
+    QImage picture(908, 622, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&picture);
+    scene.paint(p, QRegion(picture.rect()), {});
+    p.end();
+    EXPECT_EQ(picture.pixelColor(helio.pointAt(0.4).toPoint()), SightLayer::kLineColour);
 
     lesson.setView(Lesson::View::LineOfSight, false);
-    EXPECT_FALSE(overlays.helioSight()->isVisibleTo(&area));
-    EXPECT_FALSE(overlays.geoSight()->isVisibleTo(&area));
+    EXPECT_FALSE(scene.follow(Lesson::Part::Views).isEmpty());
 }
 
 }  // namespace

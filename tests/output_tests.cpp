@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QAbstractSlider>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -76,21 +79,40 @@ protected:
     QTemporaryDir dir;
 };
 
-// PNG: exactly the screen's pixels, what "Copier" puts on the clipboard.
+// PNG: the screen's pixels, what "Copier" puts on the clipboard, with the
+// day in the corner; the two views without the controls over them.
 TEST_F(OutputTest, PngIsWhatCopyGives) {
     ManualSession();
     form->BitBtn2Click();
     const QImage copy = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    // The pixels of a and b that differ, outside what is left out.
+    const auto differing = [](const QImage& a, const QImage& b, const QRegion& left) {
+        QRect where;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (!left.contains(QPoint(x, y)) && a.pixel(x, y) != b.pixel(x, y)) where |= QRect(x, y, 1, 1);
+        return where;
+    };
     ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::GeoView, PictureFormat::Png, Path("vue.png")), "");
-    EXPECT_TRUE(QImage(Path("vue.png")).convertToFormat(QImage::Format_RGB32) == copy);
+    const QImage view = QImage(Path("vue.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(view.size(), copy.size());
+    const QRect stamp = DayStampBox(view.size()).toAlignedRect();
+    EXPECT_EQ(differing(view, copy, stamp), QRect());
+    EXPECT_NE(differing(view, copy, QRegion()), QRect()) << "the day is written in the corner";
+
     ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::WholeArea, PictureFormat::Png, Path("zone.png")), "");
     const QImage zone = QImage(Path("zone.png")).convertToFormat(QImage::Format_RGB32);
     const QImage shown = Pixels().convertToFormat(QImage::Format_RGB32);
-    QRect where;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (zone.pixel(x, y) != shown.pixel(x, y)) where |= QRect(x, y, 1, 1);
-    EXPECT_TRUE(where.isEmpty()) << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+    ASSERT_EQ(zone.size(), shown.size());
+    QRegion controls = DayStampBox(zone.size()).toAlignedRect();
+    for (QWidget* w : form->ClientArea()->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+                               qobject_cast<QGroupBox*>(w)))
+            controls += QRect(w->mapTo(form->ClientArea(), QPoint()), w->size()).adjusted(-2, -2, 2, 2);
+    EXPECT_EQ(differing(zone, shown, controls), QRect());
+    // Where a control stands, the saved picture shows the area's colour.
+    const QPoint atCopy = form->BitBtn2->geometry().center();
+    EXPECT_EQ(zone.pixelColor(atCopy), form->palette().color(QPalette::Window)) << "no control in the picture";
     ASSERT_EQ(SavePicture(form->OutputScene(), PictureArea::LongitudePlot, PictureFormat::Png, Path("courbe.png")), "");
     EXPECT_EQ(QImage(Path("courbe.png")).size(), QSize(720, 400));
 }

@@ -21,7 +21,7 @@
 #include "LongitudePlot.h"
 #include "MainActions.h"
 #include "SightLayer.h"
-#include "AreaOverlays.h"
+#include "AreaScene.h"
 #include "AreaGeometry.h"
 #include "GeoGuides.h"
 #include "PixelFont.h"
@@ -75,7 +75,7 @@ TEST(SeenStar, StandsWhereTheDirectionPoints) {
         data.course.marsMarker = {model.MarsMarker().Left, model.MarsMarker().Top};
         Lesson lesson;
         lesson.replace(data);
-        EXPECT_NEAR(AreaOverlays::SightDirectionDeg(lesson), c.deg, 0.05);
+        EXPECT_NEAR(AreaScene::SightDirectionDeg(lesson), c.deg, 0.05);
     }
 }
 
@@ -86,13 +86,13 @@ protected:
         form->Timer1Timer();
         form->BitBtn1Click();
         form->Actions().LineOfSight->trigger();
-        helio = form->Overlays().helioSight();
-        geo = form->Overlays().geoSight();
+        helio = &form->Layers().helioSight();
+        geo = &form->Layers().geoSight();
     }
     // Where a layer marks the seen star, in degrees round its band's centre.
     static double SeenAngle(const SightLayer* l) { return area::ScreenAngleOf(l->band().centre, l->seenStar()); }
-    SightLayer* helio = nullptr;
-    SightLayer* geo = nullptr;
+    const SightLayer* helio = nullptr;
+    const SightLayer* geo = nullptr;
 };
 
 // Stepping day by day across the first retrograde span, the seen star goes
@@ -123,16 +123,16 @@ TEST_F(SightTest, SeenStarGoesBackExactlyWhileRetrograde) {
 TEST_F(SightTest, LinesReachMarsAndTheBand) {
     form->SpeedButton1Click();
     const QPointF earth = QPointF(form->Shape1->pos()) + QPointF(4.5, 4.5), mars = QPointF(form->Shape2->pos()) + QPointF(4.5, 4.5);
-    const QLineF l = helio->line().translated(helio->pos());
+    const QLineF l = helio->line();
     EXPECT_EQ(l.p1(), earth);
     EXPECT_NEAR(l.length(), QLineF(earth, mars).length() + SightLayer::kPastMars, 1e-9);
     // Through Mars' centre, within the markers' rounding.
     const QPointF d = l.p2() - l.p1(), m = mars - earth;
     EXPECT_LT(std::abs(d.x() * m.y() - d.y() * m.x()) / l.length(), 1.0);
-    const QPointF star = helio->seenStar() + helio->pos();
-    EXPECT_NEAR(QLineF(QPointF(204.5, 204.5), star).length(), (AreaOverlays::kHelioBandInner + AreaOverlays::kHelioBandOuter) / 2, 1e-9);
-    EXPECT_EQ(helio->sight().dashFrom + helio->pos(), QPointF(204.5, 204.5));
-    const QLineF g = geo->line().translated(geo->pos());
+    const QPointF star = helio->seenStar();
+    EXPECT_NEAR(QLineF(QPointF(204.5, 204.5), star).length(), (AreaScene::kHelioBandInner + AreaScene::kHelioBandOuter) / 2, 1e-9);
+    EXPECT_EQ(helio->sight().dashFrom, QPointF(204.5, 204.5));
+    const QLineF g = geo->line();
     EXPECT_EQ(g.p1(), QPointF(640, 268));
     const QPointF mark = QPointF(640, 268) + QPointF(MarkerOffset().dx, MarkerOffset().dy);
     EXPECT_LT(QLineF(g.pointAt(QLineF(earth, mars).length() / g.length()), mark).length(), 1.0);
@@ -487,7 +487,7 @@ TEST_F(RepaintTest, GeoGuidesShowTheSunAndMarsFromEarth) {
     for (QAction* guide : {a.SunFromEarth, a.MarsNow, a.GeoAxesNames}) guide->trigger();
     QCoreApplication::processEvents();
     RunTicks(780);
-    const GeoGuides& g = form->Overlays().guides()->guides();
+    const GeoGuides& g = form->Layers().guides();
     const QPointF earth = QPointF(form->Shape1->pos()) + QPointF(4.5, 4.5);
     EXPECT_EQ(g.sunOffset, QPointF(204.5, 204.5) - earth);
     EXPECT_EQ(g.marsOffset, QPointF(MarkerOffset().dx, MarkerOffset().dy));

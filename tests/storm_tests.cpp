@@ -28,6 +28,7 @@
 #include "ProjectionWindow.h"
 #include "SessionCommands.h"
 #include "TImage.h"
+#include "AreaScene.h"
 #include "TraceLayer.h"
 #include "TShape.h"
 #include "readout.h"
@@ -186,22 +187,18 @@ protected:
         ++reopened;
     }
 
-    // The trace layer holds the marks the record re-creates, no more, no fewer.
+    // The canvas holds the marks the record re-creates, no more, no fewer.
     void CheckMarks() {
-        TraceLayer expected;
-        expected.resize(form->TraceLayer1->size());
+        const QImage& shown = form->Layers().marks();
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(Qt::transparent);
         form->Trace().Replay([&](const orvendel::TraceMark& m) {
             const QPoint at = area::GeoMarkInView(m.offset.dx, m.offset.dy);
-            expected.plotCross(at.x(), at.y());
+            TraceLayer::PlotCross(expected, at.x(), at.y());
             return true;
         });
-        const auto marksOf = [](QWidget& layer) {  // the marks alone, on transparent
-            QImage img(layer.size(), QImage::Format_ARGB32_Premultiplied);
-            img.fill(Qt::transparent);
-            layer.render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-            return img;
-        };
-        ASSERT_TRUE(marksOf(*form->TraceLayer1) == marksOf(expected));
+        ASSERT_TRUE(shown == expected);
     }
 
     void CheckInvariants(int action) {

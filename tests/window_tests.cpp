@@ -66,7 +66,7 @@ TEST_F(WindowTest, ControlsStartAsTheLayoutTableSays) {
         SCOPED_TRACE(c.name);
         auto* w = form->ClientArea()->findChild<QWidget*>(c.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_STREQ(w->metaObject()->className(), c.className);
+        EXPECT_TRUE(w->inherits(c.className)) << w->metaObject()->className();  // a caption is a label that the canvas paints
         QPoint at = c.geometry.topLeft();
         if (w == form->Label4)  // never over the end of its caption, whatever the font
             at.setX(std::max(at.x(), form->Label3->geometry().right() + 1));

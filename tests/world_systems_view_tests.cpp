@@ -20,7 +20,7 @@
 #include "SessionFile.h"
 #include "SheetLayout.h"
 #include "StatusField.h"
-#include "AreaOverlays.h"
+#include "AreaScene.h"
 #include "world_systems.h"
 #include "window_fixture.h"
 
@@ -62,7 +62,7 @@ TEST_F(WorldSystemsTest, ConstructionsEndWhereTheTraceIsAndGoAwayWhole) {
     const QImage before = Pixels();
     A().Epicycle->trigger();
     QImage on = Pixels();
-    const orvendel::WorldSystems& w = form->Overlays().guides()->guides().systems;
+    const orvendel::WorldSystems& w = form->Layers().guides().systems;
     const orvendel::GeoOffset marks = MarkerOffset();
     EXPECT_LE(std::abs(w.Mars().x - marks.dx), 1.0);
     EXPECT_LE(std::abs(w.Mars().y - marks.dy), 1.0);
@@ -88,7 +88,7 @@ TEST_F(WorldSystemsTest, ConstructionsEndWhereTheTraceIsAndGoAwayWhole) {
 // markers, and still end on Mars.
 TEST_F(WorldSystemsTest, OnTheFirstPictureTheConstructionsJoinTheMarkers) {
     A().Epicycle->trigger();
-    const GeoGuides& g = form->Overlays().guides()->guides();
+    const GeoGuides& g = form->Layers().guides();
     EXPECT_NEAR(g.systems.Mars().x, g.marsOffset.x(), 1e-9);
     EXPECT_NEAR(g.systems.Mars().y, g.marsOffset.y(), 1e-9);
 }

@@ -326,20 +326,9 @@ Picture %2 of %3</translation>
         <source>le codeur %1 manque à cette installation</source>
         <translation>the encoder %1 is missing from this installation</translation>
     </message>
-</context>
-<context>
-    <name>AreaOverlays</name>
     <message>
-        <source>Ligne de visée, vue héliocentrique</source>
-        <translation>Line of sight, heliocentric view</translation>
-    </message>
-    <message>
-        <source>Ligne de visée, vue géocentrique</source>
-        <translation>Line of sight, geocentric view</translation>
-    </message>
-    <message>
-        <source>De la Terre vers Mars, et l&apos;étoile lointaine sur laquelle Mars se voit</source>
-        <translation>From Earth towards Mars, and the distant star Mars is seen against</translation>
+        <source>cette version d&apos;Orvendel n&apos;exporte pas d&apos;animation</source>
+        <translation>this version of Orvendel exports no animation</translation>
     </message>
 </context>
 <context>
@@ -764,10 +753,6 @@ In the window, F1 opens the user guide.
         <translation>%1 million km</translation>
     </message>
     <message>
-        <source>Repères du référentiel géocentrique</source>
-        <translation>Guides of the geocentric frame</translation>
-    </message>
-    <message>
         <source>déférent (trait plein) et épicycle (tirets) de Ptolémée</source>
         <translation>Ptolemy&apos;s deferent (solid) and epicycle (dashed)</translation>
     </message>
@@ -782,10 +767,6 @@ In the window, F1 opens the user guide.
     <message>
         <source>et Mars autour du Soleil (tirets)</source>
         <translation>and Mars round the Sun (dashed)</translation>
-    </message>
-    <message>
-        <source>Le Soleil vu de la Terre, Mars aujourd&apos;hui, les noms des axes et l&apos;échelle, l&apos;épicycle de Ptolémée et le système de Tycho</source>
-        <translation>The Sun seen from Earth, Mars today, the axes&apos; names and the scale, Ptolemy&apos;s epicycle and Tycho&apos;s system</translation>
     </message>
 </context>
 <context>
@@ -1943,24 +1924,12 @@ few hundredths of a degree.&lt;/p&gt;
         <translation>&amp;Geocentric View (as Copy)…</translation>
     </message>
     <message>
-        <source>Enregistrer la vue géocentrique en PNG, PDF ou SVG</source>
-        <translation>Save the geocentric view as PNG, PDF or SVG</translation>
-    </message>
-    <message>
         <source>Les &amp;deux vues…</source>
         <translation>&amp;Both Views…</translation>
     </message>
     <message>
-        <source>Enregistrer les vues héliocentrique et géocentrique en PNG, PDF ou SVG</source>
-        <translation>Save the heliocentric and geocentric views as PNG, PDF or SVG</translation>
-    </message>
-    <message>
         <source>&amp;Longitude apparente…</source>
         <translation>Apparent &amp;Longitude…</translation>
-    </message>
-    <message>
-        <source>Enregistrer la courbe de la longitude apparente en PNG, PDF ou SVG</source>
-        <translation>Save the apparent longitude&apos;s curve as PNG, PDF or SVG</translation>
     </message>
     <message>
         <source>&amp;Imprimer la fiche…</source>
@@ -2010,16 +1979,25 @@ few hundredths of a degree.&lt;/p&gt;
         <source>Le cercle à équant, l&apos;ellipse et le cercle simple face à la vraie position de Mars</source>
         <translation>The circle with an equant, the ellipse and the plain circle against Mars&apos; real position</translation>
     </message>
-</context>
-<context>
-    <name>MarkNumbersLayer</name>
     <message>
-        <source>Numéros des points</source>
-        <translation>Point numbers</translation>
+        <source>en PNG ou PDF</source>
+        <translation>as PNG or PDF</translation>
     </message>
     <message>
-        <source>Le numéro de chaque point placé, à côté de sa croix</source>
-        <translation>The number of each placed point, beside its cross</translation>
+        <source>en PNG, PDF ou SVG</source>
+        <translation>as PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>Enregistrer la vue géocentrique %1</source>
+        <translation>Save the geocentric view %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer les vues héliocentrique et géocentrique %1</source>
+        <translation>Save the heliocentric and geocentric views %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer la courbe de la longitude apparente %1</source>
+        <translation>Save the apparent longitude curve %1</translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2196,14 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>Distance affichée par la fenêtre (millions de km)</source>
         <translation>Distance the window shows (million km)</translation>
+    </message>
+    <message>
+        <source>Jour %1</source>
+        <translation>Day %1</translation>
+    </message>
+    <message>
+        <source>ce programme enregistre les images en PNG ou en PDF, pas en SVG</source>
+        <translation>this program saves pictures as PNG or PDF, not SVG</translation>
     </message>
 </context>
 <context>
@@ -2453,14 +2439,6 @@ few hundredths of a degree.&lt;/p&gt;
     <message>
         <source>%1 millions de km, %2°</source>
         <translation>%1 million km, %2°</translation>
-    </message>
-    <message>
-        <source>Prévisions de la classe</source>
-        <translation>The class&apos;s predictions</translation>
-    </message>
-    <message>
-        <source>Où la classe attendait chaque point, et l&apos;écart au point placé</source>
-        <translation>Where the class expected each point, and how far the placed point was</translation>
     </message>
 </context>
 <context>

@@ -39,9 +39,7 @@ void TForm1::ConnectCommands() {
     // release at the end of a drag.
     connect(TrackBar1, &QSlider::actionTriggered, this, &TForm1::TrackBar1Change);
     connect(TrackBar1, &QSlider::sliderReleased, this, &TForm1::TrackBar1Change);
-    connect(ClientArea_, &TPaintBox::paint, this, &TForm1::FormPaint);
     Image1->installEventFilter(this);
-    connect(PaintBox1, &TPaintBox::paint, this, &TForm1::PaintBox1Paint);
 
     connect(a.StartStop, &QAction::triggered, this, &TForm1::BitBtn1Click);
     connect(a.CopyView, &QAction::triggered, this, &TForm1::BitBtn2Click);

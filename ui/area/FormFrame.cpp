@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#ifndef ORVENDEL_NO_SVG
 #include <QSvgRenderer>
+#endif
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -54,8 +56,12 @@ QString TForm1::Localized(const std::string& modelText) const {
 // Larger sizes come from the icon theme: a window sends every size it has
 // to the display at start-up.
 QIcon TForm1::ProgramIcon() {
-    QSvgRenderer svg(QStringLiteral(":/orvendel.svg"));
     QIcon icon;
+#ifdef ORVENDEL_NO_SVG
+    // Built without Qt SVG: the same sizes, rendered from it beforehand.
+    for (int size : {16, 24, 32, 48, 64}) icon.addFile(QStringLiteral(":/icon/%1.png").arg(size));
+#else
+    QSvgRenderer svg(QStringLiteral(":/orvendel.svg"));
     for (int size : {16, 24, 32, 48, 64}) {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
@@ -65,6 +71,7 @@ QIcon TForm1::ProgramIcon() {
         p.end();
         icon.addPixmap(pm);
     }
+#endif
     return icon;
 }
 

@@ -25,7 +25,8 @@
 #include "Announcer.h"
 #include "AreaDescriptions.h"
 #include "AreaGeometry.h"
-#include "AreaOverlays.h"
+#include "AreaCanvas.h"
+#include "AreaScene.h"
 #include "CaptionFit.h"
 #include "CompanionWindow.h"
 #include "EightMinutesWindow.h"
@@ -74,12 +75,14 @@ QStringList SpeedNames(const MainActions& a) {
 
 TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), Scroll_(new QScrollArea(this)),
-      ClientArea_(new TPaintBox), Actions_(std::make_unique<MainActions>(BuildMainActions(this))),
+      ClientArea_(nullptr), Actions_(std::make_unique<MainActions>(BuildMainActions(this))),
       Lesson_(new Lesson(this)),
       Status_(new FrameStatus(statusBar(), *Lesson_, SpeedNames(*Actions_))),
       Notifier_(std::make_unique<AccessibleNotifier>()) {
+    ClientArea_ = new AreaCanvas(*Lesson_);
     ui_->setupUi(ClientArea_);
     ClientArea_->setObjectName("ClientArea");
+    ClientArea_->setAutoFillBackground(false);
     KeepAreaLight();
     ClientArea_->setFixedSize(ClientArea_->size());
     setWindowTitle(ClientArea_->windowTitle());
@@ -157,17 +160,9 @@ TForm1::TForm1(QWidget* parent)
     // The axes box is a drawing: presses on it go to what lies below, so
     // Mars can be clicked while the box covers it.
     PaintBox1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The group box and the buttons paint over the window; the snapshot is
-    // never painted under them.
-    Image1->setCoveredBy({GroupBox1, BitBtn1, CheckBox1, BitBtn2, BitBtn3});
 
     TranslateModelWords();
-    // The views of the lesson, over the area and beside it. Drawn on a PDF,
-    // an SVG or paper, the marks are the shapes the trace's record re-creates.
-    Overlays_ = new AreaOverlays(*Lesson_, ClientArea_, Shape1, GroupBox1);
-    TraceLayer1->setVectorSource([&lesson = *Lesson_](QPainter& p) {
-        PaintTraceShapes(p, lesson.trace(), area::GeoOrigin - area::GeoViewRect.topLeft());
-    });
+    ClientArea_->setLook(LookOfArea());
     Plot_ = new CompanionWindow(Actions_->LongitudePlot, this,
                                 [this](QWidget* owner) { return new LongitudePlotWindow(*Lesson_, owner); });
     RealSky_ = new CompanionWindow(Actions_->RealSky, this, [this](QWidget* owner) { return MakeRealSky(owner); },
@@ -215,6 +210,8 @@ RealSkyWindow* TForm1::RealSky() const { return static_cast<RealSkyWindow*>(Real
 PlanetsWindow* TForm1::Planets() const { return static_cast<PlanetsWindow*>(Planets_->window()); }
 ProjectionWindow* TForm1::Projection() const { return static_cast<ProjectionWindow*>(Projection_->window()); }
 
+const AreaScene& TForm1::Layers() const { return ClientArea_->scene(); }
+
 bool TForm1::NumbersShown() const { return Lesson_->shows(Lesson::View::NumberedPoints); }
 
 const orvendel::OrbitModel& TForm1::OrbitModel() const { return Lesson_->model(); }
@@ -254,7 +251,12 @@ void TForm1::changeEvent(QEvent* event) {
 // second time there is nothing to lay out again.
 void TForm1::SetCaption(QLabel* label, const std::string& text) {
     const QString caption = Localized(text);
-    if (label == Label4) return ui_->Label4->showReading(caption);
+    if (label == Label4) {
+        ui_->Label4->showReading(caption);
+        // A reading wider than the usual ones widens the readout.
+        if (Label4->geometry() != Layers().look().readout.rect) ClientArea_->setLook(LookOfArea());
+        return;
+    }
     if (caption == label->text()) return;
     label->setText(caption);
     label->adjustSize();
@@ -265,8 +267,7 @@ void TForm1::FormCreate() { Lesson_->setStep(1); }
 // The cross goes into the trace layer as the record re-creates it; the
 // readout shows the offset's distance.
 void TForm1::PlotGeocentricPoint(std::int32_t dx, std::int32_t dy) {
-    const QPoint at = area::GeoMarkInView(dx, dy);
-    TraceLayer1->plotCross(at.x(), at.y());
+    ClientArea_->plotCross(dx, dy);
     SetCaption(Label4, orvendel::DistanceText({dx, dy}, DecimalSeparator()));
 }
 
@@ -274,8 +275,6 @@ void TForm1::UpdateEarthAxesBox() {
     if (EarthAxesShown()) {
         PaintBox1->move(Shape1->pos() + AxesBoxOffset);
         PaintBox1->show();
-        // In front of every drawn control, still under the buttons and boxes.
-        PaintBox1->stackUnder(GroupBox1);
     } else {
         PaintBox1->hide();
     }
@@ -286,7 +285,7 @@ void TForm1::SpeedButton2Click() { Lesson_->setView(Lesson::View::EarthAxes, !Ea
 void TForm1::Timer1Timer() {
     Lesson_->tick();
     // A blink goes on: its next tick turns Mars white again.
-    if (TraceContinuously()) Shape2->setBrushColor(kRed);
+    if (TraceContinuously()) ShowMarsIn(kRed);
     if (Lesson_->stopsAtStations()) PauseAtStation();
 }
 
@@ -301,7 +300,14 @@ void TForm1::TrackBar1Change() {
 
 void TForm1::SpeedButton1Click() { Lesson_->step(); }
 
-void TForm1::Timer2Timer() { Shape2->setBrushColor(Shape2->brushColor() == kRed ? kWhite : kRed); }
+void TForm1::Timer2Timer() { ShowMarsIn(Shape2->brushColor() == kRed ? kWhite : kRed); }
+
+// The marker keeps its colour; the canvas draws Mars white in the blink's
+// white phase.
+void TForm1::ShowMarsIn(const QColor& colour) {
+    Shape2->setBrushColor(colour);
+    ClientArea_->setMarsWhite(colour == kWhite);
+}
 
 // The cross is drawn at every press, as the described window does; a
 // second press on the same day adds no point to the lesson.
@@ -329,7 +335,6 @@ void TForm1::FollowLesson(Lesson::Parts parts, Lesson::Pace) {
         MoveMarkers();
         UpdateEarthAxesBox();
     }
-    if (all || parts.testFlag(Part::Trace)) DrawNewMarks();
     if (all || parts.testAnyFlags(Lesson::Parts(Part::Readout) | Part::DecimalSeparator)) ShowReadout();
     if (all || parts.testFlag(Part::Waiting)) FollowWait();
     if (all || parts.testFlag(Part::Snapshot)) {
@@ -354,26 +359,6 @@ void TForm1::MoveMarkers() {
     }
 }
 
-// The marks recorded since the layer last drew: a tick's one mark, painted
-// at once; after a hold, an undo or a lesson opened, the layer drawn again
-// from the record, with one repaint at the end.
-void TForm1::DrawNewMarks() {
-    const orvendel::TraceRecord& trace = Lesson_->trace();
-    const bool again = !trace.Continues(Drawn_);
-    if (again) TraceLayer1->clear();
-    int marks = 0;
-    QPoint last;
-    trace.ReplayFrom(Drawn_, [&](const orvendel::TraceMark& m) {
-        last = area::GeoMarkInView(m.offset.dx, m.offset.dy);
-        TraceLayer1->plotCross(last.x(), last.y(), TraceLayer::Paint::Later);
-        ++marks;
-    });
-    if (again || marks > 1)
-        TraceLayer1->update();
-    else if (marks == 1)
-        TraceLayer1->update(last.x() - 4, last.y() - 4, 9, 9);
-}
-
 void TForm1::ShowReadout() {
     if (const auto offset = Lesson_->readoutShown())
         SetCaption(Label4, orvendel::DistanceText(*offset, DecimalSeparator()));
@@ -388,5 +373,5 @@ void TForm1::FollowWait() {
         return;
     }
     Timer2->stop();
-    Shape2->setBrushColor(kRed);
+    ShowMarsIn(kRed);
 }

@@ -4,9 +4,11 @@
 // the right, and the controls of the animation and of manual stepping, in a
 // frame of menus and a status bar. The window is the lesson's main view: a
 // handler asks the lesson for the change, and the window then shows what
-// the lesson says, as every other view, window and output does. All
-// drawing of our own goes through FormPaint, PaintBox1Paint and the trace
-// layer. Every command is one action that buttons, menus and keys share.
+// the lesson says, as every other view, window and output does. The area
+// is drawn by one canvas, from the ordered list of its layers; the
+// described shapes, labels and boxes keep their places, names and presses
+// over it, and its controls lie on top. Every command is one action that
+// buttons, menus and keys share.
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "AreaCanvas.h"
 #include "Lesson.h"
 #include "Outputs.h"
 #include "orbit_model.h"
@@ -42,7 +45,8 @@ class TraceLayer;
 struct MainActions;
 class FrameStatus;
 class AccessibleNotifier;
-class AreaOverlays;
+class AreaScene;
+struct AreaLook;
 class CompanionWindow;
 class LongitudePlotWindow;
 class OutputCommands;
@@ -77,7 +81,8 @@ public:
     const MainActions& Actions() const { return *Actions_; }
     FrameStatus& Status() const { return *Status_; }
     AccessibleNotifier& Notifier() const { return *Notifier_; }
-    AreaOverlays& Overlays() const { return *Overlays_; }
+    // The area's list of layers, as the canvas draws it.
+    const AreaScene& Layers() const;
     OutputCommands& Outputs() const { return *Outputs_; }
     UnseenHold& Unseen() const { return *Unseen_; }
     SessionCommands& Sessions() const { return *Sessions_; }
@@ -214,25 +219,24 @@ private:
     // controls, the actions and the views.
     void FollowLesson(Lesson::Parts parts, Lesson::Pace pace);
     void MoveMarkers();
-    void DrawNewMarks();
     void ShowReadout();
     void FollowWait();
     void FollowSettings();
     void FollowHistory();
-    // Mars' marker drawn again in its colour over a picture of source.
-    void PaintMarsSteady(QPainter& p, const QRect& source);
+    // The area's look, as the window lays it out, for the canvas.
+    AreaLook LookOfArea() const;
+    void ShowMarsIn(const QColor& colour);
 
     // How long a message of the status bar stays, for a moment.
     static constexpr int kStatusMessageMs = 4000;
 
     std::unique_ptr<Ui::TForm1> ui_;
     QScrollArea* Scroll_;
-    TPaintBox* ClientArea_;
+    AreaCanvas* ClientArea_;
     std::unique_ptr<MainActions> Actions_;
     Lesson* Lesson_;
     FrameStatus* Status_;
     std::unique_ptr<AccessibleNotifier> Notifier_;
-    AreaOverlays* Overlays_;
     CompanionWindow* Plot_;
     CompanionWindow* RealSky_;
     CompanionWindow* Planets_;
@@ -240,8 +244,6 @@ private:
     OutputCommands* Outputs_;
     UnseenHold* Unseen_;
     SessionCommands* Sessions_;
-    // The marks the trace layer holds: the record up to there.
-    orvendel::TraceCursor Drawn_;
     QString FirstReadout_;  // the readout's caption before any distance
     QString ModelWords_[3];  // the model's French words, in the user's language
     QPointer<QDialog> Guide_;

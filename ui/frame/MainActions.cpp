@@ -52,13 +52,18 @@ MainActions BuildMainActions(QMainWindow* w) {
                             MainActionsText::tr("Enregistrer le tracé, le jour et les réglages dans un fichier de séance"));
     a.FileMenu->addSeparator();
     // What the picture shows is chosen here, the format in the file dialog.
+#ifdef ORVENDEL_NO_SVG
+    const QString formats = MainActionsText::tr("en PNG ou PDF");
+#else
+    const QString formats = MainActionsText::tr("en PNG, PDF ou SVG");
+#endif
     a.PictureMenu = a.FileMenu->addMenu(MainActionsText::tr("&Enregistrer l'image"));
     a.SavePicture = Command(w, a.PictureMenu, MainActionsText::tr("Vue &géocentrique (comme Copier)…"), QKeySequence::Save,
-                            MainActionsText::tr("Enregistrer la vue géocentrique en PNG, PDF ou SVG"));
+                            MainActionsText::tr("Enregistrer la vue géocentrique %1").arg(formats));
     a.SaveAreaPicture = Command(w, a.PictureMenu, MainActionsText::tr("Les &deux vues…"), QKeySequence(),
-                                MainActionsText::tr("Enregistrer les vues héliocentrique et géocentrique en PNG, PDF ou SVG"));
+                                MainActionsText::tr("Enregistrer les vues héliocentrique et géocentrique %1").arg(formats));
     a.SavePlotPicture = Command(w, a.PictureMenu, MainActionsText::tr("&Longitude apparente…"), QKeySequence(),
-                                MainActionsText::tr("Enregistrer la courbe de la longitude apparente en PNG, PDF ou SVG"));
+                                MainActionsText::tr("Enregistrer la courbe de la longitude apparente %1").arg(formats));
     a.Print = Command(w, a.FileMenu, MainActionsText::tr("&Imprimer la fiche…"), QKeySequence::Print,
                       MainActionsText::tr("Imprimer la fiche élève ou son corrigé"));
     a.PrintPreview = Command(w, a.FileMenu, MainActionsText::tr("&Aperçu de la fiche…"), QKeySequence(),

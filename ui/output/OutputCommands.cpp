@@ -29,9 +29,16 @@ const char* const kPictureNames[] = {QT_TRANSLATE_NOOP("OutputCommands", "vue-ge
 
 const char* const kPictureFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Image PNG (*.png)"),
                                       QT_TRANSLATE_NOOP("OutputCommands", "Document PDF (*.pdf)"),
-                                      QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")};
+#ifndef ORVENDEL_NO_SVG
+                                      QT_TRANSLATE_NOOP("OutputCommands", "Image SVG (*.svg)")
+#endif
+};
 // A picture's formats, in one filter: the name's suffix says which.
+#ifdef ORVENDEL_NO_SVG
+constexpr char kPictureSuffixes[] = "(*.png *.pdf)";
+#else
 constexpr char kPictureSuffixes[] = "(*.png *.pdf *.svg)";
+#endif
 
 // The animations' filters, in AnimationFormat's order.
 const char* const kAnimationFilters[] = {QT_TRANSLATE_NOOP("OutputCommands", "Animation GIF (*.gif)"),

@@ -13,13 +13,14 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#ifndef ORVENDEL_NO_SVG
 #include <QSvgGenerator>
+#endif
 #include <functional>
 #include <vector>
 
 #include "AreaGeometry.h"
 #include "LongitudePlot.h"
-#include "MarkNumbers.h"
 #include "PixelFont.h"
 #include "SheetLayout.h"
 #include "SheetPrint.h"
@@ -61,6 +62,8 @@ QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& w
     return {};
 }
 
+QRectF DayStampBox(QSize picture) { return QRectF(picture.width() - 206, picture.height() - 24, 200, 20); }
+
 namespace {
 
 QString SheetTitle(const SheetChoice& choice) {
@@ -72,36 +75,44 @@ QRect SourceOf(PictureArea area, const Scene& scene) {
     return area == PictureArea::GeoView ? area::GeoViewRect : QRect(QPoint(), scene.areaSize);
 }
 
-// The part of the area in source, drawn at the painter's origin, with the
-// numbers of the points placed by hand whether or not the screen shows them.
-void RenderArea(QPainter& p, const Scene& scene, const QRect& source) {
-    scene.render(p, source);
-    if (!scene.lesson.shows(Lesson::View::NumberedPoints)) {
-        p.save();
-        p.setClipRect(QRect(QPoint(), source.size()));
-        PaintMarkNumbers(p, scene.lesson.trace().HandMarks(), QPointF(area::GeoOrigin - source.topLeft()),
-                         QRectF(area::GeoViewRect.translated(-source.topLeft())));
-        p.restore();
-    }
+
+void PaintDayStamp(QPainter& p, QSize picture, std::int64_t day) {
+    p.save();
+    p.setFont(PixelFont(14, true));
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(DayStampBox(picture), Qt::AlignRight | Qt::AlignBottom, OutputsText::tr("Jour %1").arg(day));
+    p.restore();
 }
 
 QSize SizeOf(PictureArea area, const Scene& scene) {
     return area == PictureArea::LongitudePlot ? kPlotPictureSize : SourceOf(area, scene).size();
 }
 
+// The area's layers in source, at the painter's origin, and the day; the
+// plot as its window draws it.
 void PaintPicture(QPainter& p, PictureArea area, const Scene& scene) {
-    if (area == PictureArea::LongitudePlot)
+    if (area == PictureArea::LongitudePlot) {
         PaintLongitudePlot(p, QRectF(QPointF(), kPlotPictureSize), PlotDataOf(scene.lesson));
-    else
-        RenderArea(p, scene, SourceOf(area, scene));
+        return;
+    }
+    scene.render(p, SourceOf(area, scene));
+    PaintDayStamp(p, SizeOf(area, scene), scene.lesson.day());
 }
 
+// The geocentric view as the screen shows it, as "Copier" takes it, with
+// the day; the two views drawn from the area's layers without the
+// controls; the plot as its window draws it.
 QImage Screenshot(PictureArea area, const Scene& scene) {
-    if (area != PictureArea::LongitudePlot)  // what the screen shows, as "Copier" takes it
-        return scene.grab(SourceOf(area, scene));
+    if (area == PictureArea::GeoView) {
+        QImage img = scene.grab(SourceOf(area, scene));
+        QPainter p(&img);
+        PaintDayStamp(p, SizeOf(area, scene), scene.lesson.day());
+        return img;
+    }
     const qreal dpr = scene.pixelRatio();
-    QImage img((QSizeF(kPlotPictureSize) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage img((QSizeF(SizeOf(area, scene)) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.setDevicePixelRatio(dpr);
+    img.fill(Qt::white);
     QPainter p(&img);
     PaintPicture(p, area, scene);
     return img;
@@ -149,6 +160,10 @@ QString WritePng(const QImage& image, const QString& path) {
 // pixel, or an SVG of the picture's size.
 QString WriteShapes(PictureFormat format, const QString& path, QSize size, const QString& title,
                     const std::function<void(QPainter&)>& paint) {
+#ifdef ORVENDEL_NO_SVG
+    // Built without Qt SVG (the Windows program): said before any file is made.
+    if (format == PictureFormat::Svg) return OutputsText::tr("ce programme enregistre les images en PNG ou en PDF, pas en SVG");
+#endif
     return WriteWhole(path, [&](QIODevice& out) {
         if (format == PictureFormat::Pdf) {
             QPdfWriter pdf(&out);
@@ -161,6 +176,9 @@ QString WriteShapes(PictureFormat format, const QString& path, QSize size, const
             paint(p);
             return p.end();
         }
+#ifdef ORVENDEL_NO_SVG
+        return false;
+#else
         QSvgGenerator svg;
         svg.setOutputDevice(&out);
         svg.setSize(size);
@@ -171,6 +189,7 @@ QString WriteShapes(PictureFormat format, const QString& path, QSize size, const
         if (!p.isActive()) return false;
         paint(p);
         return p.end();
+#endif
     });
 }
 

@@ -46,6 +46,11 @@ QString SuffixOf(PictureFormat format);
 // system has taken every byte. An empty text once done, else the reason.
 QString WriteWhole(const QString& path, const std::function<bool(QIODevice&)>& write);
 
+// Where a saved picture of the given size says its day, in its bottom
+// right corner: a picture says which day it shows, as the screen says it in
+// its status bar.
+QRectF DayStampBox(QSize picture);
+
 // Each returns an empty text once the file is written, else the reason
 // the system gave.
 QString SavePicture(const Scene& scene, PictureArea area, PictureFormat format, const QString& path);

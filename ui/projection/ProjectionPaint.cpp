@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "AreaGeometry.h"
-#include "AreaOverlays.h"
+#include "AreaScene.h"
 #include "FrameStatus.h"
 #include "GeoGuides.h"
 #include "PredictionMarks.h"
@@ -54,21 +54,21 @@ QRect ToWindow(const ProjectionLayout& l, const QRectF& units) {
 }
 
 SightLayer::Band HelioBand(const ProjectionLayout& l) {
-    return {l.sun, AreaOverlays::kHelioBandInner, AreaOverlays::kHelioBandOuter,
-            QRectF(l.sun.x() - 150, l.sun.y() + AreaOverlays::kHelioBandOuter + 3, 300, 14)};
+    return {l.sun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter,
+            QRectF(l.sun.x() - 150, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300, 14)};
 }
 // Round the view's middle: Earth, until the view is enlarged round another point.
 SightLayer::Band GeoBand(const ProjectionLayout& l) {
     const QPointF c = l.geo.center();
-    return {c, AreaOverlays::kGeoBandInner, AreaOverlays::kGeoBandOuter,
-            QRectF(c.x() - 150, c.y() + AreaOverlays::kGeoBandOuter + 3, 300, 14)};
+    return {c, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
+            QRectF(c.x() - 150, c.y() + AreaScene::kGeoBandOuter + 3, 300, 14)};
 }
 
 struct Sights {
     SightLayer::Sight helio, geo;
 };
 Sights SightsOf(const ProjectionLayout& l, const Lesson& lesson) {
-    const double direction = AreaOverlays::SightDirectionDeg(lesson);
+    const double direction = AreaScene::SightDirectionDeg(lesson);
     const QPointF earth = lesson.earthCentre(), mars = lesson.marsCentre();
     const double distance = QLineF(earth, mars).length();
     Sights s;

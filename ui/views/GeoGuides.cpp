@@ -3,7 +3,6 @@
 #include "GeoGuides.h"
 
 #include <QCoreApplication>
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -198,28 +197,17 @@ void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
     p.restore();
 }
 
-GeoGuidesLayer::GeoGuidesLayer(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleName(GeoGuidesText::tr("Repères du référentiel géocentrique"));
-    setAccessibleDescription(GeoGuidesText::tr("Le Soleil vu de la Terre, Mars aujourd'hui, les noms des axes et l'échelle, l'épicycle de Ptolémée et le système de Tycho"));
-}
-
-void GeoGuidesLayer::setGuides(const GeoGuides& g) {
+QRegion GeoGuidesLayer::setGuides(const GeoGuides& g) {
     const GeoGuides before = guides_;
     guides_ = g;
+    const QRect whole = (before.view | g.view).toAlignedRect();
     if (before.sun != g.sun || before.mars != g.mars || before.names != g.names || before.origin != g.origin ||
         before.epicycle != g.epicycle || before.tycho != g.tycho)
-        return update();
+        return before.any() || g.any() ? QRegion(whole) : QRegion();
     // The constructions turn with the day across the whole view.
-    if ((g.epicycle || g.tycho) && before.systems != g.systems) return update();
+    if ((g.epicycle || g.tycho) && before.systems != g.systems) return whole;
     QRegion changed;
     if (g.sun && before.sunOffset != g.sunOffset) changed += (SunDiscArea(before) | SunDiscArea(g)).toAlignedRect();
     if (g.mars && before.marsOffset != g.marsOffset) changed += (MarsNowArea(before) | MarsNowArea(g)).toAlignedRect();
-    if (!changed.isEmpty()) update(changed);
-}
-
-void GeoGuidesLayer::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintGeoGuides(p, guides_);
+    return changed;
 }

@@ -15,7 +15,7 @@
 
 #include <QPointF>
 #include <QRectF>
-#include <QWidget>
+#include <QRegion>
 
 #include "Lesson.h"
 #include "world_systems.h"
@@ -47,18 +47,14 @@ QRectF MarsNowArea(const GeoGuides& g);
 
 void PaintGeoGuides(QPainter& p, const GeoGuides& g);
 
-class GeoGuidesLayer : public QWidget {
-    Q_OBJECT
-
+// The area's layer of the guides, each when the user asks for it.
+class GeoGuidesLayer {
 public:
-    explicit GeoGuidesLayer(QWidget* parent);
-    // Repaints what changed: the Sun's and Mars' old and new places, or the
-    // whole layer when a guide comes or goes.
-    void setGuides(const GeoGuides& g);
+    // Returns what changed: the Sun's and Mars' old and new places, or the
+    // whole view when a guide comes or goes.
+    QRegion setGuides(const GeoGuides& g);
     const GeoGuides& guides() const { return guides_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& p) const { PaintGeoGuides(p, guides_); }
 
 private:
     GeoGuides guides_;

@@ -137,28 +137,22 @@ void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks
     p.restore();
 }
 
-MarkNumbersLayer::MarkNumbersLayer(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleName(tr("Numéros des points"));
-    setAccessibleDescription(tr("Le numéro de chaque point placé, à côté de sa croix"));
-}
-
-void MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds) {
+bool MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds) {
     const bool same = origin == origin_ && bounds == bounds_ && marks.size() == marks_.size() &&
                       std::equal(marks.begin(), marks.end(), marks_.begin(), [](const auto& a, const auto& b) {
                           return a.number == b.number && a.offset.dx == b.offset.dx && a.offset.dy == b.offset.dy;
                       });
-    if (same) return;
+    if (same) return false;
     marks_ = std::move(marks);
     origin_ = origin;
     bounds_ = bounds;
-    update();
+    return true;
 }
 
-void MarkNumbersLayer::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void MarkNumbersLayer::paint(QPainter& p) const {
+    p.save();
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::Antialiasing);
     PaintMarkNumbers(p, marks_, origin_, bounds_);
+    p.restore();
 }

@@ -11,12 +11,12 @@
 #pragma once
 
 #include <QRectF>
-#include <QWidget>
 #include <vector>
 
 #include "trace_record.h"
 
 class QFont;
+class QPainter;
 
 // Where a point's number goes.
 struct PlacedNumber {
@@ -33,17 +33,13 @@ std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark
 // Writes them, as placed, in the painter's coordinates.
 void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds);
 
-class MarkNumbersLayer : public QWidget {
-    Q_OBJECT
-
+// The area's layer of the numbers, when the user asks for them.
+class MarkNumbersLayer {
 public:
-    explicit MarkNumbersLayer(QWidget* parent);
-    // origin: the geocentric origin in this layer's coordinates; bounds: the
-    // part of the layer the numbers may take.
-    void setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // origin: the geocentric origin in the painter's coordinates; bounds:
+    // the part the numbers may take. False when nothing changed.
+    bool setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds);
+    void paint(QPainter& p) const;
 
 private:
     std::vector<orvendel::TraceMark> marks_;

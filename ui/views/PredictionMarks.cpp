@@ -153,26 +153,15 @@ QRectF PredictionsArea(const PredictionScene& s) {
     return r & s.view;
 }
 
-PredictionsLayer::PredictionsLayer(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleName(PredictionMarksText::tr("Prévisions de la classe"));
-    setAccessibleDescription(PredictionMarksText::tr("Où la classe attendait chaque point, et l'écart au point placé"));
-}
-
-void PredictionsLayer::setScene(PredictionScene scene) {
+bool PredictionsLayer::setScene(PredictionScene scene) {
     const auto sameCheck = [](const orvendel::PredictionCheck& a, const orvendel::PredictionCheck& b) {
         return a.prediction == b.prediction && a.placed.dx == b.placed.dx && a.placed.dy == b.placed.dy;
     };
     const bool same = scene.pending == scene_.pending && scene.origin == scene_.origin && scene.zoom == scene_.zoom &&
-                      scene.decimalPoint == scene_.decimalPoint && scene.belowTaken == scene_.belowTaken &&
+                      scene.view == scene_.view && scene.decimalPoint == scene_.decimalPoint &&
+                      scene.belowTaken == scene_.belowTaken &&
                       std::equal(scene.checks.begin(), scene.checks.end(), scene_.checks.begin(), scene_.checks.end(), sameCheck);
     scene_ = std::move(scene);
     // A tick changes none of them: only an edit does.
-    if (!same) update();
-}
-
-void PredictionsLayer::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    PaintPredictions(p, scene_);
+    return !same;
 }

@@ -12,7 +12,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -39,15 +38,12 @@ void PaintPredictions(QPainter& p, const PredictionScene& scene);
 // Where the predictions may have pixels.
 QRectF PredictionsArea(const PredictionScene& scene);
 
-class PredictionsLayer : public QWidget {
-    Q_OBJECT
-
+// The area's layer of the predictions, while the class predicts.
+class PredictionsLayer {
 public:
-    explicit PredictionsLayer(QWidget* parent);
-    void setScene(PredictionScene scene);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // False when nothing changed.
+    bool setScene(PredictionScene scene);
+    void paint(QPainter& p) const { PaintPredictions(p, scene_); }
 
 private:
     PredictionScene scene_;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "SightLayer.h"
 
-#include <QPaintEvent>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -54,15 +54,15 @@ const std::vector<SightLayer::Star>& SightLayer::Stars() {
     return stars;
 }
 
-SightLayer::SightLayer(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
-
 void SightLayer::setBand(const Band& band) {
     band_ = band;
     bandPicture_ = QPixmap();
-    update();
+    area_ = AreaOf(band_, sight_);
+}
+
+QRect SightLayer::bandBounds() const {
+    const double r = band_.outer + 2;
+    return (QRectF(band_.centre - QPointF(r, r), band_.centre + QPointF(r, r)) | band_.name).toAlignedRect();
 }
 
 QLineF SightLayer::line() const {
@@ -84,10 +84,14 @@ QRegion SightLayer::AreaOf(const Band& band, const Sight& s, double unit) {
     return r;
 }
 
-void SightLayer::setSight(const Sight& sight) {
-    const QRegion before = AreaOf(band_, sight_);
+QRegion SightLayer::setSight(const Sight& sight) {
+    if (sight.earth == sight_.earth && sight.marsDistance == sight_.marsDistance &&
+        sight.directionDeg == sight_.directionDeg && sight.dashFrom == sight_.dashFrom)
+        return {};
+    const QRegion before = area_;
     sight_ = sight;
-    update(before | AreaOf(band_, sight_));
+    area_ = AreaOf(band_, sight_);
+    return before | area_;
 }
 
 void SightLayer::PaintBand(QPainter& p, const Band& band, double unit) {
@@ -102,16 +106,6 @@ void SightLayer::PaintBand(QPainter& p, const Band& band, double unit) {
     p.setFont(PixelFont(std::max(1, static_cast<int>(std::lround(10 * unit)))));
     p.drawText(band.name, Qt::AlignCenter, tr("étoiles très lointaines (pas à l'échelle)"));
     p.restore();
-}
-
-// The band and its name, drawn once and kept as a picture.
-void SightLayer::drawBand() {
-    const qreal dpr = devicePixelRatioF();
-    bandPicture_ = QPixmap((QSizeF(size()) * dpr).toSize());
-    bandPicture_.setDevicePixelRatio(dpr);
-    bandPicture_.fill(Qt::transparent);
-    QPainter p(&bandPicture_);
-    PaintBand(p, band_);
 }
 
 void SightLayer::PaintSight(QPainter& p, const Band& band, const Sight& sight, double unit) {
@@ -142,13 +136,21 @@ void SightLayer::PaintSight(QPainter& p, const Band& band, const Sight& sight, d
     p.restore();
 }
 
-void SightLayer::paintEvent(QPaintEvent* event) {
-    QPainter p(this);  // clipped to the repaint's region
+// The band and its name, drawn once and kept as a picture.
+void SightLayer::paint(QPainter& p, const QRegion& clip) const {
     if (band_.outer > 0) {
-        if (bandPicture_.isNull() || bandPicture_.devicePixelRatio() != devicePixelRatioF()) drawBand();
-        const qreal dpr = bandPicture_.devicePixelRatio();
-        for (const QRect& r : event->region())
-            p.drawPixmap(r, bandPicture_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+        const QRect bounds = bandBounds();
+        const qreal dpr = p.device()->devicePixelRatioF();
+        if (bandPicture_.isNull() || bandPicture_.devicePixelRatio() != dpr) {
+            bandPicture_ = QPixmap((QSizeF(bounds.size()) * dpr).toSize());
+            bandPicture_.setDevicePixelRatio(dpr);
+            bandPicture_.fill(Qt::transparent);
+            QPainter b(&bandPicture_);
+            b.translate(-bounds.topLeft());
+            PaintBand(b, band_);
+        }
+        for (const QRect& r : clip & bounds)
+            p.drawPixmap(r, bandPicture_, QRectF(QPointF(r.topLeft() - bounds.topLeft()) * dpr, QSizeF(r.size()) * dpr));
     }
     PaintSight(p, band_, sight_);
 }

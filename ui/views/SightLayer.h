@@ -10,20 +10,21 @@
 // - the seen star: marked on the band at the direction's angle from the
 //   band's centre, at the end of a dashed line parallel to the line of
 //   sight.
-// It is a transparent layer that takes no presses; when the sight moves,
-// only strips along its old and new lines are repainted.
+// It is one of the area's layers: when the sight moves, only strips along
+// its old and new lines change, and the region they cover is kept from one
+// day to the next rather than worked out twice.
 #pragma once
 
+#include <QCoreApplication>
 #include <QLineF>
 #include <QPixmap>
 #include <QRegion>
-#include <QWidget>
 #include <vector>
 
 class QPainter;
 
-class SightLayer : public QWidget {
-    Q_OBJECT
+class SightLayer {
+    Q_DECLARE_TR_FUNCTIONS(SightLayer)
 
 public:
     static inline const QColor kLineColour{0, 140, 70};
@@ -39,17 +40,18 @@ public:
     static const std::vector<Star>& Stars();
 
     // The band round centre, between the two radii, and where its name is
-    // written, in this layer's coordinates.
+    // written, in the painter's coordinates.
     struct Band {
         QPointF centre;
         double inner = 0, outer = 0;
         QRectF name;
     };
-    explicit SightLayer(QWidget* parent = nullptr);
     void setBand(const Band& band);
     const Band& band() const { return band_; }
+    // What the band covers, its name included.
+    QRect bandBounds() const;
 
-    // What is seen, in this layer's coordinates: from earth, Mars at
+    // What is seen, in the painter's coordinates: from earth, Mars at
     // distance marsDistance in the direction directionDeg (screen degrees,
     // clockwise); the dashed line to the seen star starts at dashFrom. A
     // sight with no distance draws nothing.
@@ -59,8 +61,11 @@ public:
         double directionDeg = 0;
         QPointF dashFrom;
     };
-    void setSight(const Sight& sight);
+    // Returns the pixels whose drawing changed: the old and new strips.
+    QRegion setSight(const Sight& sight);
     const Sight& sight() const { return sight_; }
+    // What the sight covers now.
+    const QRegion& sightArea() const { return area_; }
 
     // The band's stars and name, and the sight, in the painter's
     // coordinates; unit: the length there of one of the area's pixels, for
@@ -75,13 +80,13 @@ public:
     // Where the seen star is marked, in the middle of the band.
     QPointF seenStar() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The band, from a picture of it kept at the device's pixel ratio, and
+    // the sight; clip: the part of the painter to draw.
+    void paint(QPainter& p, const QRegion& clip) const;
 
 private:
-    void drawBand();
-
     Band band_;
     Sight sight_;
-    QPixmap bandPicture_;
+    QRegion area_;
+    mutable QPixmap bandPicture_;
 };

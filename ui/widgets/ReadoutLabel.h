@@ -11,11 +11,12 @@
 #pragma once
 
 #include <QFont>
-#include <QLabel>
 
-class ReadoutLabel : public QLabel {
+#include "CaptionLabel.h"
+
+class ReadoutLabel : public CaptionLabel {
 public:
-    using QLabel::QLabel;
+    using CaptionLabel::CaptionLabel;
 
     // The readings' decimal separator and unit, as the readout shows them.
     void setReadingForm(const QString& separator, const QString& unit);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// Holds a picture and paints it at its natural size at the top-left corner;
-// draws nothing while it holds none, so what lies below shows through.
+// Holds the picture the geocentric view keeps, and takes every press over
+// its area. The area's canvas draws the picture at its natural size at the
+// top-left corner, with the rest of the area; this widget draws nothing.
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QWidget>
 
 class TImage : public QWidget {
@@ -19,15 +19,6 @@ public:
     void setPicture(const QImage& picture);
     void clearPicture();
 
-    // Controls that lie over this one and paint themselves opaquely on top:
-    // the picture is never painted under them, so that a snapshot that took
-    // their pixels does not show through their translucent edges.
-    void setCoveredBy(QList<QWidget*> controls) { coveredBy_ = std::move(controls); }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     QImage picture_;
-    QList<QWidget*> coveredBy_;
 };

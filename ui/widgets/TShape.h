@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// A circle drawn in the largest square that fits the widget, centred (the
-// offset rounded down), with a 1 px black outline and a solid fill or none.
+// A circle in the largest square that fits the widget, centred (the offset
+// rounded down), with a 1 px black outline and a solid fill or none. The
+// widget keeps its place, its colours and its presses; the area's canvas
+// draws the circle, through PaintCircle, with the rest of the area.
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
 class QPainter;
@@ -32,7 +33,6 @@ signals:
     void mouseDown();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -43,5 +43,4 @@ private:
 
     QColor brushColor_{Qt::white};
     bool brushClear_ = false;
-    QPixmap cache_;  // the circle as last drawn, at the screen's pixel ratio
 };

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+#include "AreaScene.h"
+
+#include <QApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+
+#include "AreaGeometry.h"
+#include "TShape.h"
+#include "TraceLayer.h"
+#include "TraceShapes.h"
+#include "readout.h"
+#include "sky.h"
+
+namespace {
+
+using Part = Lesson::Part;
+using Parts = Lesson::Parts;
+
+// The Sun's centre, which both orbits share, in the area's pixels.
+constexpr QPointF kSun{204.5, 204.5};
+constexpr QPointF kGeoOrigin = area::GeoOrigin;
+// What each view's layers may draw on: the view, with a row below it for
+// the band's name.
+constexpr QRect kHelioLayer{40, 40, 328, 344};
+constexpr QRect kGeoLayer{area::GeoViewRect.x(), area::GeoViewRect.y(), area::GeoViewRect.width(), 556};
+const QRect kGeoView = area::GeoViewRect;
+
+// The geocentric axes' two long lines, from (640, 468) to (640, 68) and from
+// (440, 268) to (840, 268), as the pixels a 2 px square-capped pen covers,
+// and their arrowheads, pointing up and right.
+const QRect kVertical(QPoint(639, 67), QPoint(640, 468));
+const QRect kHorizontal(QPoint(439, 267), QPoint(840, 268));
+const QPoint kUp[] = {{640, 68}, {632, 80}, {648, 80}, {640, 68}};
+const QPoint kRight[] = {{840, 268}, {828, 260}, {828, 276}, {840, 268}};
+
+// A caption as a label of the window draws it: its background, then its
+// text in its face, aligned in its rectangle.
+void PaintCaption(QPainter& p, const AreaLook::Caption& c, const AreaLook& look) {
+    if (c.rect.isEmpty()) return;
+    p.fillRect(c.rect, look.background);
+    if (c.text.isEmpty()) return;
+    p.save();
+    p.setFont(c.font);
+    p.setPen(look.text);
+    p.drawText(c.rect, c.flags, c.text);
+    p.restore();
+}
+
+void PaintShapes(QPainter& p, const std::vector<AreaLook::Shape>& shapes) {
+    for (const AreaLook::Shape& s : shapes) TShape::PaintCircle(p, s.rect, s.brush, s.clear);
+}
+
+}  // namespace
+
+AreaScene::AreaScene(const Lesson& lesson) : lesson_(lesson) {
+    helio_.setBand({kSun, kHelioBandInner, kHelioBandOuter, QRectF(40, 370, 328, 14)});
+    geo_.setBand({kGeoOrigin, kGeoBandInner, kGeoBandOuter, QRectF(368, 540, 537, 14)});
+}
+
+void AreaScene::setLook(const AreaLook& look) { look_ = look; }
+
+bool AreaScene::setPixelRatio(qreal dpr) {
+    if (!marks_.isNull() && marks_.devicePixelRatio() == dpr) return false;
+    marks_ = QImage((QSizeF(kGeoView.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    marks_.setDevicePixelRatio(dpr);
+    marks_.fill(Qt::transparent);
+    placed_.Clear();
+    written_ = {};  // written again from the record at the next follow
+    return true;
+}
+
+double AreaScene::SightDirectionDeg(const Lesson& lesson) {
+    if (!lesson.markersAtModel()) return area::ScreenAngleOf(lesson.earthCentre(), lesson.marsCentre());
+    return orvendel::ApparentLongitudeDeg(lesson.model());
+}
+
+QRect AreaScene::earthRect() const { return QRect(lesson_.earthMarker(), look_.earthMarker.size()); }
+QRect AreaScene::marsRect() const { return QRect(lesson_.marsMarker(), look_.marsMarker.size()); }
+QRect AreaScene::axesBoxRect() const { return QRect(lesson_.earthMarker() + look_.axesBoxOffset, look_.axesBoxSize); }
+
+QRegion AreaScene::follow(Lesson::Parts parts) {
+    const bool all = parts.testFlag(Part::Replaced);
+    QRegion changed;
+    if (all || parts.testAnyFlags(Parts(Part::Day) | Part::Views)) {
+        for (auto [drawn, now] : {std::pair{&earth_, earthRect()}, std::pair{&mars_, marsRect()}}) {
+            if (*drawn == now) continue;
+            changed += *drawn;
+            changed += now;
+            *drawn = now;
+        }
+        const bool shown = lesson_.shows(Lesson::View::EarthAxes);
+        if (shown != axesShown_ || (shown && axesBox_ != axesBoxRect())) {
+            if (axesShown_) changed += axesBox_;
+            if (shown) changed += axesBoxRect();
+            axesShown_ = shown;
+            axesBox_ = axesBoxRect();
+        }
+    }
+    if (all || parts.testAnyFlags(Parts(Part::Readout) | Part::DecimalSeparator | Part::Day)) {
+        QString text = look_.firstReadout;
+        if (const auto offset = lesson_.readoutShown()) {
+            text = QString::fromStdString(orvendel::DistanceText(*offset, lesson_.decimalSeparator()));
+            const QString unit = QStringLiteral(" millions de km");
+            if (text.endsWith(unit)) text = text.chopped(unit.size()) + look_.readoutUnit;
+        }
+        if (text != readout_) {
+            readout_ = text;
+            changed += look_.readout.rect;
+        }
+    }
+    if (all || parts.testFlag(Part::Snapshot)) {
+        const bool shown = !lesson_.snapshot().isNull();
+        if (shown || snapshot_) changed += kGeoView;
+        snapshot_ = shown;
+    }
+    if (all || parts.testFlag(Part::Trace)) changed += followMarks();
+    changed += followOverlays();
+    return changed;
+}
+
+// The marks recorded since the picture was last written: a tick's one
+// mark; after a hold, an undo or a lesson opened, the picture written
+// again from the record.
+QRegion AreaScene::followMarks() {
+    if (marks_.isNull()) setPixelRatio(1);
+    const orvendel::TraceRecord& trace = lesson_.trace();
+    QRegion changed;
+    if (!trace.Continues(written_)) {
+        marks_.fill(Qt::transparent);
+        placed_.Clear();
+        changed += kGeoView;
+    }
+    int count = 0;
+    trace.ReplayFrom(written_, [&](const orvendel::TraceMark& m) {
+        if (!placed_.Insert(m.offset)) return;
+        const QPoint at = area::GeoMarkInView(m.offset.dx, m.offset.dy);
+        TraceLayer::PlotCross(marks_, at.x(), at.y());
+        if (++count < 16) changed += QRect(at + kGeoView.topLeft() - QPoint(4, 4), QSize(9, 9));
+    });
+    if (count >= 16) changed += kGeoView;
+    return changed;
+}
+
+QRegion AreaScene::plotCross(int dx, int dy) {
+    if (marks_.isNull()) setPixelRatio(1);
+    const QPoint at = area::GeoMarkInView(dx, dy);
+    TraceLayer::PlotCross(marks_, at.x(), at.y());
+    return QRect(at + kGeoView.topLeft() - QPoint(4, 4), QSize(9, 9));
+}
+
+QRegion AreaScene::followOverlays() {
+    QRegion changed;
+    const bool sight = lesson_.shows(Lesson::View::LineOfSight);
+    if (sight) {
+        // One direction for both views: the same star in both.
+        const double direction = SightDirectionDeg(lesson_);
+        const QPointF earth = lesson_.earthCentre(), mars = lesson_.marsCentre();
+        const double distance = QLineF(earth, mars).length();
+        // Round the Sun, the star at the end of a line from the Sun; round
+        // Earth, at the end of the line of sight drawn on.
+        changed += helio_.setSight({earth, distance, direction, kSun}) & kHelioLayer;
+        changed += geo_.setSight({kGeoOrigin, distance, direction,
+                                  area::AtScreenAngle(kGeoOrigin, distance + SightLayer::kPastMars, direction)}) &
+                   kGeoLayer;
+    }
+    if (sight != sight_) changed += QRegion(kHelioLayer) + kGeoLayer;
+    sight_ = sight;
+
+    const bool numbered = lesson_.shows(Lesson::View::NumberedPoints);
+    if (numbered) {
+        if (numbers_.setMarks(lesson_.trace().HandMarks(), QPointF(kGeoOrigin), QRectF(kGeoView))) changed += kGeoLayer;
+    }
+    if (numbered != numbered_) changed += kGeoLayer;
+    numbered_ = numbered;
+
+    changed += guides_.setGuides(GeoGuidesOf(lesson_, QPointF(kGeoOrigin), QRectF(kGeoView))) & kGeoView;
+
+    const bool predicting = lesson_.shows(Lesson::View::Predictions);
+    if (predicting && predictions_.setScene(PredictionSceneOf(lesson_, QPointF(kGeoOrigin), QRectF(kGeoView))))
+        changed += kGeoView;
+    if (predicting != predicting_) changed += kGeoView;
+    predicting_ = predicting;
+    return changed;
+}
+
+bool AreaScene::vector(const QPainter& p) const {
+    return p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
+}
+
+void AreaScene::paint(QPainter& p, Layer first, Layer last, const QRegion& clip, Show show) const {
+    for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i) {
+        p.save();
+        paintLayer(p, static_cast<Layer>(i), clip, show);
+        p.restore();
+    }
+}
+
+void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show show) const {
+    const auto within = [&](const QRect& r) {
+        const QRegion part = clip & r;
+        if (part.isEmpty()) return false;
+        p.setClipRegion(part);
+        return true;
+    };
+    switch (layer) {
+        case Layer::Ground:
+            p.fillRect(clip.boundingRect(), look_.background);
+            PaintGeoAxes(p);
+            PaintShapes(p, look_.orbits);
+            return;
+        case Layer::HelioSight:
+            if (lesson_.shows(Lesson::View::LineOfSight) && within(kHelioLayer)) helio_.paint(p, clip & kHelioLayer);
+            return;
+        case Layer::Planets:
+            TShape::PaintCircle(p, earthRect(), look_.earth, false);
+            TShape::PaintCircle(p, marsRect(), show.marsWhite ? QColor(255, 255, 255) : look_.mars, false);
+            return;
+        case Layer::Over:
+            PaintShapes(p, look_.over);
+            for (const AreaLook::Caption& c : look_.captions) PaintCaption(p, c, look_);
+            return;
+        case Layer::Readout: {
+            AreaLook::Caption c = look_.readout;
+            c.text = readout_;
+            PaintCaption(p, c, look_);
+            return;
+        }
+        case Layer::Snapshot:
+            // Never under the controls that paint over it: a snapshot that
+            // took their pixels would show through their translucent edges.
+            if (lesson_.snapshot().isNull()) return;
+            if (const QRegion part = (clip & kGeoView) - look_.underControls; !part.isEmpty()) {
+                p.setClipRegion(part);
+                p.drawImage(kGeoView.topLeft(), lesson_.snapshot());
+            }
+            return;
+        case Layer::Marks:
+            if (!within(kGeoView)) return;
+            if (vector(p)) {
+                PaintTraceShapes(p, lesson_.trace(), QPointF(kGeoOrigin));
+            } else {
+                const qreal dpr = marks_.devicePixelRatio();
+                for (const QRect& r : clip & kGeoView)
+                    p.drawImage(r, marks_, QRectF(QPointF(r.topLeft() - kGeoView.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+            }
+            return;
+        case Layer::GeoSight:
+            if (lesson_.shows(Lesson::View::LineOfSight) && within(kGeoLayer)) geo_.paint(p, clip & kGeoLayer);
+            return;
+        case Layer::Numbers:
+            if (!within(kGeoLayer)) return;
+            if (lesson_.shows(Lesson::View::NumberedPoints)) numbers_.paint(p);
+            return;
+        case Layer::Guides:
+            if (guides_.guides().any() && within(kGeoView)) guides_.paint(p);
+            return;
+        case Layer::Predictions:
+            if (lesson_.shows(Lesson::View::Predictions) && within(kGeoView)) predictions_.paint(p);
+            return;
+        case Layer::AxesBox:
+            if (!lesson_.shows(Lesson::View::EarthAxes) || !within(axesBoxRect())) return;
+            p.translate(axesBoxRect().topLeft());
+            PaintAxesBox(p);
+            return;
+    }
+}
+
+// The long lines are filled as rectangles: stroking 400 px lines through
+// the rasteriser at every repaint of a mark would cost far more than the
+// rest of the repaint.
+void AreaScene::PaintGeoAxes(QPainter& p) {
+    p.fillRect(kVertical, Qt::black);
+    p.fillRect(kHorizontal, Qt::black);
+    p.save();
+    p.setPen(QPen(Qt::black, 2));
+    p.drawPolyline(kUp, 4);
+    p.drawPolyline(kRight, 4);
+    p.restore();
+}
+
+void AreaScene::PaintAxesBox(QPainter& p) {
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    const QPoint vertical[] = {{72, 129}, {72, 1}, {66, 12}, {78, 12}, {72, 1}};
+    const QPoint horizontal[] = {{1, 64}, {144, 64}, {133, 58}, {133, 70}, {144, 64}};
+    p.drawPolyline(vertical, 5);
+    p.drawPolyline(horizontal, 5);
+    p.restore();
+}

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Orvendel developers
+// The described area as one ordered list of layers, each drawn by one
+// routine on any painter from the lesson and the area's look: the window's
+// canvas, the files and the paper draw the same list. Bottom first:
+// - the ground: the window's colour, the geocentric axes, the two orbits;
+// - the line of sight in the heliocentric view, under the planets;
+// - the planets' markers, where the lesson puts them, Mars white in its
+//   blink's white phase on the screen only;
+// - what lies over them: the Sun, Earth at the geocentric origin, the
+//   legend and the captions;
+// - the distance readout;
+// - the snapshot "Copier" keeps;
+// - the marks of the trace;
+// - the geocentric line of sight, the points' numbers, the guides and the
+//   class's predictions, each when the user asks for it;
+// - the axes that travel with Earth, when shown.
+// The scene follows the lesson: after each change it brings every layer's
+// state up to date and says which of the area's pixels must be drawn
+// again, so that a tick redraws only what moved. The marks are written
+// into one picture as they are made; a lesson replaced or taken back has
+// them written again from the trace's record.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRegion>
+
+#include "AreaLook.h"
+#include "GeoGuides.h"
+#include "Lesson.h"
+#include "MarkNumbers.h"
+#include "PredictionMarks.h"
+#include "SightLayer.h"
+#include "trace_record.h"
+
+class AreaScene {
+public:
+    enum class Layer {
+        Ground,
+        HelioSight,
+        Planets,
+        Over,
+        Readout,
+        Snapshot,
+        Marks,
+        GeoSight,
+        Numbers,
+        Guides,
+        Predictions,
+        AxesBox,
+    };
+    static constexpr int kLayers = static_cast<int>(Layer::AxesBox) + 1;
+
+    // How the list is drawn: for the screen, Mars in the colour of its
+    // blink's phase; for a file or paper, Mars in its colour.
+    struct Show {
+        bool marsWhite = false;
+    };
+
+    // The bands of very far stars, in the area's pixels: round the Sun,
+    // outside Mars' orbit (150 px) and its marker; round Earth in the
+    // geocentric view, outside every mark (251 px and the cross's arm).
+    static constexpr double kHelioBandInner = 156, kHelioBandOuter = 162;
+    static constexpr double kGeoBandInner = 256, kGeoBandOuter = 262;
+
+    explicit AreaScene(const Lesson& lesson);
+
+    void setLook(const AreaLook& look);
+    const AreaLook& look() const { return look_; }
+    // The screen's pixel ratio, at which the marks are kept; true when it
+    // changed, and the marks are to be written again by the next follow.
+    bool setPixelRatio(qreal dpr);
+
+    // Every layer's state as the lesson now says, after a change of parts;
+    // the area's pixels whose drawing changed.
+    QRegion follow(Lesson::Parts parts);
+    // A cross drawn as the described window draws one, at the geocentric
+    // origin plus (dx, dy), whether or not the lesson records it.
+    QRegion plotCross(int dx, int dy);
+
+    // The layers from first to last on p, in the area's pixels; clip: the
+    // part of the area to draw. On a device that keeps shapes (a PDF, an
+    // SVG, paper) the circles and the marks are drawn as the shapes they
+    // are, sharp at any zoom.
+    void paint(QPainter& p, Layer first, Layer last, const QRegion& clip, Show show) const;
+    void paint(QPainter& p, const QRegion& clip, Show show) const { paint(p, Layer::Ground, Layer::AxesBox, clip, show); }
+
+    // Where each planet's marker stands, and the axes box.
+    QRect earthRect() const;
+    QRect marsRect() const;
+    QRect axesBoxRect() const;
+
+    // The marks as the screen shows them, and the line of sight's two
+    // layers, for the tests.
+    const QImage& marks() const { return marks_; }
+    const SightLayer& helioSight() const { return helio_; }
+    const SightLayer& geoSight() const { return geo_; }
+    const GeoGuides& guides() const { return guides_.guides(); }
+
+    // The direction in which Earth sees Mars, in screen degrees (clockwise):
+    // the model's, exact, so that the seen star goes back exactly while Mars
+    // is retrograde; the markers' own while they stand where the window's
+    // description put them, before the first advance.
+    static double SightDirectionDeg(const Lesson& lesson);
+
+    // The area's own drawings, for the described window's paint handlers:
+    // the geocentric axes, and the axes that travel with Earth in their
+    // box's coordinates.
+    static void PaintGeoAxes(QPainter& p);
+    static void PaintAxesBox(QPainter& p);
+
+private:
+    QRegion followMarks();
+    QRegion followOverlays();
+    void paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show show) const;
+    bool vector(const QPainter& p) const;
+
+    const Lesson& lesson_;
+    AreaLook look_;
+    // What each moving layer drew last: what to draw again when it moves.
+    QRect earth_, mars_, axesBox_;
+    bool axesShown_ = false;
+    QString readout_;
+    bool snapshot_ = false;
+    // The marks, kept as pixels at the screen's pixel ratio; the record
+    // up to where they are written.
+    QImage marks_;
+    orvendel::TraceCursor written_;
+    orvendel::MarkedPlaces placed_;  // a cross where one stands changes no pixel
+    SightLayer helio_, geo_;
+    bool sight_ = false;
+    MarkNumbersLayer numbers_;
+    bool numbered_ = false;
+    GeoGuidesLayer guides_;
+    PredictionsLayer predictions_;
+    bool predicting_ = false;
+};
