@@ -21,7 +21,7 @@ orvendel_test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xserver-xorg-core xserver-xorg-video-dummy xclip x11-utils x11-xserver-utils libx11-dev libxtst-dev strace locales icewm
   desktop-file-utils appstream dpkg-dev file shared-mime-info poppler-utils man-db
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy clang-format
 )
 # What the benchmarks' report uses to tell where the time goes (valgrind
 # counts the instructions a tick), and the ffmpeg command the animation's

@@ -81,7 +81,9 @@ TEST(BareLesson, EveryEditIsTakenBackAndDoneAgainBitForBit) {
         SCOPED_TRACE(e.name);
         before.push_back(PictureOf(lesson));
         e.edit();
-        if (e.entry) EXPECT_EQ(lesson.history().undoText(), QString::fromUtf8(e.entry));
+        if (e.entry) {
+            EXPECT_EQ(lesson.history().undoText(), QString::fromUtf8(e.entry));
+        }
     }
     const Picture last = PictureOf(lesson);
     EXPECT_EQ(lesson.history().count(), 10);  // every edit but the run's start

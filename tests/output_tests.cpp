@@ -426,10 +426,14 @@ TEST_F(OutputTest, SmallFilesOnAFullDiskOrOverQuotaKeepTheEarlierFile) {
             EXPECT_EQ(Read(path), earlier) << "now " << Read(path).size() << " bytes";
             EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), files);
             EXPECT_EQ(form->statusBar()->currentMessage(), "");
-            if (session) EXPECT_TRUE(form->Document().unsaved());  // quitting still asks
+            if (session) {
+                EXPECT_TRUE(form->Document().unsaved());  // quitting still asks
+            }
             auto* box = form->findChild<QMessageBox*>(k.box);
             EXPECT_NE(box, nullptr);
-            if (box) EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + path + " » : ")) << box->text().toStdString();
+            if (box) {
+                EXPECT_TRUE(box->text().startsWith("Impossible d'enregistrer « " + path + " » : ")) << box->text().toStdString();
+            }
             delete box;
             QFile::remove(path);
         }

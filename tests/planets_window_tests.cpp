@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
+#include <cstdlib>
 
 #include "MainActions.h"
 #include "ephemeris.h"
@@ -70,6 +72,40 @@ TEST_F(PlanetsTest, TicksMoveTheDaysByTheSpeed) {
     }
     w->clearTrace();
     EXPECT_TRUE(w->trace().empty());
+}
+
+// A million days with the trace on keep what re-creates the trace, not a
+// cross a day: one run (its first day and length) at day 1,000 and still
+// at day 1,000,000, the view painted along the way; the trace turned off
+// and on again makes a second run. A thousand days a tick through the
+// window's own fast path, the last ones a tick at a time.
+TEST_F(PlanetsTest, AMillionDaysOfTraceKeepOneRun) {
+    PlanetsWindow* w = Open();
+    w->setPlanet(kMars);
+    w->setSpeed(4);  // four days a tick
+    w->setTrace(true);
+    w->advanceDays(1000);
+    QCoreApplication::processEvents();
+    const std::vector<PlanetsTrace::Run> atFirst = w->trace().runs();
+    ASSERT_EQ(atFirst.size(), 1u);
+    for (int k = 1; k < 1000; ++k) {
+        w->advanceDays(k < 999 ? 1000 : 800);
+        if (k % 100 == 0) QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 50; ++i) w->tick();
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(w->day(), 1'000'000);
+    EXPECT_EQ(w->trace().size(), 1'000'000u);
+    ASSERT_EQ(w->trace().runs().size(), 1u);
+    EXPECT_EQ(w->trace().runs()[0].first, atFirst[0].first);
+    EXPECT_EQ(w->trace().runs()[0].length, 1'000'000u);
+    w->setTrace(false);
+    w->advanceDays(10);
+    w->setTrace(true);
+    w->advanceDays(10);
+    ASSERT_EQ(w->trace().runs().size(), 2u);
+    EXPECT_EQ(w->trace().runs()[1].first, 1'000'011);
+    EXPECT_EQ(w->trace().size(), 1'000'010u);
 }
 
 // In this window the animation keys are its own: F5, T, L, Suppr, Ctrl++.
@@ -336,7 +372,8 @@ TEST_F(PlanetsTest, ATickRepaintsOnlyWhatMoved) {
 
 // The view kept as a picture and repainted in parts shows what painting the
 // three panes afresh shows, pixel for pixel: markers left nowhere behind,
-// every cross of the trace, the plot's days moved on.
+// every cross of the trace, those of many days at once too, the plot's days
+// moved on.
 TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
     PlanetsWindow* w = Open();
     const struct {
@@ -344,12 +381,14 @@ TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
         int planet;
         bool sight;
         int days, ticks;
+        int atOnce = 0;  // days run at once midway, between two paints
     } cases[] = {
         {"Venus retrograde, too near the Sun", kVenus, false, 0, 30},
         // Still retrograde: the warning's elongation has grown by degrees.
         {"Venus retrograde, the warning's angle changed", kVenus, false, 0, 8},
         {"Mars past its period, the plot moved on", kMars, true, 760, 40},
         {"Saturn, the trace cleared midway", kSaturn, true, 100, 20},
+        {"Jupiter, 90 days traced at once midway", kJupiter, false, 20, 20, 90},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,6 +401,7 @@ TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
             w->tick();
             QCoreApplication::processEvents();
             if (c.planet == kSaturn && i == c.ticks / 2) w->clearTrace();
+            if (c.atOnce && i == c.ticks / 2) w->advanceDays(c.atOnce);
         }
         const QImage shown = Shown(w);
         const QImage fresh = FreshPaint(w, shown.format());
@@ -371,6 +411,57 @@ TEST_F(PlanetsTest, WhatIsShownIsAFreshPaint) {
             for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != fresh.pixel(x, y);
         EXPECT_EQ(differ, 0);
         EXPECT_EQ(w->view()->grab().toImage().convertToFormat(shown.format()), shown);
+    }
+}
+
+// The trace, the plot and the line of sight after a few synodic periods,
+// the trace turned off for a while and on again, against pictures taken
+// when the window kept every cross as a point of its own: what re-creates
+// the trace now draws the very same pixels. An inner planet and an outer
+// one. ORVENDEL_WRITE_PLANETS_REFERENCE=DIR writes the pictures instead.
+TEST_F(PlanetsTest, TheTraceShowsAsThePicturesTakenBefore) {
+    PlanetsWindow* w = Open();
+    const struct {
+        const char* file;
+        int planet;
+        int tracedFirst, untraced, tracedThen;  // days: traced, then not, then traced again
+    } cases[] = {
+        // Venus' synodic period is 584 days, Mars' 780 (planet_model.h's closed forms).
+        {"planets_venus", kVenus, 600, 150, 900},
+        {"planets_mars", kMars, 800, 200, 1200},
+    };
+    const auto run = [w](int days) {
+        for (int i = 0; i < days / 4; ++i) {
+            w->tick();  // ×4: four days a tick
+            QCoreApplication::processEvents();
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        w->setPlanet(c.planet);
+        w->setSpeed(4);
+        w->setSight(true);
+        w->setTrace(true);
+        run(c.tracedFirst);
+        w->setTrace(false);
+        run(c.untraced);
+        w->setTrace(true);
+        run(c.tracedThen);
+        ASSERT_EQ(w->trace().size(), static_cast<std::size_t>(c.tracedFirst + c.tracedThen));
+        const QImage now = Shown(w).convertToFormat(QImage::Format_RGB32);
+        const QString file = QStringLiteral("%1.png").arg(QString::fromUtf8(c.file));
+        if (const char* dir = std::getenv("ORVENDEL_WRITE_PLANETS_REFERENCE")) {
+            ASSERT_TRUE(now.save(QDir(QString::fromLocal8Bit(dir)).filePath(file)));
+            continue;
+        }
+        const QImage before = QImage(QStringLiteral(ORVENDEL_TEST_DATA "/") + file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(before.isNull()) << "missing reference " << file.toStdString();
+        ASSERT_EQ(now.size(), before.size());
+        int differing = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x) differing += now.pixel(x, y) != before.pixel(x, y);
+        if (differing) now.save(QDir(QString::fromStdString(::testing::TempDir())).filePath(file));
+        EXPECT_EQ(differing, 0);
     }
 }
 

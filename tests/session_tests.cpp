@@ -337,7 +337,7 @@ TEST_F(SessionTest, ABadFileLeavesTheLessonAsItWas) {
     };
     const auto folder = [&] { return QDir(dir.path()).mkdir("dossier.orvendel") ? Path("dossier.orvendel") : QString(); };
     // "séance" in Latin-1; removed at the end by its bytes, which Qt cannot name.
-    const QByteArray raw = QFile::encodeName(dir.path()) + "/s\xe9ance.orvendel";
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/s\xe9" "ance.orvendel";
     const auto latin1Name = [&] {
         const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd < 0 || ::write(fd, good.constData(), static_cast<size_t>(good.size())) != good.size()) return QString();

@@ -30,7 +30,7 @@ void UnseenHold::watch(QWindow* window) {
         connect(window, &QWindow::visibilityChanged, this, &UnseenHold::follow);
         // Gone: the others say alone whether the lesson is seen.
         connect(window, &QObject::destroyed, this, [this, self] {
-            const auto at = std::find_if(watched_.begin(), watched_.end(), [&](const auto& w) { return w.get() == self; });
+            const auto at = std::find_if(watched_.begin(), watched_.end(), [&](const auto& kept) { return kept.get() == self; });
             if (at == watched_.end()) return;
             delete (*at)->cover;
             watched_.erase(at);

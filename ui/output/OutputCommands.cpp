@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
+#include <utility>
 
 #include "AnimationDialog.h"
 #include "SheetDialogs.h"
@@ -87,7 +88,7 @@ QFileDialog& ProcessFileDialog() {
 }
 
 OutputCommands::OutputCommands(Scene scene, QWidget* window, QStatusBar* messages)
-    : QObject(window), scene_(scene), window_(window), messages_(messages) {}
+    : QObject(window), scene_(std::move(scene)), window_(window), messages_(messages) {}
 
 bool OutputCommands::report(const QString& path, const QString& error, const QString& done, QWidget* window,
                             QStatusBar* messages) {

@@ -9,9 +9,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
-#include <tuple>
 
 #include "AreaGeometry.h"
 #include "LongitudePlot.h"
@@ -32,26 +30,15 @@ constexpr double kBand = 18, kTitle = 20;
 
 QPointF Screen(QPointF centre, double scale, orvendel::OrbitPoint at) { return centre + QPointF(at.x, at.y) * scale; }
 
-// A marker's disc, drawn once for each size, colour and pixel ratio and then
-// copied to the whole pixel nearest its place: five smoothed discs drawn
-// afresh at every tick cost a third of the markers' painting.
+// Drawn afresh each time: a disc kept for each size and colour and copied
+// in place saved nothing beyond the machine's noise, 1.04 [0.90-1.37] and
+// 1.15 [0.68-1.82] times this cost against 1.15 [0.80-1.28] and
+// 1.11 [0.78-1.46] for this build against itself (process_bench --planets,
+// program + X server, 5 and 6 interleaved rounds of 8 s).
 void Disc(QPainter& p, QPointF at, double r, const QColor& c) {
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    static std::map<std::tuple<double, QRgb, qreal>, QImage> discs;
-    QImage& disc = discs[{r, c.rgba(), dpr}];
-    const double half = r + 1;
-    if (disc.isNull()) {
-        disc = QImage((QSizeF(2 * half, 2 * half) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-        disc.setDevicePixelRatio(dpr);
-        disc.fill(Qt::transparent);
-        QPainter d(&disc);
-        d.setRenderHint(QPainter::Antialiasing);
-        d.setPen(QPen(Qt::black, 1));
-        d.setBrush(c);
-        d.drawEllipse(QPointF(half, half), r, r);
-    }
-    const QPointF corner = at - QPointF(half, half);
-    p.drawImage(QPointF(std::round(corner.x() * dpr), std::round(corner.y() * dpr)) / dpr, disc);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(c);
+    p.drawEllipse(at, r, r);
 }
 
 void Title(QPainter& p, const QRectF& area, const QString& text) {
@@ -163,6 +150,11 @@ struct GeoPlaces {
     QPointF earth, planet;
     double scale;
 };
+// The planet's place relative to Earth on day, in the model's unit of distance.
+QPointF FromEarth(const PlanetModel& m, double day) {
+    const orvendel::OrbitPoint e = m.EarthAt(day), p = m.PlanetAt(day);
+    return {p.x - e.x, p.y - e.y};
+}
 GeoPlaces GeoAt(const QRectF& area, const PlanetsPicture& pic) {
     const PlanetModel& m = *pic.model;
     const QPointF earth = ViewOf(area).center();
@@ -294,13 +286,31 @@ void PaintPlanetsTrace(QPainter& p, const QRectF& area, const PlanetsPicture& pi
     p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(planets_colours::kTrace, 1));
-    for (std::size_t i = from; i < pic.trace->size(); ++i) TraceCross(p, at.earth + (*pic.trace)[i] * at.scale);
+    pic.trace->ForEachDay(from, [&](double day) { TraceCross(p, at.earth + FromEarth(*pic.model, day) * at.scale); });
     p.restore();
 }
 
-QRect PlanetsTraceArea(const QRectF& area, const PlanetsPicture& pic, std::size_t i) {
+QRegion PlanetsTraceArea(const QRectF& area, const PlanetsPicture& pic, std::size_t from) {
+    QRegion r;
+    if (!pic.trace || from >= pic.trace->size()) return r;
+    // Past a tick's few crosses (a window that was not painted for a while),
+    // the view: a rectangle a cross would cost a walk of them all at every tick.
+    if (pic.trace->size() - from > 64) return area.toAlignedRect();
     const GeoPlaces at = GeoAt(area, pic);
-    return Around(at.earth + (*pic.trace)[i] * at.scale, 4);
+    pic.trace->ForEachDay(from, [&](double day) { r += Around(at.earth + FromEarth(*pic.model, day) * at.scale, 4); });
+    return r;
+}
+
+void PlanetsTrace::Add(double day) {
+    if (runs_.empty() || runs_.back().first + static_cast<double>(runs_.back().length) != day)
+        runs_.push_back({day, 0});
+    ++runs_.back().length;
+    ++size_;
+}
+
+void PlanetsTrace::clear() {
+    runs_.clear();
+    size_ = 0;
 }
 
 PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture& pic) {

@@ -20,13 +20,47 @@
 
 class QPainter;
 
+// The days the geocentric trace has a cross on, kept as what re-creates
+// them: runs of days one after the other, each its first day and its
+// length. A cross's place is the model's on its day, so that what is kept
+// grows only with the times the trace is turned on again, never with the
+// length of a run.
+class PlanetsTrace {
+public:
+    struct Run {
+        double first;        // the day of its first cross
+        std::size_t length;  // its crosses, a day apart
+    };
+    // A cross on day: the last run goes on when day is the one after its
+    // last, and a new run starts otherwise.
+    void Add(double day);
+    void clear();
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const std::vector<Run>& runs() const { return runs_; }
+    // The days of the crosses from the one at index from on, in order.
+    template <class Visit>
+    void ForEachDay(std::size_t from, Visit visit) const {
+        for (const Run& r : runs_) {
+            if (from >= r.length) {
+                from -= r.length;
+                continue;
+            }
+            for (std::size_t k = from; k < r.length; ++k) visit(r.first + static_cast<double>(k));
+            from = 0;
+        }
+    }
+
+private:
+    std::vector<Run> runs_;
+    std::size_t size_ = 0;
+};
+
 struct PlanetsPicture {
     const orvendel::PlanetModel* model = nullptr;
     QString name;  // "Vénus"
     double day = 0;
-    // The planet's positions relative to Earth on the days traced, in the
-    // model's unit of distance.
-    const std::vector<QPointF>* trace = nullptr;
+    const PlanetsTrace* trace = nullptr;
     bool sight = false;
 };
 
@@ -80,8 +114,8 @@ PlanetsMoving PlanetsMovingParts(const PlanetsPanes& panes, const PlanetsPicture
 // it steps, comes or goes; the warning as its words change; and the lines
 // of sight of both.
 QRegion PlanetsMovedArea(const PlanetsPanes& panes, const PlanetsPicture& before, const PlanetsPicture& after);
-// Where the trace's cross at index i is.
-QRect PlanetsTraceArea(const QRectF& geoArea, const PlanetsPicture& picture, std::size_t i);
+// Where the trace's crosses from the one at index from on are.
+QRegion PlanetsTraceArea(const QRectF& geoArea, const PlanetsPicture& picture, std::size_t from);
 
 // How near the Sun a planet is lost in its light: a naked-eye planet is
 // seldom seen less than about 10 degrees from it, by day or in the bright

@@ -57,10 +57,15 @@ void PlanetsView::setPicture(const PlanetsPicture& picture) {
         update();
         return;
     }
+    // Only where something moved: repainting the whole view at every tick
+    // instead (its kept picture copied whole) cost 6.2 times as much, program
+    // + X server, 45.8 % of a core against 7.3 %, the X server's share 36 %
+    // against 1.7 % (process_bench --planets, 5 interleaved rounds of 8 s;
+    // the build against itself 1.15 [0.80-1.28]).
     QRegion changed;
     if (PlanetsLongitudeFirstDay(*picture.model, picture.day) != stillFirst_) changed += panes.longitude.toAlignedRect();
     changed += PlanetsMovedArea(panes, before, picture_);
-    for (std::size_t i = stillCrosses_; i < picture.trace->size(); ++i) changed += PlanetsTraceArea(panes.geo, picture_, i);
+    changed += PlanetsTraceArea(panes.geo, picture_, stillCrosses_);
     update(changed);
 }
 
@@ -265,9 +270,7 @@ void PlanetsWindow::clearTrace() {
 
 void PlanetsWindow::advanceOneDay() {
     day_ += 1;
-    if (!tracing_) return;
-    const orvendel::OrbitPoint e = model_->EarthAt(day_), p = model_->PlanetAt(day_);
-    trace_.emplace_back(p.x - e.x, p.y - e.y);
+    if (tracing_) trace_.Add(day_);
 }
 
 void PlanetsWindow::advanceDays(int days) {

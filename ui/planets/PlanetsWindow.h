@@ -78,7 +78,7 @@ public:
     void clearTrace();
     double day() const { return day_; }
     bool playing() const { return timer_.isActive(); }
-    const std::vector<QPointF>& trace() const { return trace_; }
+    const PlanetsTrace& trace() const { return trace_; }
     const orvendel::PlanetModel& model() const { return *model_; }
     const PlanetsPicture& picture() const { return picture_; }
     QString motionText() const;
@@ -111,7 +111,7 @@ private:
     int planet_ = 2;
     double day_ = 0, pending_ = 0, speed_ = 1;
     bool tracing_ = false;
-    std::vector<QPointF> trace_;
+    PlanetsTrace trace_;
     PlanetsPicture picture_;
     QComboBox* choice_;
     QPushButton* play_;

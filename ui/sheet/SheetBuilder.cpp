@@ -143,6 +143,7 @@ std::optional<QRectF> PageBuilder::label(QPointF anchor, double markRadius, cons
     };
     for (std::size_t d = 0; d < distances.size(); ++d)
         for (int turn = 0; turn < 48; ++turn) {
+            // 0, +7.5, -7.5, +15...: the whole half-turns are meant. NOLINTNEXTLINE(bugprone-integer-division)
             const double angle = preferDeg + 7.5 * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
             const QPointF u = area::AtScreenAngle({}, 1, angle);
             // The box beyond the mark in that direction, its near side the

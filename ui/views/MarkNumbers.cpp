@@ -101,6 +101,7 @@ std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark
         bool done = false;
         for (std::size_t d = 0; d < std::size(kDistances) && !done; ++d)
             for (int turn = 0; turn < 8 && !done; ++turn) {
+                // 0, +45, -45, +90...: the whole half-turns are meant. NOLINTNEXTLINE(bugprone-integer-division)
                 const double angle = away + 45 * ((turn + 1) / 2) * (turn % 2 ? 1 : -1);
                 const QPointF u = area::AtScreenAngle({}, 1, angle);
                 // The box beyond the point in that direction, its near side

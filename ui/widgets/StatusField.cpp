@@ -31,7 +31,12 @@ void StatusField::setText(const QString& text, Paint paint) {
     if (paint == Paint::Later || text_ == shown_) return;
     // Repainted as far as the words shown and the new ones reach: a wide
     // field with a short text changing at every step sends the screen only
-    // that text's pixels.
+    // that text's pixels. With the whole field repainted instead, the other
+    // planets' window animating cost 1.10 [1.03-1.33] and 1.43 [0.55-2.00]
+    // times as much, program + X server, in two runs where the build against
+    // itself gave 1.15 [0.80-1.28] and 1.11 [0.78-1.46]; the X server's
+    // share 2.0 % of a core against 1.4-1.7 % in both (process_bench
+    // --planets, 5 and 6 interleaved rounds of 8 s).
     const QFontMetrics fm = fontMetrics();
     const int reach = std::max(fm.horizontalAdvance(shown_), fm.horizontalAdvance(text_)) + 2 * kMargin + 2;
     shown_ = text_;
