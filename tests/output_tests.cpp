@@ -379,7 +379,8 @@ TEST_F(OutputTest, SmallFilesOnAFullDiskOrOverQuotaKeepTheEarlierFile) {
     // A small picture of another window's, as the plot's at a small size.
     const Drawing small{QStringLiteral("Courbe"), QSize(240, 140), 1, [&](QPainter& p, const QRectF& r) {
                             PaintLongitudePlot(p, r, PlotDataOf(form->Document()));
-                        }};
+                        },
+                        {}};
     const struct {
         const char* name;
         const char* file;

@@ -502,7 +502,7 @@ TEST_F(RealSkyTest, EachViewIsSavedOnItsOwn) {
             const QString path = dir.filePath(RealSkyWindow::PaneFile(pane) + "." + suffix);
             SCOPED_TRACE(path.toStdString());
             const Drawing d{RealSkyWindow::PaneName(pane), w->paneSize(pane), 1,
-                            [w, pane](QPainter& p, const QRectF& area) { w->paintPane(p, pane, area); }};
+                            [w, pane](QPainter& p, const QRectF& area) { w->paintPane(p, pane, area); }, {}};
             ASSERT_TRUE(form->Outputs().saveDrawing(d, path, w, w->messages()));
             EXPECT_GT(QFileInfo(path).size(), 1000);
             if (QString(suffix) == "png") {

@@ -95,7 +95,9 @@ TEST(SightFan, TheNumbersOnTheBandStandAtTheirStarsApart) {
             EXPECT_NEAR(Turn(area::ScreenAngleOf(pic.band.centre, t.box.center()), pic.rays[i].directionDeg), 0, 1e-6) << t.text.toStdString();
             EXPECT_TRUE(pic.bounds.contains(t.box));
             for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(t.box, texts.numbers[j].box)) << t.text.toStdString() << " and " << texts.numbers[j].text.toStdString();
-            if (texts.retreat) EXPECT_FALSE(Overlap(t.box, texts.retreat->box)) << t.text.toStdString();
+            if (texts.retreat) {
+                EXPECT_FALSE(Overlap(t.box, texts.retreat->box)) << t.text.toStdString();
+            }
         }
         // The arc's text, "recul de 17.9°", in the view too.
         ASSERT_TRUE(texts.retreat);
