@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.session.has_value() == !read.error.isEmpty()) std::abort();
     if (read.session) {
         const SessionRead again = ReadSession(WriteSession(*read.session));
-        if (!again.session || !(again.session->trace == read.session->trace) || again.session->day != read.session->day)
+        if (!again.session || !(again.session->course.trace == read.session->course.trace) ||
+            again.session->course.day != read.session->course.day)
             std::abort();
     }
     return 0;
