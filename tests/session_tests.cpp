@@ -78,6 +78,7 @@ protected:
         auto w = std::make_unique<TForm1>();
         w->Timer1->blockSignals(true);
         w->Timer2->blockSignals(true);
+        w->Unseen().setClock([] { return std::int64_t{0}; });  // days run only when a test ticks
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         return w;

@@ -18,6 +18,7 @@
 #include "TPaintBox.h"
 #include "TShape.h"
 #include "Unit1.h"
+#include "UnseenHold.h"
 #include "orbit_model.h"
 
 // Readable failures for the Qt values the suites compare.
@@ -47,6 +48,9 @@ protected:
         form = std::make_unique<TForm1>();
         form->Timer1->blockSignals(true);
         form->Timer2->blockSignals(true);
+        // No real time passes for the hold while a window is covered, or by
+        // another test window over it: days run only when a test ticks.
+        form->Unseen().setClock([] { return std::int64_t{0}; });
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::processEvents();  // what waited for the first frame
