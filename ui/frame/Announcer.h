@@ -31,7 +31,12 @@ public:
     // Announces what changed since the last announcement, unless that was
     // less than kIntervalMs ago; force announces now (a step, a mode change).
     void update(bool force = false);
-    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // A clock of its own (the tests' driven one): what was announced by the
+    // clock before is no measure of time on this one.
+    void setClock(Clock clock) {
+        clock_ = std::move(clock);
+        last_ = INT64_MIN / 2;
+    }
 
 private:
     struct Watched {
