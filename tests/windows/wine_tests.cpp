@@ -274,11 +274,14 @@ protected:
         }
         save->Key(XK_Return);
         ASSERT_TRUE(e2e::WaitFor([&] { return !FilesEndingWith(folder, ".orvendel").empty(); }, 20s)) << "no lesson saved";
-        auto pdf = Dialog("Exporter en PDF", [&] {
+        // The sheet is chosen first, in the program's own dialog, then its file.
+        auto which = Dialog("Exporter la fiche en PDF", [&] {
             win_->Chord({XK_Alt_L}, XK_f);
             std::this_thread::sleep_for(500ms);
             win_->Key(XK_p);
         });
+        ASSERT_TRUE(which) << "no choice of the worksheet";
+        auto pdf = Dialog("Exporter en PDF", [&] { which->Key(XK_Return); });
         ASSERT_TRUE(pdf) << "no file dialog for the worksheet";
         pdf->Key(XK_Return);
         ASSERT_TRUE(e2e::WaitFor([&] {

@@ -75,16 +75,16 @@ AnimationOutcome ExportAnimation(const QString& path, const AnimationChoice& cho
     const int frames = FrameCount(choice);
     if (frames <= 0 || frames > kMostAnimationFrames)
         return {Status::Failed, AnimationExportText::tr("l'animation doit durer d'une image à dix minutes")};
-    AnimationSpec spec{choice.format, choice.size, kAnimationFramesPerSecond, {}};
+    AnimationSettings settings{choice.format, choice.size, kAnimationFramesPerSecond, {}};
     if (choice.format == AnimationFormat::Gif) {
         std::vector<QImage> samples;
         for (int i = 0; i < kPaletteSamples; ++i) {
             const int frame = frames == 1 ? 0 : static_cast<int>(static_cast<std::int64_t>(frames - 1) * i / (kPaletteSamples - 1));
             samples.push_back(FramePicture(painter, choice.size, DayOfFrame(choice, frame)));
         }
-        spec.palette = GifPalette::Of(samples);
+        settings.palette = GifPalette::Of(samples);
     }
-    AnimationWriter writer(path, spec);
+    AnimationWriter writer(path, settings);
     if (!writer.error().isEmpty()) return {Status::Failed, writer.error()};
     QImage picture;
     std::int64_t painted = -1;

@@ -25,15 +25,6 @@ struct AnimationWriterText {
     Q_DECLARE_TR_FUNCTIONS(AnimationWriter)
 };
 
-QString SuffixOf(AnimationFormat format) {
-    switch (format) {
-        case AnimationFormat::Gif: return QStringLiteral("gif");
-        case AnimationFormat::WebM: return QStringLiteral("webm");
-        case AnimationFormat::Mp4: break;
-    }
-    return QStringLiteral("mp4");
-}
-
 namespace {
 
 // What reaches the file goes in pieces of this size at most, each write's
@@ -147,7 +138,7 @@ namespace {
 // HD video takes them (BT.709, video range) and said so in the file.
 class VideoWriter final : public AnimationWriter::Impl {
 public:
-    VideoWriter(const QString& path, const AnimationSpec& spec, const QString& refused) : Impl(path, refused), spec_(spec) {
+    VideoWriter(const QString& path, const AnimationSettings& settings, const QString& refused) : Impl(path, refused), spec_(settings) {
         if (!sink.failed() && !open()) release();
     }
     ~VideoWriter() override { release(); }
@@ -297,7 +288,7 @@ private:
         }
     }
 
-    AnimationSpec spec_;
+    AnimationSettings spec_;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     AVStream* stream_ = nullptr;
@@ -318,7 +309,7 @@ class GifWriter final : public AnimationWriter::Impl {
 public:
     static constexpr GifByteType kTransparent = 255;
 
-    GifWriter(const QString& path, const AnimationSpec& spec, const QString& refused) : Impl(path, refused), spec_(spec) {
+    GifWriter(const QString& path, const AnimationSettings& settings, const QString& refused) : Impl(path, refused), spec_(settings) {
         if (!sink.failed() && !open()) close();
     }
     ~GifWriter() override { close(); }
@@ -450,7 +441,7 @@ private:
         gif_ = nullptr;
     }
 
-    AnimationSpec spec_;
+    AnimationSettings spec_;
     GifFileType* gif_ = nullptr;
     std::vector<char> buffer_;
     // The picture shown and the next one, as indices of the palette.
@@ -466,20 +457,20 @@ private:
 
 }  // namespace
 
-AnimationWriter::AnimationWriter(const QString& path, const AnimationSpec& spec) {
+AnimationWriter::AnimationWriter(const QString& path, const AnimationSettings& settings) {
     // The encoders' own reports are for their developers; a failure is said in error().
     av_log_set_level(AV_LOG_ERROR);
-    const QSize size = spec.size;
-    const bool video = spec.format != AnimationFormat::Gif;
+    const QSize size = settings.size;
+    const bool video = settings.format != AnimationFormat::Gif;
     QString refused;
-    if (size.isEmpty() || (video && (size.width() % 2 || size.height() % 2)) || spec.framesPerSecond <= 0)
+    if (size.isEmpty() || (video && (size.width() % 2 || size.height() % 2)) || settings.framesPerSecond <= 0)
         refused = AnimationWriterText::tr("la taille ou la cadence de l'animation ne convient pas");
-    else if (!video && spec.palette.empty())
+    else if (!video && settings.palette.empty())
         refused = AnimationWriterText::tr("le GIF n'a pas de couleurs");
     if (video)
-        impl_ = std::make_unique<VideoWriter>(path, spec, refused);
+        impl_ = std::make_unique<VideoWriter>(path, settings, refused);
     else
-        impl_ = std::make_unique<GifWriter>(path, spec, refused);
+        impl_ = std::make_unique<GifWriter>(path, settings, refused);
 }
 
 AnimationWriter::~AnimationWriter() = default;

@@ -26,9 +26,16 @@
 enum class AnimationFormat { Gif, Mp4, WebM };
 
 // "gif", "mp4", "webm".
-QString SuffixOf(AnimationFormat format);
+inline QString SuffixOf(AnimationFormat format) {
+    switch (format) {
+        case AnimationFormat::Gif: return QStringLiteral("gif");
+        case AnimationFormat::WebM: return QStringLiteral("webm");
+        case AnimationFormat::Mp4: break;
+    }
+    return QStringLiteral("mp4");
+}
 
-struct AnimationSpec {
+struct AnimationSettings {
     AnimationFormat format = AnimationFormat::Mp4;
     QSize size{1280, 720};  // even in both directions for MP4 and WebM
     int framesPerSecond = 25;
@@ -39,12 +46,12 @@ struct AnimationSpec {
 class AnimationWriter {
 public:
     // Opens a temporary file beside path; error() says why when it could not.
-    AnimationWriter(const QString& path, const AnimationSpec& spec);
+    AnimationWriter(const QString& path, const AnimationSettings& settings);
     ~AnimationWriter();
     AnimationWriter(const AnimationWriter&) = delete;
     AnimationWriter& operator=(const AnimationWriter&) = delete;
 
-    // Appends one picture of the spec's size, shown for one frame; false
+    // Appends one picture of the settings' size, shown for one frame; false
     // after a failure. A picture of another size is scaled to it.
     bool add(const QImage& picture);
     // Writes what the encoder still holds and the container's end, then

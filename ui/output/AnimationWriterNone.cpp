@@ -10,18 +10,9 @@ struct AnimationWriterText {
     Q_DECLARE_TR_FUNCTIONS(AnimationWriter)
 };
 
-QString SuffixOf(AnimationFormat format) {
-    switch (format) {
-        case AnimationFormat::Gif: return QStringLiteral("gif");
-        case AnimationFormat::WebM: return QStringLiteral("webm");
-        case AnimationFormat::Mp4: break;
-    }
-    return QStringLiteral("mp4");
-}
-
 class AnimationWriter::Impl {};
 
-AnimationWriter::AnimationWriter(const QString&, const AnimationSpec&) : impl_(std::make_unique<Impl>()) {}
+AnimationWriter::AnimationWriter(const QString&, const AnimationSettings&) : impl_(std::make_unique<Impl>()) {}
 AnimationWriter::~AnimationWriter() = default;
 bool AnimationWriter::add(const QImage&) { return false; }
 bool AnimationWriter::finish() { return false; }

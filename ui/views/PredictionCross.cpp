@@ -26,7 +26,7 @@ bool PredictionCross::available() const {
     return lesson_.shows(Lesson::View::Predictions) && lesson_.marsWaiting() && !lesson_.animating();
 }
 
-orvendel::GeoOffset PredictionCross::start() const {
+orvendel::GeoOffset PredictionCross::startAt() const {
     const std::vector<orvendel::TraceMark> hand = lesson_.trace().HandMarks();
     const auto next = static_cast<std::int64_t>(hand.size()) + 1;
     if (const orvendel::Prediction* p = orvendel::PendingPrediction(lesson_.predictions(), next, lesson_.day()))

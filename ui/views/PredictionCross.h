@@ -32,8 +32,8 @@ public:
     bool shown() const { return at_.has_value(); }
     // Where it stands, from Earth in the area's pixels; where it would start
     // while it is not shown.
-    orvendel::GeoOffset at() const { return at_.value_or(start()); }
-    orvendel::GeoOffset start() const;
+    orvendel::GeoOffset at() const { return at_.value_or(startAt()); }
+    orvendel::GeoOffset startAt() const;
     // Shown if it was not, and moved by (dx, dy); within the view.
     void move(int dx, int dy);
     // Where it stood, and it hidden; nothing when it was not shown.
