@@ -1264,7 +1264,7 @@ erreur, un « Effacer » ou un « Recommencer » ; &lt;b&gt;Rétablir&lt;/b&gt; 
 quittant avec des changements non enregistrés (des points, des marques, des prévisions, ou un
 « Effacer » qu&apos;Annuler pourrait reprendre), Orvendel propose de les enregistrer.&lt;/p&gt;
 &lt;p&gt;Tant qu&apos;il y en a, Orvendel garde une copie de reprise de la leçon dans
-&lt;tt&gt;~/.local/share/orvendel/reprise&lt;/tt&gt;, écrite après chaque changement et toutes les 30 secondes
+&lt;tt&gt;%1&lt;/tt&gt;, écrite après chaque changement et toutes les 30 secondes
 au plus pendant une animation, effacée à l&apos;enregistrement et quand on quitte. S&apos;il s&apos;arrête
 autrement (panne, coupure de courant, fin de session), le démarrage suivant propose de reprendre
 la séance interrompue ; « Plus tard » la garde pour le démarrage suivant.&lt;/p&gt;
@@ -1324,7 +1324,7 @@ mistake, a &quot;Clear&quot; or a &quot;Restart&quot;; &lt;b&gt;Redo&lt;/b&gt; (
 quitting with changes not saved (points, marks, predictions, or a &quot;Clear&quot; that Undo could
 take back), Orvendel offers to save them.&lt;/p&gt;
 &lt;p&gt;While there are any, Orvendel keeps a recovery copy of the lesson in
-&lt;tt&gt;~/.local/share/orvendel/reprise&lt;/tt&gt;, written after each change and at most every 30 seconds
+&lt;tt&gt;%1&lt;/tt&gt;, written after each change and at most every 30 seconds
 while an animation runs, deleted when the session is saved and when Orvendel is quit. If it stops
 any other way (a crash, a power cut, the end of a desktop session), the next start offers to resume
 the interrupted session; &quot;Later&quot; keeps it for the next start.&lt;/p&gt;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -262,7 +264,7 @@ const char* const kSessionAndKeys = QT_TRANSLATE_NOOP("HelpDialogs",
     "quittant avec des changements non enregistrés (des points, des marques, des prévisions, ou un\n"
     "« Effacer » qu'Annuler pourrait reprendre), Orvendel propose de les enregistrer.</p>\n"
     "<p>Tant qu'il y en a, Orvendel garde une copie de reprise de la leçon dans\n"
-    "<tt>~/.local/share/orvendel/reprise</tt>, écrite après chaque changement et toutes les 30 secondes\n"
+    "<tt>%1</tt>, écrite après chaque changement et toutes les 30 secondes\n"
     "au plus pendant une animation, effacée à l'enregistrement et quand on quitte. S'il s'arrête\n"
     "autrement (panne, coupure de courant, fin de session), le démarrage suivant propose de reprendre\n"
     "la séance interrompue ; « Plus tard » la garde pour le démarrage suivant.</p>\n"
@@ -350,12 +352,25 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
     return d;
 }
 
+// The folder the recovery copy is kept in (RecoveryFile::DefaultFolder,
+// which this room cannot include), as this desktop writes it: the
+// home folder shortened to ~ where paths are written that way, the
+// backslashes of Windows elsewhere.
+QString RecoveryFolderShown() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/reprise");
+#ifndef Q_OS_WIN
+    const QString home = QDir::homePath();
+    if (folder.startsWith(home + QLatin1Char('/'))) folder = QStringLiteral("~") + folder.mid(home.size());
+#endif
+    return QDir::toNativeSeparators(folder).toHtmlEscaped();
+}
+
 }  // namespace
 
 QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more) {
     return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"),
                 HelpText::tr(kGuide) + HelpText::tr(kSystems) + HelpText::tr(kEightMinutes) + HelpText::tr(kRealOrbits) +
-                    HelpText::tr(kSessionAndKeys) + more,
+                    HelpText::tr(kSessionAndKeys).arg(RecoveryFolderShown()) + more,
                 "Guide",
                 QSize(620, 640));
 }
