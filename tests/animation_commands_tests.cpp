@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -25,6 +26,8 @@ protected:
         bool opened = false;
         QWidget* parent = nullptr;
         std::int64_t from = -1, to = -1;
+        std::int64_t lastDay = -1;  // the last day the dialog lets one choose
+        bool traceChoice = false;   // whether it offers how the trace forms
     };
     // Ctrl+E pressed on window: the dialog it opens, closed at once.
     Seen PressCtrlE(QWidget* window) {
@@ -38,7 +41,8 @@ protected:
         QTimer::singleShot(0, [&seen] {
             auto* d = qobject_cast<AnimationDialog*>(QApplication::activeModalWidget());
             if (!d) return;
-            seen = {true, d->parentWidget(), d->fromBox()->value(), d->toBox()->value()};
+            seen = {true, d->parentWidget(), d->fromBox()->value(), d->toBox()->value(), d->toBox()->maximum(),
+                    d->pointsButton()->isVisibleTo(d)};
             d->reject();
         });
         QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
@@ -58,6 +62,8 @@ TEST_F(AnimationCommandsTest, CtrlEOpensTheDialogInTheWindowAndTheProjection) {
     EXPECT_TRUE(main.opened);
     EXPECT_EQ(main.from, first.fromDay);
     EXPECT_EQ(main.to, first.toDay);
+    EXPECT_EQ(main.lastDay, orvendel::kLastRecordedDay);
+    EXPECT_TRUE(main.traceChoice);
 
     form->Actions().Projection->trigger();
     ProjectionWindow* projection = form->Projection();
@@ -80,6 +86,9 @@ TEST_F(AnimationCommandsTest, TheRealSkyExportsItsOwnPathGrowing) {
     EXPECT_EQ(seen.parent, sky);
     EXPECT_EQ(seen.from, 0);
     EXPECT_EQ(seen.to, sky->periodDays() - 1);
+    // Nothing to choose past the period's last night, nor how the path forms.
+    EXPECT_EQ(seen.lastDay, sky->periodDays() - 1);
+    EXPECT_FALSE(seen.traceChoice);
 
     // The path's orange, more of it night after night.
     const auto frames = sky->pathFrames();

@@ -34,8 +34,10 @@ QWidget* TForm1::MakeRealSky(QWidget* owner) {
         AnimationChoice first;
         first.fromDay = 0;
         first.toDay = sky->periodDays() - 1;
+        // The path grows night by night, whatever the trace's choice would
+        // say, and has no picture past the period's last night.
         Outputs_->askExportAnimation(first, [sky](const AnimationChoice&) { return FramePainter(sky->pathFrames()); }, sky,
-                                     sky->messages());
+                                     sky->messages(), AnimationReach{first.toDay, false});
     });
 #endif
     return sky;

@@ -29,7 +29,7 @@ int AsInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 
 
 }  // namespace
 
-AnimationDialog::AnimationDialog(const AnimationChoice& first, QWidget* parent) : QDialog(parent) {
+AnimationDialog::AnimationDialog(const AnimationChoice& first, QWidget* parent, const AnimationReach& reach) : QDialog(parent) {
     setObjectName(QStringLiteral("AnimationDialog"));
     setWindowTitle(tr("Exporter l'animation"));
     auto* form = new QFormLayout(this);
@@ -45,7 +45,7 @@ AnimationDialog::AnimationDialog(const AnimationChoice& first, QWidget* parent) 
     size_->setCurrentIndex(std::max(0, sizeIndex));
     form->addRow(tr("&Taille :"), size_);
 
-    const int lastDay = AsInt(orvendel::kLastRecordedDay);
+    const int lastDay = AsInt(std::clamp<std::int64_t>(reach.lastDay, 1, orvendel::kLastRecordedDay));
     from_ = new QSpinBox(this);
     from_->setRange(0, lastDay);
     from_->setValue(AsInt(first.fromDay));
@@ -80,6 +80,10 @@ AnimationDialog::AnimationDialog(const AnimationChoice& first, QWidget* parent) 
     pointsRow->addStretch();
     traceColumn->addLayout(pointsRow);
     form->addRow(tr("Tracé :"), traceColumn);
+    if (!reach.traceForms) {
+        form->setRowVisible(traceColumn, false);
+        continuous_->setChecked(true);
+    }
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("AnimationSummary"));

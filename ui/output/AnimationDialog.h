@@ -20,7 +20,7 @@ class AnimationDialog : public QDialog {
     Q_OBJECT
 
 public:
-    AnimationDialog(const AnimationChoice& first, QWidget* parent);
+    AnimationDialog(const AnimationChoice& first, QWidget* parent, const AnimationReach& reach = {});
     AnimationChoice choice() const;
 
     QComboBox* formatBox() const { return format_; }

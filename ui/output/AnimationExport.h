@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "AnimationWriter.h"
+#include "trace_record.h"
 
 class QPainter;
 class QThread;
@@ -39,6 +40,14 @@ struct AnimationChoice {
     TraceForming trace = TraceForming::Continuous;
     int pointStep = 10;  // days from one point to the next, point by point
     bool operator==(const AnimationChoice&) const = default;
+};
+
+// What a window's animation can be: the last day it has a picture for, and
+// whether its trace forms day by day or point by point (the real sky's path
+// grows a night at a time, whatever is chosen).
+struct AnimationReach {
+    std::int64_t lastDay = orvendel::kLastRecordedDay;
+    bool traceForms = true;
 };
 
 inline constexpr int kAnimationFramesPerSecond = 25;

@@ -196,14 +196,14 @@ void OutputCommands::askExportPoints() {
 }
 
 void OutputCommands::askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor, QWidget* window,
-                                        QStatusBar* messages) {
+                                        QStatusBar* messages, const AnimationReach& reach) {
     if (job_) {
         job_->progress()->raise();
         job_->progress()->activateWindow();
         return;
     }
     if (!window) window = window_;
-    AnimationDialog dialog(first, window);
+    AnimationDialog dialog(first, window, reach);
     if (dialog.exec() != QDialog::Accepted) return;
     AnimationChoice choice = dialog.choice();
     // The format chosen first in the file dialog; another one chosen there wins.

@@ -54,7 +54,7 @@ public:
     // window and messages: another window's, whose animation it is; the
     // main window's when null.
     void askExportAnimation(const AnimationChoice& first, const FramePainterFor& painterFor, QWidget* window = nullptr,
-                            QStatusBar* messages = nullptr);
+                            QStatusBar* messages = nullptr, const AnimationReach& reach = {});
     // The export of choice to path, started at once; nullptr while one runs.
     AnimationExportJob* exportAnimation(const AnimationChoice& choice, FramePainter painter, const QString& path,
                                         QWidget* window = nullptr, QStatusBar* messages = nullptr);
