@@ -251,9 +251,11 @@ protected:
         }, 20s)) << "the area kept changing";
         return last;
     }
-    // Opens a dialog of the program with keys and waits for it.
-    std::unique_ptr<e2e::ProgramWindow> Dialog(const std::string& title, const std::function<void()>& keys) {
-        win_->Focus();
+    // Opens a dialog of the program with keys pressed in from (the main
+    // window unless told) and waits for it.
+    std::unique_ptr<e2e::ProgramWindow> Dialog(const std::string& title, const std::function<void()>& keys,
+                                               const e2e::ProgramWindow* from = nullptr) {
+        (from ? from : win_.get())->Focus();
         keys();
         e2e::Window d = 0;
         if (!e2e::WaitFor([&] { return (d = e2e::FindWindow(server_->Connection(), title)) != 0; }, 20s)) return nullptr;
@@ -281,7 +283,7 @@ protected:
             win_->Key(XK_p);
         });
         ASSERT_TRUE(which) << "no choice of the worksheet";
-        auto pdf = Dialog("Exporter en PDF", [&] { which->Key(XK_Return); });
+        auto pdf = Dialog("Exporter en PDF", [&] { which->Key(XK_Return); }, which.get());
         ASSERT_TRUE(pdf) << "no file dialog for the worksheet";
         pdf->Key(XK_Return);
         ASSERT_TRUE(e2e::WaitFor([&] {

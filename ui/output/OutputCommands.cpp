@@ -87,6 +87,16 @@ QFileDialog& ProcessFileDialog() {
     return *dialog;
 }
 
+void SuggestFileName(QFileDialog& d, const QString& name) {
+    d.selectFile(name);
+#ifdef Q_OS_WIN
+    // Windows' own dialog, once it has been shown, is handed a file selected
+    // later as its whole path, "C:/Users/…/name.pdf", and refuses it for its
+    // slashes when the user presses Enregistrer: it is given the name alone.
+    d.selectUrl(QUrl::fromLocalFile(name));
+#endif
+}
+
 OutputCommands::OutputCommands(Scene scene, QWidget* window, QStatusBar* messages)
     : QObject(window), scene_(std::move(scene)), window_(window), messages_(messages) {}
 
@@ -123,12 +133,12 @@ QString OutputCommands::askPath(const QString& title, const QStringList& filters
     d.setWindowTitle(title);
     d.setNameFilters(filters);
     d.selectNameFilter(filters.first());
-    d.selectFile(WithSuffix(name, filters.first()));
+    SuggestFileName(d, WithSuffix(name, filters.first()));
     // Another filter, another suffix for the suggested name.
     const QMetaObject::Connection followFilter = connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& filter) {
         const QStringList chosen = d.selectedFiles();
         if (!chosen.isEmpty() && OneFormat(filter))
-            d.selectFile(WithSuffix(QFileInfo(chosen.first()).fileName(), filter));
+            SuggestFileName(d, WithSuffix(QFileInfo(chosen.first()).fileName(), filter));
     });
     const bool chosen = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
     disconnect(followFilter);
@@ -170,7 +180,7 @@ void OutputCommands::askSaveDrawing(QWidget* window, QStatusBar* messages, const
         const QStringList chosen = d.selectedFiles();
         const QString suffix = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).suffix();
         if (i >= 0)
-            d.selectFile(choices[static_cast<std::size_t>(i)].file + QLatin1Char('.') +
+            SuggestFileName(d, choices[static_cast<std::size_t>(i)].file + QLatin1Char('.') +
                          (suffix.isEmpty() ? QStringLiteral("png") : suffix));
     });
     const QString path = askPath(tr("Enregistrer l'image"), filters, choices.front().file + QStringLiteral(".png"), window);

@@ -96,3 +96,5 @@ private:
 // ends, and its destructor would write Qt's settings file, a file nobody
 // asked for.
 QFileDialog& ProcessFileDialog();
+// Suggests a file name (no folder) in d, in the folder d opens in.
+void SuggestFileName(QFileDialog& d, const QString& name);

@@ -95,7 +95,7 @@ QString SessionCommands::askPath(bool forSaving) {
     d.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (forSaving) {
-        d.selectFile(lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(lesson_.day()) : QFileInfo(lastPath_).fileName());
+        SuggestFileName(d, lastPath_.isEmpty() ? tr("seance-jour-%1.orvendel").arg(lesson_.day()) : QFileInfo(lastPath_).fileName());
     } else {
         d.selectFile(QString());
     }
