@@ -43,10 +43,10 @@ void ZoneOn(TForm1& f) {
     f.resize(1500, 1100);
     QCoreApplication::processEvents();
 }
-void ZoneOff(TForm1& f) {
-    f.Actions().WindowSizedArea->trigger();
-    QCoreApplication::processEvents();
-}
+// Nothing painted between the script and the grab: the style draws the
+// track bar's ticks in another colour at its first paint after the group
+// is enabled, and the pictures were taken at that first paint.
+void ZoneOff(TForm1& f) { f.Actions().WindowSizedArea->trigger(); }
 
 // A dark desktop's colours, as a dark theme gives the application.
 QPalette DarkDesktop() {
@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](TForm1& f) {
                                     ZoneOn(f);
                                     ZoneOff(f);
+                                    QCoreApplication::processEvents();
                                 },
                                 false, "_after_the_zone"},
                       // The session played while the zone is on.

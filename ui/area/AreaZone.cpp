@@ -8,6 +8,31 @@
 
 #include "AreaCanvas.h"
 
+namespace {
+
+// Tab and Maj+Tab go round the area's controls, from the last back to the
+// first, as they do in the window at the area's own size: the proxy alone
+// stops at the last, the scene having no other item to give the focus to.
+class AreaProxy : public QGraphicsProxyWidget {
+protected:
+    bool focusNextPrevChild(bool next) override {
+        QWidget* from = widget() ? widget()->focusWidget() : nullptr;
+        if (!from) return QGraphicsProxyWidget::focusNextPrevChild(next);
+        const bool moved = QGraphicsProxyWidget::focusNextPrevChild(next);
+        if (widget()->focusWidget() != from) return moved;
+        for (QWidget* w = from;;) {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (w == from) return moved;
+            if (widget()->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+    }
+};
+
+}  // namespace
+
 AreaZone::AreaZone(AreaCanvas* area, QWidget* parent) : QGraphicsView(parent), area_(area) {
     setObjectName(QStringLiteral("AreaZone"));
     setFrameShape(QFrame::NoFrame);
@@ -22,7 +47,9 @@ AreaZone::AreaZone(AreaCanvas* area, QWidget* parent) : QGraphicsView(parent), a
     setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
     setMinimumSize(area->size());
     setScene(&scene_);
-    proxy_ = scene_.addWidget(area);
+    proxy_ = new AreaProxy;
+    scene_.addItem(proxy_);
+    proxy_->setWidget(area);
     fit();
 }
 
