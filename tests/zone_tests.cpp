@@ -18,6 +18,7 @@
 
 #include "AreaZone.h"
 #include "MainActions.h"
+#include "SessionFile.h"
 #include "window_fixture.h"
 
 namespace {
@@ -94,6 +95,23 @@ TEST_F(ZoneTest, OffAsTheWindowStartsAndOffAgainGivesTheAreaBack) {
     EXPECT_FALSE(form->Document().shows(Lesson::View::WindowSizedArea));
 }
 
+// The zone is one of the lesson's views: a session keeps it, and a lesson
+// opened turns it on or off.
+TEST_F(ZoneTest, TheLessonKeepsTheZone) {
+    Turn(true);
+    const QByteArray saved = WriteSession(form->Document().data());
+    Turn(false);
+    const SessionRead read = ReadSession(saved);
+    ASSERT_TRUE(read.session) << read.error.toStdString();
+    form->Document().replace(*read.session);
+    QCoreApplication::processEvents();
+    EXPECT_NE(form->Zone(), nullptr);
+    EXPECT_TRUE(form->Actions().WindowSizedArea->isChecked());
+    form->Document().replace(LessonData{});
+    QCoreApplication::processEvents();
+    ExpectTheAreaAtItsOwnSize();
+}
+
 // The scale is min(W / 908, H / 622), never below 1; the area centred on
 // whole pixels (half a pixel rounds up). Expected values by hand from the
 // room's size.
@@ -120,7 +138,8 @@ TEST_F(ZoneTest, TheAreaIsScaledToTheRoomAndCentred) {
         EXPECT_DOUBLE_EQ(zone->areaScale(), c.scale);
         EXPECT_NEAR(zone->areaOffset().x(), c.offset.x(), 0.5);
         EXPECT_NEAR(zone->areaOffset().y(), c.offset.y(), 0.5);
-        EXPECT_EQ(zone->areaOffset(), zone->areaOffset().toPoint());  // on whole pixels at ratio 1
+        const QPointF devicePixels = zone->areaOffset() * zone->devicePixelRatioF();
+        EXPECT_EQ(devicePixels, devicePixels.toPoint());  // on whole pixels of the screen
         // The canvas keeps its pictures at the scale it is shown at.
         EXPECT_DOUBLE_EQ(static_cast<AreaCanvas*>(form->ClientArea())->zoom(), c.scale);
         // Its far corner where the scale puts it, as the view maps presses.
