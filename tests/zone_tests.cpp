@@ -179,8 +179,7 @@ TEST_F(ZoneTest, PressesReachTheControlsAtTheirScaledPlaces) {
          [](const TForm1& f) { EXPECT_EQ(f.Trace().HandMarks().size(), 1u); }},
         // A press right of the handle: one page step (2) up from 1.
         {"TrackBarTakesAPageStep", Manual, [](const TForm1& f) -> const QWidget* { return f.TrackBar1; },
-         [](const QWidget*) { return QPoint(140, 10); },
-         [](const TForm1& f) { EXPECT_EQ(f.StepDays(), 3); }},
+         [](const QWidget*) { return QPoint(140, 10); }, [](const TForm1& f) { EXPECT_EQ(f.StepDays(), 3); }},
         {"NextPointButtonSteps", Manual, [](const TForm1& f) -> const QWidget* { return f.SpeedButton1; }, Centre,
          [](const TForm1& f) { EXPECT_EQ(f.Day(), 1); }},
     };
