@@ -210,8 +210,13 @@ TEST_F(ZoneTest, KeysWorkAsAtScaleOne) {
     };
     const std::vector<QWidget*> atOwnSize = tabOrder();
     Turn(true);
-    SetRoom({1816, 1244});
+    SetRoom({1900, 1244});
     EXPECT_EQ(tabOrder(), atOwnSize);
+    // A press on the window's colour left of the area keeps the focus.
+    form->CheckBox1->setFocus();
+    const QPoint beside = form->Zone()->viewport()->mapTo(form.get(), QPoint(10, 600));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(KeysTo(), form->CheckBox1);
     // A window's key with the focus on a control in the zone.
     form->BitBtn1->setFocus();
     QTest::keyClick(form->windowHandle(), Qt::Key_A);

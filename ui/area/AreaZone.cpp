@@ -46,6 +46,9 @@ AreaZone::AreaZone(AreaCanvas* area, QWidget* parent) : QGraphicsView(parent), a
     // draws nothing past the pixels it says changed.
     setOptimizationFlags(QGraphicsView::DontAdjustForAntialiasing);
     setMinimumSize(area->size());
+    // A press on the window's colour round the area leaves the focus where
+    // it is, as a press beside the controls does at the area's own size.
+    scene_.setStickyFocus(true);
     setScene(&scene_);
     proxy_ = new AreaProxy;
     scene_.addItem(proxy_);
