@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "MainActions.h"
 #include "window_fixture.h"
 
 namespace {
@@ -34,6 +35,18 @@ void ScriptedSession(TForm1& f) {
     f.SpeedButton1Click();
     f.Timer2Timer();  // Mars white
 }
+
+// "Zone à la taille de la fenêtre" on, the window enlarged, then off
+// again: the area as it was.
+void ZoneOn(TForm1& f) {
+    f.Actions().WindowSizedArea->trigger();
+    f.resize(1500, 1100);
+    QCoreApplication::processEvents();
+}
+// Nothing painted between the script and the grab: the style draws the
+// track bar's ticks in another colour at its first paint after the group
+// is enabled, and the pictures were taken at that first paint.
+void ZoneOff(TForm1& f) { f.Actions().WindowSizedArea->trigger(); }
 
 // A dark desktop's colours, as a dark theme gives the application.
 QPalette DarkDesktop() {
@@ -53,6 +66,7 @@ struct Reference {
     const char* name;  // the picture's file, without ".png"
     std::function<void(TForm1&)> script;
     bool darkDesktop;  // the area keeps its light colours on a dark desktop
+    const char* variant = "";  // the row's name after the picture's
 };
 
 void PrintTo(const Reference& r, std::ostream* os) { *os << r.name << (r.darkDesktop ? " on a dark desktop" : ""); }
@@ -70,7 +84,7 @@ protected:
 };
 
 TEST_P(AreaReference, GrabEqualsThePictureTakenBefore) {
-    const auto& [name, script, dark] = GetParam();
+    const auto& [name, script, dark, variant] = GetParam();
     if (dark) {
         // The frame follows the desktop: only the area keeps its colours.
         ASSERT_EQ(form->palette().color(QPalette::Window), DarkDesktop().color(QPalette::Window));
@@ -98,7 +112,24 @@ TEST_P(AreaReference, GrabEqualsThePictureTakenBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Area, AreaReference,
     ::testing::Values(Reference{"area_fresh", [](TForm1&) {}, false}, Reference{"area_session", ScriptedSession, false},
-                      Reference{"area_fresh", [](TForm1&) {}, true}, Reference{"area_session", ScriptedSession, true}),
-    [](const auto& row) { return std::string(row.param.name).substr(5) + (row.param.darkDesktop ? "_on_a_dark_desktop" : ""); });
+                      Reference{"area_fresh", [](TForm1&) {}, true}, Reference{"area_session", ScriptedSession, true},
+                      Reference{"area_fresh",
+                                [](TForm1& f) {
+                                    ZoneOn(f);
+                                    ZoneOff(f);
+                                    QCoreApplication::processEvents();
+                                },
+                                false, "_after_the_zone"},
+                      // The session played while the zone is on.
+                      Reference{"area_session",
+                                [](TForm1& f) {
+                                    ZoneOn(f);
+                                    ScriptedSession(f);
+                                    ZoneOff(f);
+                                },
+                                true, "_after_the_zone"}),
+    [](const auto& row) {
+        return std::string(row.param.name).substr(5) + (row.param.darkDesktop ? "_on_a_dark_desktop" : "") + row.param.variant;
+    });
 
 }  // namespace

@@ -1377,6 +1377,16 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Zone à la taille de la fenêtre&lt;/b&gt; (Affichage, F) : les deux référentiels et leurs boutons
+agrandis ensemble à la taille de la fenêtre, pour un grand écran ; les images, la copie et la
+fiche restent à la taille ordinaire.&lt;/p&gt;
+</source>
+        <translation>&lt;p&gt;&lt;b&gt;Area to Window Size&lt;/b&gt; (View, F): both frames and their buttons
+enlarged together to the size of the window, for a large screen; the pictures, the copy and the
+worksheet keep the usual size.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>Kepler</name>
@@ -2111,6 +2121,14 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>La ligne de visée de chaque point placé, jusqu&apos;aux étoiles, avec son numéro : la figure du manuel</source>
         <translation>The line of sight of every point placed, out to the stars, with its number: the textbook&apos;s figure</translation>
+    </message>
+    <message>
+        <source>&amp;Zone à la taille de la fenêtre</source>
+        <translation>Area to &amp;Window Size</translation>
+    </message>
+    <message>
+        <source>Agrandir les deux référentiels et leurs boutons à la taille de la fenêtre</source>
+        <translation>Enlarge both frames and their buttons to the size of the window</translation>
     </message>
 </context>
 <context>

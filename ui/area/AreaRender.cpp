@@ -55,11 +55,17 @@ AreaLook TForm1::LookOfArea() const {
 Scene TForm1::OutputScene() {
     return {*Lesson_, ClientArea_->size(),
             [this](QPainter& p, const QRect& source) {
-                p.save();
-                p.translate(-source.topLeft());
-                Layers().paint(p, QRegion(source), {});
-                p.restore();
+                AtOwnSize([&] {
+                    p.save();
+                    p.translate(-source.topLeft());
+                    Layers().paint(p, QRegion(source), {});
+                    p.restore();
+                });
             },
-            [this](const QRect& source) { return ClientArea_->grab(source).toImage(); },
+            [this](const QRect& source) {
+                QImage picture;
+                AtOwnSize([&] { picture = ClientArea_->grab(source).toImage(); });
+                return picture;
+            },
             [this] { return ClientArea_->devicePixelRatioF(); }};
 }

@@ -94,7 +94,8 @@ std::vector<std::pair<QAction*, Lesson::View>> TForm1::ViewToggles() const {
             {a.NumberPoints, Lesson::View::NumberedPoints}, {a.RealSky, Lesson::View::RealSky},
             {a.SunFromEarth, Lesson::View::SunFromEarth}, {a.MarsNow, Lesson::View::MarsNow},
             {a.GeoAxesNames, Lesson::View::GeoAxesNames}, {a.Epicycle, Lesson::View::Epicycle},
-            {a.Tycho, Lesson::View::Tycho},               {a.Predict, Lesson::View::Predictions}};
+            {a.Tycho, Lesson::View::Tycho},               {a.Predict, Lesson::View::Predictions},
+            {a.WindowSizedArea, Lesson::View::WindowSizedArea}};
 }
 
 // The animation's timer runs at the lesson's speed while it animates, held

@@ -329,7 +329,8 @@ void TForm1::Shape2MouseDown() {
 void TForm1::BitBtn2Click() {
     // What the window shows there: background, axes, Shape6, the legend,
     // an earlier snapshot and the marks, at the screen's pixel ratio.
-    const QImage snapshot = ClientArea_->grab(GeoViewRect).toImage();
+    QImage snapshot;
+    AtOwnSize([&] { snapshot = ClientArea_->grab(GeoViewRect).toImage(); });
     Lesson_->setSnapshot(snapshot);
     QGuiApplication::clipboard()->setImage(snapshot);
     statusBar()->showMessage(tr("Vue géocentrique copiée dans le presse-papiers"), kStatusMessageMs);
@@ -354,6 +355,7 @@ void TForm1::FollowLesson(Lesson::Parts parts, Lesson::Pace) {
             Image1->setPicture(Lesson_->snapshot());
     }
     if (all || parts.testFlag(Part::History)) FollowHistory();
+    if (all || parts.testFlag(Part::Views)) FollowZone();
 }
 
 // A marker that moves a pixel or two has its old and new places repainted

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@ struct MainActions;
 class FrameStatus;
 class AccessibleNotifier;
 class AreaScene;
+class AreaZone;
 struct AreaLook;
 class CompanionWindow;
 class LongitudePlotWindow;
@@ -118,6 +120,9 @@ public:
 
     // The client area that holds every control, in the window's client pixels.
     TPaintBox* ClientArea() const { return ClientArea_; }
+    // With "Zone à la taille de la fenêtre", the view that shows the area
+    // scaled to the window; null otherwise.
+    AreaZone* Zone() const { return Zone_; }
 
     // Draws one mark at the geocentric origin plus (dx, dy) and shows the distance.
     void PlotGeocentricPoint(std::int32_t dx, std::int32_t dy);
@@ -233,6 +238,10 @@ private:
     void FollowWait();
     void FollowSettings();
     void FollowHistory();
+    // The area in the scroll area at its own size, or scaled in the zone.
+    void FollowZone();
+    // Runs make with the area's pictures at its own size, whatever the zone.
+    void AtOwnSize(const std::function<void()>& make);
     // The area's look, as the window lays it out, for the canvas.
     AreaLook LookOfArea() const;
     void ShowMarsIn(const QColor& colour);
@@ -243,6 +252,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     QScrollArea* Scroll_;
     AreaCanvas* ClientArea_;
+    AreaZone* Zone_ = nullptr;
     std::unique_ptr<MainActions> Actions_;
     Lesson* Lesson_;
     FrameStatus* Status_;

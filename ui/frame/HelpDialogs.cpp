@@ -125,6 +125,12 @@ const char* const kGuide = QT_TRANSLATE_NOOP("HelpDialogs",
     "Ciel réel, Ctrl+E exporte de même le chemin parmi les étoiles, nuit après nuit, avec les\n"
     "dates.</p>\n");
 
+// The area at the window's size, after the views.
+const char* const kZone = QT_TRANSLATE_NOOP("HelpDialogs",
+    "<p><b>Zone à la taille de la fenêtre</b> (Affichage, F) : les deux référentiels et leurs boutons\n"
+    "agrandis ensemble à la taille de la fenêtre, pour un grand écran ; les images, la copie et la\n"
+    "fiche restent à la taille ordinaire.</p>\n");
+
 // The three systems of the world and the exercise, between the views and
 // the session.
 const char* const kSystems = QT_TRANSLATE_NOOP("HelpDialogs",
@@ -369,8 +375,8 @@ QString RecoveryFolderShown() {
 
 QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more) {
     return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"),
-                HelpText::tr(kGuide) + HelpText::tr(kSystems) + HelpText::tr(kEightMinutes) + HelpText::tr(kRealOrbits) +
-                    HelpText::tr(kSessionAndKeys).arg(RecoveryFolderShown()) + more,
+                HelpText::tr(kGuide) + HelpText::tr(kZone) + HelpText::tr(kSystems) + HelpText::tr(kEightMinutes) +
+                    HelpText::tr(kRealOrbits) + HelpText::tr(kSessionAndKeys).arg(RecoveryFolderShown()) + more,
                 "Guide",
                 QSize(620, 640));
 }

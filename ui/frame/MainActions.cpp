@@ -203,6 +203,8 @@ MainActions BuildMainActions(QMainWindow* w) {
     a.EightMinutes = Toggle(w, a.ViewMenu, MainActionsText::tr("Les &huit minutes de Kepler"), QKeySequence(Qt::Key_H),
                             MainActionsText::tr("Le cercle à équant, l'ellipse et le cercle simple face à la vraie position de Mars"));
     a.ViewMenu->addSeparator();
+    a.WindowSizedArea = Toggle(w, a.ViewMenu, MainActionsText::tr("&Zone à la taille de la fenêtre"), QKeySequence(Qt::Key_F),
+                               MainActionsText::tr("Agrandir les deux référentiels et leurs boutons à la taille de la fenêtre"));
     a.Projection = Toggle(w, a.ViewMenu, MainActionsText::tr("&Projection"), QKeySequence(Qt::Key_F11),
                           MainActionsText::tr("Les deux référentiels en grand, en plein écran, pour le vidéoprojecteur"));
 

@@ -73,6 +73,7 @@ struct MainActions {
     QAction* TiltSky;       // "Vu de la Terre : le ciel"
     QAction* KeplerOrbits;  // "Orbites réelles (Kepler)"
     QAction* EightMinutes;  // "Les huit minutes de Kepler"
+    QAction* WindowSizedArea;  // "Zone à la taille de la fenêtre"
     QAction* Projection;
     // Aide
     QAction* Guide;

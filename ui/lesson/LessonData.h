@@ -34,6 +34,7 @@ enum class LessonView : unsigned {
     Tycho = 512,         // the Sun round Earth and Mars round the Sun, in the geocentric view
     Predictions = 1024,  // the exercise: a press in the geocentric view predicts the next point
     SightFan = 2048,     // each point's line of sight kept, numbered on the band of stars, in both views
+    WindowSizedArea = 4096,  // the area scaled to the main window
 };
 Q_DECLARE_FLAGS(LessonViews, LessonView)
 Q_DECLARE_OPERATORS_FOR_FLAGS(LessonViews)

@@ -26,6 +26,7 @@ const struct {
     {LessonView::MarsNow, "MarsNow"},         {LessonView::GeoAxesNames, "GeoAxesNames"},
     {LessonView::Epicycle, "Epicycle"},       {LessonView::Tycho, "Tycho"},
     {LessonView::Predictions, "Predictions"},   {LessonView::SightFan, "SightFan"},
+    {LessonView::WindowSizedArea, "WindowSizedArea"},
 };
 
 // Qt writes a double in the fewest digits that read back as the same

@@ -25,15 +25,23 @@ void AreaCanvas::setMarsWhite(bool white) {
     update(scene_.marsRect());
 }
 
+void AreaCanvas::setZoom(qreal zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    ground_ = over_ = QPixmap();
+    if (scene_.setPixelRatio(ratio())) scene_.follow(Lesson::Part::Trace);
+    update();
+}
+
 void AreaCanvas::plotCross(int dx, int dy) {
-    if (scene_.setPixelRatio(devicePixelRatioF())) scene_.follow(Lesson::Part::Trace);
+    if (scene_.setPixelRatio(ratio())) scene_.follow(Lesson::Part::Trace);
     update(scene_.plotCross(dx, dy));
 }
 
 void AreaCanvas::showCross(std::optional<orvendel::GeoOffset> at) { update(scene_.showCross(at)); }
 
 void AreaCanvas::follow(Lesson::Parts parts) {
-    if (scene_.setPixelRatio(devicePixelRatioF())) parts |= Lesson::Part::Trace;
+    if (scene_.setPixelRatio(ratio())) parts |= Lesson::Part::Trace;
     const QRegion changed = scene_.follow(parts);
     if (!changed.isEmpty()) update(changed);
 }
@@ -48,10 +56,10 @@ void AreaCanvas::changeEvent(QEvent* event) {
     TPaintBox::changeEvent(event);
 }
 
-// What stays, drawn once at the screen's pixel ratio: the ground opaque,
-// what lies over the planets on a transparent picture.
+// What stays, drawn once at the screen's pixel ratio (times the zoom): the
+// ground opaque, what lies over the planets on a transparent picture.
 void AreaCanvas::makePictures() {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = ratio();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
     const QRegion whole(rect());
     ground_ = QPixmap(pixels);
@@ -68,8 +76,8 @@ void AreaCanvas::makePictures() {
 }
 
 void AreaCanvas::paintEvent(QPaintEvent* event) {
-    const qreal dpr = devicePixelRatioF();
-    if (ground_.isNull() || ground_.devicePixelRatio() != dpr || ground_.deviceIndependentSize() != QSizeF(size()))
+    const qreal dpr = ratio();
+    if (ground_.isNull() || ground_.devicePixelRatio() != dpr || ground_.size() != (QSizeF(size()) * dpr).toSize())
         makePictures();
     if (scene_.setPixelRatio(dpr)) scene_.follow(Lesson::Part::Trace);
     const QRegion& clip = event->region();

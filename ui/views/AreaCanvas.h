@@ -30,6 +30,11 @@ public:
     void plotCross(int dx, int dy);
     // The keyboard's prediction cross where it stands, or none.
     void showCross(std::optional<orvendel::GeoOffset> at);
+    // The area shown zoom times its size (the window's zone; 1 otherwise):
+    // what is kept as pixels is kept at the screen's pixel ratio times
+    // zoom, so that the drawing stays sharp.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,8 +43,10 @@ protected:
 private:
     void follow(Lesson::Parts parts);
     void makePictures();
+    qreal ratio() const { return devicePixelRatioF() * zoom_; }
 
     AreaScene scene_;
     bool marsWhite_ = false;
+    qreal zoom_ = 1;
     QPixmap ground_, over_;
 };

@@ -3,6 +3,7 @@
 #include "SightLayer.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -145,11 +146,16 @@ void SightLayer::PaintSight(QPainter& p, const Band& band, const Sight& sight, d
     p.restore();
 }
 
-// The band and its name, drawn once and kept as a picture.
+// The band and its name, drawn once and kept as a picture: at the pixels
+// the painter puts on its device, so that a screen that shows the area
+// enlarged (the window's zone) shows it sharp; on a device that keeps
+// shapes, at the device's own ratio as ever.
 void SightLayer::paint(QPainter& p, const QRegion& clip) const {
     if (band_.outer > 0) {
         const QRect bounds = bandBounds();
-        const qreal dpr = p.device()->devicePixelRatioF();
+        qreal dpr = p.device()->devicePixelRatioF();
+        if (p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster)
+            dpr = std::max(dpr, std::abs(p.deviceTransform().m11()));
         if (bandPicture_.isNull() || bandPicture_.devicePixelRatio() != dpr) {
             bandPicture_ = QPixmap((QSizeF(bounds.size()) * dpr).toSize());
             bandPicture_.setDevicePixelRatio(dpr);
