@@ -21,10 +21,11 @@
 // can start (-DORVENDEL_ANIMATION=OFF).
 // The other planets' window animating, the main window stopped, is set
 // against the main window animating.
-//   process_bench [seconds a round] [rounds] [--planets] [other build of orvendel ...]
+//   process_bench [seconds a round] [rounds] [--planets | --views] [other build of orvendel ...]
 // Other builds, when given, are measured in the same rounds with the trace
 // on and the views off (with --planets: the main window stopped and the
-// other planets' window animating), to tell a change's effect from the machine's noise:
+// other planets' window animating; with --views: the line of sight and the
+// plot on too), to tell a change's effect from the machine's noise:
 // each is given as a ratio to the first of them, round by round. Give the
 // build measured against twice, first and second, and the ratio of the
 // second to the first is the spread of a build against itself.
@@ -324,8 +325,9 @@ int main(int argc, char** argv) {
     constexpr std::size_t kViewsOn = 2, kMovingSet = 3, kDrawnSet = 4, kProjection = 5, kPlanets = 6, kLeastViews = 7,
                           kOtherBuilds = 8;
     const bool planetsBuilds = argc > 3 && std::string(argv[3]) == "--planets";
-    for (int i = planetsBuilds ? 4 : 3; i < argc; ++i)
-        subjects.push_back({{argv[i], argv[i], "Orvendel", true, false, {}, false, planetsBuilds}, {}, {}, {}, {}});
+    const bool viewsBuilds = argc > 3 && std::string(argv[3]) == "--views";
+    for (int i = planetsBuilds || viewsBuilds ? 4 : 3; i < argc; ++i)
+        subjects.push_back({{argv[i], argv[i], "Orvendel", true, viewsBuilds, {}, false, planetsBuilds}, {}, {}, {}, {}});
     for (int r = 0; r < rounds; ++r)
         for (Subject& s : subjects) {
             const Sample m = Round(x, s.a, seconds);

@@ -5,7 +5,13 @@
 // program that shows an empty window, measured in turn under one Xvfb.
 //   startup_bench [other build of orvendel ...]
 // Other builds, when given, are measured in the same turns, for
-// before-and-after figures.
+// before-and-after figures. Then the instructions each runs to its first
+// frame under callgrind, which the machine's load does not move, against
+// the minimal window with one line of text: valgrind 3.19 starts only a
+// build without the animation export (-DORVENDEL_ANIMATION=OFF), a library
+// FFmpeg's pull in running an instruction it stops at.
+#include <sys/wait.h>
+
 #include <QColor>
 #include <algorithm>
 #include <chrono>
@@ -16,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "callgrind_count.h"
 #include "x_session.h"
 
 using namespace std::chrono_literals;
@@ -58,6 +65,36 @@ Run Measure(const e2e::XServer& x, const std::vector<std::string>& argv, const s
     r.peakKiB = PeakResidentKiB(pid);
     e2e::Stop(pid);
     return r;
+}
+
+// The instructions the program of argv runs under callgrind until its
+// window's first picture has gone to the display (the first flush of its
+// backing store returns); -1 when valgrind is not installed or the program
+// did not start under it.
+double InstructionsToFirstFrame(const e2e::XServer& x, const std::vector<std::string>& argv, const std::string& name) {
+    static const std::string parent = [] {
+        char folder[] = "/tmp/orvendel-startup-XXXXXX";
+        return std::string(::mkdtemp(folder));
+    }();
+    const std::string folder = callgrind::NewFolder(parent, name);
+    std::vector<std::string> command =
+        callgrind::Prefix(folder, {"--dump-after=QWidgetRepaintManager::flush(QWidget*, QRegion const&, QPlatformTextureList*)"});
+    if (command.empty()) return -1;
+    command.insert(command.end(), argv.begin(), argv.end());
+    const pid_t pid = e2e::Spawn(command, {"DISPLAY=" + x.Name(), "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"});
+    // Waits for the first dump, or for the end of a program that valgrind
+    // could not run (seen without reaping it: Stop reaps it).
+    bool ended = false;
+    e2e::WaitFor(
+        [&] {
+            siginfo_t info{};
+            ended = ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+            return ended || std::ifstream(folder + "/callgrind.out.1").good();
+        },
+        std::chrono::seconds(120), std::chrono::milliseconds(200));
+    const double instructions = ended ? -1 : callgrind::FirstDump(folder, {}, std::chrono::seconds(60)).instructions;
+    e2e::Stop(pid);
+    return instructions;
 }
 
 double Median(std::vector<double> v) {
@@ -109,6 +146,9 @@ int main(int argc, char** argv) {
         minimalMem.push_back(static_cast<double>(b.peakKiB));
         for (std::size_t o = 0; o < others.size(); ++o) others[o].push_back(Measure(x, {argv[o + 1]}, "Orvendel", sun).startupMs);
     }
+    std::vector<double> counts = {InstructionsToFirstFrame(x, {ORVENDEL_EXE}, "orvendel"),
+                                  InstructionsToFirstFrame(x, {MINIMAL_EXE, "--text"}, "text")};
+    for (int o = 1; o < argc; ++o) counts.push_back(InstructionsToFirstFrame(x, {argv[o]}, "other" + std::to_string(o)));
     x.StopServer();
     const double t = Median(prog) / Median(minimal);
     const double m = Median(progMem) / Median(minimalMem);
@@ -120,6 +160,20 @@ int main(int argc, char** argv) {
     for (std::size_t o = 0; o < others.size(); ++o)
         std::printf("startup: %s: first painted frame %.0f ms: ratio %.2f\n", argv[o + 1], Median(others[o]),
                     Median(others[o]) / Median(minimal));
+    const auto counted = [&](const char* name, double instructions) {
+        if (instructions < 0)
+            std::printf(
+                "callgrind: %s: valgrind is not installed or the program did not start under it (a build with "
+                "-DORVENDEL_ANIMATION=OFF does)\n",
+                name);
+        else if (counts[1] > 0)
+            std::printf(
+                "callgrind: %s: %.1f M instructions to the first frame, the minimal window with one line of "
+                "text %.1f M: ratio %.2f\n",
+                name, instructions / 1e6, counts[1] / 1e6, instructions / counts[1]);
+    };
+    counted(ORVENDEL_EXE, counts[0]);
+    for (int o = 1; o < argc; ++o) counted(argv[o], counts[static_cast<std::size_t>(o) + 1]);
     std::printf("memory: peak resident %.0f KiB, minimal window %.0f KiB: ratio %.2f (target <= 1.5) %s\n",
                 Median(progMem), Median(minimalMem), m, m <= 1.5 ? "ok" : "MISSED");
     return 0;

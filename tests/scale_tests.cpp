@@ -4,15 +4,20 @@
 // the layout keeps its shape, texts fit their controls, and what we draw
 // stays sharp, in whole device pixels of the window's own colours.
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QSlider>
 #include <QToolButton>
 
+#include "MainActions.h"
 #include "TImage.h"
 #include "window_fixture.h"
 
@@ -86,6 +91,46 @@ TEST_F(WindowTest, CopyHasTheScreensPixelsOfTheView) {
         const QImage shown = Pixels().copy(QRect(368 * k, 0, 537 * k, 537 * k));
         EXPECT_TRUE(clip.convertToFormat(QImage::Format_RGB32) == shown.convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// The area repainted in many small rectangles at once (as the line of
+// sight's strips and the markers make its repaints) draws in each what a
+// whole repaint draws there, at this scale: the pictures of what stays are
+// laid down at the same device pixels whether a repaint is one rectangle
+// or many.
+TEST_F(WindowTest, RepaintsInPartsDrawWhatAWholeRepaintDraws) {
+    form->Actions().LineOfSight->setChecked(true);
+    form->Actions().Trace->trigger();
+    for (int tick = 0; tick < 150; ++tick) form->Timer1Timer();
+    QWidget* area = form->ClientArea();
+    const qreal s = Scale();
+    const auto picture = [&] {
+        QImage img((QSizeF(area->size()) * s).toSize(), QImage::Format_RGB32);
+        img.setDevicePixelRatio(s);
+        img.fill(Qt::magenta);  // in none of the area's colours
+        return img;
+    };
+    QImage whole = picture();
+    area->render(&whole);
+    // Strips 3 pixels high, and columns 2 wide, from odd places: their
+    // edges, and the corner of the whole they make, fall between device
+    // pixels at 1.5.
+    QRegion strips;
+    for (int y = 3; y < area->height(); y += 7) strips += QRect(5, y, area->width() - 5, 3);
+    for (int x = 7; x < area->width(); x += 11) strips += QRect(x, 3, 2, area->height() - 3);
+    ASSERT_GT(strips.rectCount(), 100);
+    QImage parts = picture();
+    area->render(&parts, strips.boundingRect().topLeft(), strips);  // in place: render puts the region's corner there
+    int drawn = 0, differ = 0;
+    for (int y = 0; y < parts.height(); ++y)
+        for (int x = 0; x < parts.width(); ++x) {
+            if (parts.pixel(x, y) == QColor(Qt::magenta).rgb()) continue;
+            ++drawn;
+            differ += parts.pixel(x, y) != whole.pixel(x, y);
+        }
+    EXPECT_EQ(differ, 0);
+    // Most of the area lies in the strips.
+    EXPECT_GT(drawn, parts.width() * parts.height() / 2);
 }
 
 }  // namespace
