@@ -53,6 +53,7 @@ void TForm1::ConnectCommands() {
     connect(a.StopAtStations, &QAction::toggled, Lesson_, &Lesson::setStopAtStations);
     connect(a.Restart, &QAction::triggered, this, &TForm1::Restart);
     connect(a.GoToDay, &QAction::triggered, this, &TForm1::AskDay);
+    connect(a.OrbitsGroup, &QActionGroup::triggered, this, &TForm1::AskOrbits);
     connect(a.NextEvent, &QAction::triggered, this, [this] { GoToEvent(1); });
     connect(a.PreviousEvent, &QAction::triggered, this, [this] { GoToEvent(-1); });
     connect(a.Quit, &QAction::triggered, this, &QWidget::close);
