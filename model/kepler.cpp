@@ -115,6 +115,20 @@ LessonSight LessonSightOn(double jdTt) {
 
 namespace {
 
+// The apparent longitude brought next to Mars' mean longitude, which grows
+// steadily: the two never lie 180 degrees apart (the planet's true place
+// is within 11 degrees of its mean one, the apparent within 42 of that).
+double Unwrapped(double jd) {
+    const double mean = OrbitAt(Body::Mars, jd, kLessonTable).meanLongitude / kDegree;
+    return mean + std::remainder(LessonSightOn(jd).longitude - mean, 360.0);
+}
+
+}  // namespace
+
+double LessonTurnDeg(double start, double jdTt) { return Unwrapped(jdTt) - Unwrapped(start); }
+
+namespace {
+
 // Mars' longitude less the Sun's on a date, on the ecliptic of J2000, in
 // degrees (-180, 180]: 0 at conjunction, +-180 at opposition.
 double FromSun(double jd) {

@@ -105,6 +105,9 @@ struct LessonSight {
     double longitude, rate, distance;
 };
 LessonSight LessonSightOn(double jdTt);
+// The direction's angle turned through from the lesson's day 0 (start) to
+// jdTt, in degrees, without jumps of 360: growing with direct motion.
+double LessonTurnDeg(double start, double jdTt);
 
 // The events of a lesson on the ellipses whose day 0 is the Julian date
 // start, in its whole days. An event falls on the first day past it: a

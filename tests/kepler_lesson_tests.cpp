@@ -18,6 +18,7 @@
 #include "MainActions.h"
 #include "SessionFile.h"
 #include "kepler.h"
+#include "points_csv.h"
 #include "readout.h"
 #include "window_fixture.h"
 
@@ -183,7 +184,6 @@ TEST(KeplerSession, ReadsBackTheSameModelDateAndTrace) {
     lesson.step();
     const QByteArray bytes = WriteSession(lesson.data());
     const QJsonObject o = QJsonDocument::fromJson(bytes).object();
-    EXPECT_EQ(o.value("version").toInt(), 2);
     EXPECT_EQ(o.value("kepler").toDouble(), kStart2018 + 365);
     const SessionRead read = ReadSession(bytes);
     ASSERT_TRUE(read.session) << read.error.toStdString();
@@ -191,9 +191,9 @@ TEST(KeplerSession, ReadsBackTheSameModelDateAndTrace) {
     EXPECT_EQ(read.session->course.trace.Marks().size(), lesson.trace().Marks().size());
 }
 
-// A file on the circles is written as before (version 1, no "kepler") and
-// read on the circles; a date outside the lessons' or not a midnight is
-// refused with its reason.
+// A file on the circles is written as before (no "kepler") and read on the
+// circles; a date outside the lessons' or not a midnight is refused with
+// its reason, and so is a file on the ellipses read without its date.
 TEST(KeplerSession, CirclesAsBeforeAndBadDatesRefused) {
     Lesson circles;
     circles.setAnimating(false);
@@ -201,7 +201,6 @@ TEST(KeplerSession, CirclesAsBeforeAndBadDatesRefused) {
     circles.placePoint();
     const QByteArray old = WriteSession(circles.data());
     const QJsonObject o = QJsonDocument::fromJson(old).object();
-    EXPECT_EQ(o.value("version").toInt(), 1);
     EXPECT_FALSE(o.contains("kepler"));
     const SessionRead read = ReadSession(old);
     ASSERT_TRUE(read.session);
@@ -223,10 +222,10 @@ TEST(KeplerSession, CirclesAsBeforeAndBadDatesRefused) {
         EXPECT_FALSE(r.session) << bad.name;
         EXPECT_TRUE(r.error.contains(QStringLiteral("kepler"))) << bad.name << ": " << r.error.toStdString();
     }
-    // Read as version 1, the field is unknown to it: such a file is on the circles, and its start fails.
-    QJsonObject asOld = good;
-    asOld.insert("version", 1);
-    EXPECT_FALSE(ReadSession(QJsonDocument(asOld).toJson()).session);
+    // As a program that knows no "kepler" reads it: the markers are not the circles'.
+    QJsonObject noDate = good;
+    noDate.remove("kepler");
+    EXPECT_FALSE(ReadSession(QJsonDocument(noDate).toJson()).session);
 }
 
 // The readout on the ellipses: the markers' offset at 90 px per AU, the AU
@@ -264,6 +263,51 @@ TEST(KeplerEvents, MatchTheApparitions) {
     EXPECT_FALSE(kepler::LessonMotionOn(kStart2018, 0).retrograde);
 }
 
+// The CSV of a lesson on the ellipses: Mars' place seen from Earth is
+// KeplerSky's on the row's date, in millions of km, y upwards as drawn;
+// the angle runs on without a jump of 360 over nine years, falling back
+// only while the row says retrograde.
+TEST(KeplerCsv, RowsAreTheEllipsesOnTheirDates) {
+    Lesson lesson;
+    lesson.setOrbits(kStart2018);
+    lesson.setContinuousTrace(true);
+    lesson.runDays(3300);
+    std::string csv;
+    orvendel::WritePointsCsv(lesson.trace(), ".", [&](std::string_view piece) { csv += piece; });
+    std::vector<std::vector<std::string>> rows;
+    std::size_t at = csv.find("\r\n") + 2;  // past the header
+    while (at < csv.size()) {
+        const std::size_t end = csv.find("\r\n", at);
+        std::vector<std::string> fields;
+        std::size_t from = at;
+        for (std::size_t comma; (comma = csv.find(',', from)) < end; from = comma + 1) fields.push_back(csv.substr(from, comma - from));
+        fields.push_back(csv.substr(from, end - from));
+        rows.push_back(fields);
+        at = end + 2;
+    }
+    ASSERT_EQ(rows.size(), 3300u);
+    const kepler::KeplerSky sky(kepler::kLessonTable);
+    const double jd = kStart2018 + 207;  // the opposition of 27 July 2018
+    const orvendel::Vec3 seen = sky.Mars(jd).position - sky.Earth(jd).position;
+    const std::vector<std::string>& opposition = rows[206];
+    ASSERT_EQ(opposition[1], "207");
+    EXPECT_NEAR(std::stod(opposition[4]), seen.x * 149.597870700, 0.006);
+    EXPECT_NEAR(std::stod(opposition[5]), -seen.y * 149.597870700, 0.006);
+    EXPECT_EQ(opposition[8], "rétrograde");
+    double before = std::stod(rows[0][7]);
+    for (const auto& row : rows) {
+        const double turned = std::stod(row[7]);
+        EXPECT_LT(std::abs(turned - before), 1.0) << row[1];
+        if (turned < before - 0.015) {  // beyond the column's two decimals
+            EXPECT_EQ(row[8], "rétrograde") << row[1];
+        }
+        before = turned;
+    }
+    // Four oppositions in nine years: Mars came round the sky a good four
+    // times less the four loops' backing, some 5 turns of 360.
+    EXPECT_NEAR(before / 360, 4.7, 0.5);
+}
+
 using KeplerWindow = WindowTest;
 
 // The window on the ellipses: the heliocentric view draws them (not the
@@ -286,9 +330,16 @@ TEST_F(KeplerWindow, DrawsTheEllipsesAndFollowsTheSwitch) {
     // Published elements: a = 1.5237 AU, e = 0.0934, so a(1 - e) and a(1 + e).
     EXPECT_NEAR(QLineF(QPointF(204.5, 204.5), apsides.perihelion).length(), 1.3814 * 90, 0.2);
     EXPECT_NEAR(QLineF(QPointF(204.5, 204.5), apsides.aphelion).length(), 1.6660 * 90, 0.2);
+    // What the circles alone work out is off, and says so; its views go off.
+    for (const QAction* off : {a.LongitudePlot, a.Epicycle, a.Predict, a.ExportPdf}) {
+        EXPECT_FALSE(off->isEnabled()) << off->text().toStdString();
+        EXPECT_TRUE(off->statusTip().contains(QStringLiteral("orbites circulaires"))) << off->text().toStdString();
+    }
     form->Document().undo();
     QCoreApplication::processEvents();
     EXPECT_TRUE(a.CircleOrbits->isChecked());
+    EXPECT_TRUE(a.LongitudePlot->isEnabled());
+    EXPECT_FALSE(a.LongitudePlot->statusTip().contains(QStringLiteral("orbites circulaires")));
     EXPECT_EQ(Pixels(), circles);
 }
 

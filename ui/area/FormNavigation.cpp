@@ -61,12 +61,36 @@ void TForm1::AskOrbits() {
     form->addRow(buttons);
     if (dialog.exec() == QDialog::Accepted)
         ChooseOrbits(static_cast<double>(date->date().toJulianDay()) - 0.5);
-    // Cancelled, or the same: the check follows the lesson again.
-    a.CircleOrbits->setChecked(!Lesson_->model().Kepler());
-    a.EllipseOrbits->setChecked(Lesson_->model().Kepler());
+    FollowOrbits();  // cancelled, or the same: the check follows the lesson again
 }
 
 void TForm1::ChooseOrbits(std::optional<double> keplerStart) { Lesson_->setOrbits(keplerStart); }
+
+// What works on the circles only: the longitude plot, the worksheets, the
+// predictions' check and the guides drawn from the circles' radii (the
+// Sun's yearly path, the scale, the epicycle, Tycho's system) are worked
+// out from the circles' closed-form cycle and places. On the ellipses they
+// are off and say why; the views among them are turned off.
+void TForm1::FollowOrbits() {
+    const MainActions& a = *Actions_;
+    const bool ellipses = Lesson_->model().Kepler();
+    a.CircleOrbits->setChecked(!ellipses);
+    a.EllipseOrbits->setChecked(ellipses);
+    QAction* const views[] = {a.LongitudePlot, a.SunFromEarth, a.GeoAxesNames, a.Epicycle, a.Tycho, a.Predict};
+    if (ellipses)
+        for (QAction* view : views)
+            if (view->isChecked()) view->trigger();
+    if (a.LongitudePlot->isEnabled() != ellipses) return;
+    const QString why = tr("Sur les orbites circulaires seulement (Animation > Orbites de la leçon)");
+    for (QAction* action : {a.LongitudePlot, a.SunFromEarth, a.GeoAxesNames, a.Epicycle, a.Tycho, a.Predict,
+                            a.SavePlotPicture, a.Print, a.PrintPreview, a.ExportPdf}) {
+        if (!action->property("circleTip").isValid()) action->setProperty("circleTip", action->statusTip());
+        const QString tip = ellipses ? why : action->property("circleTip").toString();
+        action->setEnabled(!ellipses);
+        action->setStatusTip(tip);
+        action->setToolTip(tip);
+    }
+}
 
 void TForm1::AskDay() {
     bool ok = false;

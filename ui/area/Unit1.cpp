@@ -344,8 +344,7 @@ void TForm1::FollowLesson(Lesson::Parts parts, Lesson::Pace) {
     if (all || parts.testAnyFlags(Lesson::Parts(Part::Day) | Part::Views)) {
         MoveMarkers();
         UpdateEarthAxesBox();
-        Actions_->CircleOrbits->setChecked(!Lesson_->model().Kepler());
-        Actions_->EllipseOrbits->setChecked(Lesson_->model().Kepler());
+        FollowOrbits();
     }
     if (all || parts.testAnyFlags(Lesson::Parts(Part::Readout) | Part::DecimalSeparator)) ShowReadout();
     if (all || parts.testFlag(Part::Waiting)) FollowWait();

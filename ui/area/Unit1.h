@@ -221,6 +221,7 @@ private:
     QWidget* MakeRealSky(QWidget* owner);
     void AskDay();
     void AskOrbits();
+    void FollowOrbits();
     void PauseAtStation();
     // The keyboard's cross of the predictions, its layer over the area and
     // its keys; and what the projection is given to predict and place.

@@ -162,6 +162,16 @@ QString KeplerNextEventText(double start, std::int64_t day) {
 
 }  // namespace
 
+QString FrameStatus::motionTextOf(const Lesson& lesson) {
+    if (const auto start = lesson.dateOf(0)) return KeplerMotionText(*start, lesson.day());
+    return motionText(lesson.day());
+}
+
+QString FrameStatus::datedDayText(const Lesson& lesson) {
+    if (const auto date = lesson.dateOf(lesson.day())) return tr("Jour %1, %2").arg(lesson.day()).arg(Lesson::DateText(*date));
+    return dayText(lesson.day());
+}
+
 void FrameStatus::show(const State& s, bool now) {
     const std::int64_t t = MonotonicNow(clock_);
     const bool later = s.animating && !now && t - figuresShownAt_ < kFiguresIntervalMs;

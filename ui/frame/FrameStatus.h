@@ -72,6 +72,10 @@ public:
     static QString dayText(std::int64_t day);
     static QString motionText(std::int64_t day);
     static QString nextEventText(std::int64_t day);
+    // The motion of the lesson's day, on its orbits (the ellipses have
+    // their own retrograde spans); the day with its date on the ellipses.
+    static QString motionTextOf(const Lesson& lesson);
+    static QString datedDayText(const Lesson& lesson);
     // What the hint says while the class predicts the points.
     static QString predictionText(const Lesson& lesson);
 

@@ -14,6 +14,7 @@
 #include "AreaScene.h"
 #include "FrameStatus.h"
 #include "GeoGuides.h"
+#include "KeplerGround.h"
 #include "PredictionMarks.h"
 #include "ProjectionFan.h"
 #include "MarkNumbers.h"
@@ -146,7 +147,7 @@ void PaintPlanet(QPainter& p, QPointF c, const QColor& fill, double r) {
     p.drawEllipse(c, r, r);
 }
 
-QString DayLine(const Lesson& lesson) { return FrameStatus::dayText(lesson.day()); }
+QString DayLine(const Lesson& lesson) { return FrameStatus::datedDayText(lesson); }
 
 // What the area's readout says, as it says it.
 QString DistanceLine(const Lesson& lesson) {
@@ -203,11 +204,16 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     p.setFont(PixelFont(TextUnits(l, 13), true));
     p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
     p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, GeoTitle());
-    // The orbits, round the point the markers turn round.
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(l.sun, static_cast<double>(orvendel::EarthOrbitRadius), static_cast<double>(orvendel::EarthOrbitRadius));
-    p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
+    // The orbits, round the point the markers turn round: the circles, or
+    // the lesson's ellipses as the area draws them.
+    if (lesson.model().Kepler()) {
+        PaintKeplerGround(p, lesson.model(), l.sun);
+    } else {
+        p.setPen(QPen(Qt::black, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(l.sun, static_cast<double>(orvendel::EarthOrbitRadius), static_cast<double>(orvendel::EarthOrbitRadius));
+        p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
+    }
     PaintPlanet(p, l.sun, kSun, kSunRadius);
     p.setPen(kName);
     p.setFont(PixelFont(TextUnits(l, 11)));
@@ -302,7 +308,7 @@ void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesso
 ProjectionHeader ProjectionHeaderOf(const Lesson& lesson) {
     // While Mars waits, what the press on it gives, as the status bar says it.
     return {DayLine(lesson), DistanceLine(lesson),
-            lesson.marsWaiting() ? FrameStatus::WaitingHint(lesson.day()) : FrameStatus::motionText(lesson.day())};
+            lesson.marsWaiting() ? FrameStatus::WaitingHint(lesson.day()) : FrameStatus::motionTextOf(lesson)};
 }
 
 QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader& from, const ProjectionHeader& to) {

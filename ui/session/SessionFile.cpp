@@ -171,10 +171,10 @@ orvendel::OrbitModel OnOrbits(orvendel::OrbitModel m, std::optional<double> kepl
     return m;
 }
 
-void ReadBody(Reader& r, const QJsonObject& o, LessonData& s, std::int64_t version) {
-    // A version 1 file, or one without the field, is on the circles.
+void ReadBody(Reader& r, const QJsonObject& o, LessonData& s) {
+    // A file without the field is on the circles.
     std::optional<double> keplerStart;
-    if (version >= 2 && o.contains("kepler")) {
+    if (o.contains("kepler")) {
         const double start = r.real(o, "kepler");
         if (!r.failed() && !(start >= orvendel::KeplerFirstStart && start <= orvendel::KeplerLastStart &&
                              start - std::floor(start) == 0.5))
@@ -265,7 +265,7 @@ QByteArray WriteSession(const LessonData& s) {
     const bool kepler = s.course.model.Kepler();
     QJsonObject o{
         {"format", QString::fromLatin1(kSessionFormat)},
-        {"version", kepler ? kSessionVersion : kCircleSessionVersion},
+        {"version", kSessionVersion},
         {"day", qint64{s.course.day}},
         {"model", Angles(s.course.model)},
         {"markers", QJsonObject{{"earth", Pair(s.course.earthMarker.x(), s.course.earthMarker.y())},
@@ -307,7 +307,7 @@ SessionRead ReadSession(const QByteArray& bytes) {
                         .arg(version)
                         .arg(kSessionVersion)};
     LessonData s;
-    ReadBody(r, o, s, version);
+    ReadBody(r, o, s);
     if (r.failed()) return {{}, r.error};
     return {std::move(s), {}};
 }

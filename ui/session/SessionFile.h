@@ -30,13 +30,12 @@
 #include "trace_record.h"
 
 // The format's name and the latest version this program reads and writes.
-// A lesson on the circles is written as version 1, as it always was; one on
-// Kepler's ellipses as version 2, which adds the field "kepler" (the Julian
-// date of its day 0): a program that reads only version 1 then says the
-// file is from a newer version instead of opening it on the circles.
+// A lesson on Kepler's ellipses has one field more, "kepler", the Julian
+// date (TT) of its day 0; a file without it is on the circles. A program
+// that knows no "kepler" refuses such a file all the same: the record's
+// places and angles are not those of the circles.
 inline constexpr char kSessionFormat[] = "orvendel-seance";
-inline constexpr int kSessionVersion = 2;
-inline constexpr int kCircleSessionVersion = 1;
+inline constexpr int kSessionVersion = 1;
 // Far above any lesson's file (a hundred points take some 5 kB).
 inline constexpr qint64 kSessionMaxBytes = 4 * 1024 * 1024;
 

@@ -18,8 +18,9 @@ namespace {
 
 namespace kepler = orvendel::kepler;
 
-// Where the labels may go: the heliocentric view's drawing, inside its band.
-constexpr double kLeft = 42, kRight = 366;
+// Where the labels may go: the heliocentric view's drawing round the Sun,
+// inside its band, from 42 to 366 px in the area.
+constexpr double kLeft = 162.5, kRight = 161.5;
 
 QPointF OnScreen(const orvendel::Vec3& p, QPointF sun) {
     const auto s = static_cast<double>(orvendel::KeplerPixelsPerAu);
@@ -51,7 +52,7 @@ QPainterPath EllipseOf(const kepler::Orbit& o, QPointF sun) {
 void PaintName(QPainter& p, QPointF at, QPointF sun, const QString& text) {
     const QFontMetricsF fm(p.font());
     const double w = fm.horizontalAdvance(text), h = fm.height();
-    const double x = std::clamp(at.x() - w / 2, kLeft, kRight - w);
+    const double x = std::clamp(at.x() - w / 2, sun.x() - kLeft, sun.x() + kRight - w);
     const double y = at.y() < sun.y() ? at.y() - 5 - h : at.y() + 5;
     p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, text);
 }
