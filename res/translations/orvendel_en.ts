@@ -737,6 +737,14 @@ In the window, F1 opens the user guide.
         <source> millions de km</source>
         <translation> million km</translation>
     </message>
+    <message>
+        <source>Date du modèle : %1</source>
+        <translation>Model date: %1</translation>
+    </message>
+    <message>
+        <source>Jour %1, %2</source>
+        <translation>Day %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>GeoGuides</name>
@@ -1474,6 +1482,21 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     </message>
 </context>
 <context>
+    <name>KeplerGround</name>
+    <message>
+        <source>%1 UA</source>
+        <translation>%1 AU</translation>
+    </message>
+    <message>
+        <source>périhélie %1</source>
+        <translation>perihelion %1</translation>
+    </message>
+    <message>
+        <source>aphélie %1</source>
+        <translation>aphelion %1</translation>
+    </message>
+</context>
+<context>
     <name>KeplerWindow</name>
     <message>
         <source>Orbites réelles (Kepler)</source>
@@ -1589,6 +1612,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>animation</source>
         <translation>animation</translation>
+    </message>
+    <message>
+        <source>changer d&apos;orbites</source>
+        <translation>change orbits</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2138,26 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>La ligne de visée de chaque point placé, jusqu&apos;aux étoiles, avec son numéro : la figure du manuel</source>
         <translation>The line of sight of every point placed, out to the stars, with its number: the textbook&apos;s figure</translation>
+    </message>
+    <message>
+        <source>Or&amp;bites de la leçon</source>
+        <translation>Lesson Or&amp;bits</translation>
+    </message>
+    <message>
+        <source>Orbites &amp;circulaires</source>
+        <translation>&amp;Circular Orbits</translation>
+    </message>
+    <message>
+        <source>La Terre et Mars sur des cercles centrés sur le Soleil, un jour après l&apos;autre</source>
+        <translation>Earth and Mars on circles centred on the Sun, one day after another</translation>
+    </message>
+    <message>
+        <source>Orbites &amp;réelles (Kepler)…</source>
+        <translation>&amp;Real Orbits (Kepler)…</translation>
+    </message>
+    <message>
+        <source>La Terre et Mars sur leurs ellipses, à partir d&apos;une date choisie : chaque boucle a sa taille</source>
+        <translation>Earth and Mars on their ellipses, from a chosen date: each loop has its own size</translation>
     </message>
 </context>
 <context>
@@ -3124,6 +3171,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <source>son nom ne peut pas être lu (il n&apos;est pas écrit en UTF-8) ; renommez le fichier</source>
         <translation>its name cannot be read (it is not written in UTF-8); rename the file</translation>
     </message>
+    <message>
+        <source>« kepler » n&apos;est pas la date julienne d&apos;un minuit de 1600 à 2200</source>
+        <translation>“kepler” is not the Julian date of a midnight from 1600 to 2200</translation>
+    </message>
 </context>
 <context>
     <name>SheetChoiceBox</name>
@@ -3405,6 +3456,28 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Jour %1 : station, Mars semble s&apos;arrêter puis repartir vers l&apos;avant</source>
         <translation>Day %1: station, Mars seems to stop, then moves forwards again</translation>
+    </message>
+    <message>
+        <source>Orbites réelles (Kepler)</source>
+        <translation>Real orbits (Kepler)</translation>
+    </message>
+    <message>
+        <source>La Terre et Mars sur leurs ellipses, un jour après l&apos;autre à partir de cette date.
+La leçon recommence au jour 0 : Annuler revient à la leçon d&apos;avant.</source>
+        <translation>Earth and Mars on their ellipses, one day after another from this date.
+The lesson starts again at day 0: Undo returns to the lesson before.</translation>
+    </message>
+    <message>
+        <source>Date du jour 0</source>
+        <translation>Date of day 0</translation>
+    </message>
+    <message>
+        <source>Date du jour 0 :</source>
+        <translation>Date of day 0:</translation>
+    </message>
+    <message>
+        <source>Sur les orbites circulaires seulement (Animation &gt; Orbites de la leçon)</source>
+        <translation>On the circular orbits only (Animation &gt; Lesson Orbits)</translation>
     </message>
 </context>
 <context>
