@@ -50,7 +50,7 @@ void WritePointsCsv(const TraceRecord& record, std::string_view decimalSeparator
 // dayZero: the lesson's model on its day 0; on Kepler's ellipses, the
 // places, the angle and the motion are the ellipses' on the mark's date,
 // the distance the readout's at their scale.
-std::string PointsCsvRow(const TraceMark& mark, std::string_view decimalSeparator,
-                         const CsvWords& words = FrenchCsvWords(), const OrbitModel& dayZero = {});
+std::string PointsCsvRow(const TraceMark& mark, std::string_view decimalSeparator, const CsvWords& words = FrenchCsvWords(),
+                         const OrbitModel& dayZero = {});
 
 }  // namespace orvendel

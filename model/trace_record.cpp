@@ -125,9 +125,8 @@ bool PlausibleState(const OrbitModel& model, std::int64_t day) {
         // The ellipses: a start date in the lessons' reach, on a date's
         // midnight (x.5), and the date the model stands on day after it.
         const double start = model.KeplerStart;
-        return model.EarthAngle == 0 && model.MarsAngle == 0 && start >= KeplerFirstStart &&
-               start <= KeplerLastStart && start - std::floor(start) == 0.5 &&
-               model.KeplerDate == start + static_cast<double>(day);
+        return model.EarthAngle == 0 && model.MarsAngle == 0 && start >= KeplerFirstStart && start <= KeplerLastStart &&
+               start - std::floor(start) == 0.5 && model.KeplerDate == start + static_cast<double>(day);
     }
     return Within(model.EarthAngle, day, EarthDayAngle) && Within(model.MarsAngle, day, MarsDayAngle);
 }

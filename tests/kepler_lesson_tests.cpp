@@ -214,8 +214,8 @@ TEST(KeplerSession, CirclesAsBeforeAndBadDatesRefused) {
         const char* name;
         double jd;
     };
-    for (const BadDate& bad : {BadDate{"Before1600", orvendel::KeplerFirstStart - 1}, BadDate{"After2200", orvendel::KeplerLastStart + 1},
-                               BadDate{"NotMidnight", kStart2018 + 0.25}}) {
+    for (const BadDate& bad : {BadDate{"Before1600", orvendel::KeplerFirstStart - 1},
+                               BadDate{"After2200", orvendel::KeplerLastStart + 1}, BadDate{"NotMidnight", kStart2018 + 0.25}}) {
         QJsonObject file = good;
         file.insert("kepler", bad.jd);
         const SessionRead r = ReadSession(QJsonDocument(file).toJson());
@@ -280,7 +280,8 @@ TEST(KeplerCsv, RowsAreTheEllipsesOnTheirDates) {
         const std::size_t end = csv.find("\r\n", at);
         std::vector<std::string> fields;
         std::size_t from = at;
-        for (std::size_t comma; (comma = csv.find(',', from)) < end; from = comma + 1) fields.push_back(csv.substr(from, comma - from));
+        for (std::size_t comma; (comma = csv.find(',', from)) < end; from = comma + 1)
+            fields.push_back(csv.substr(from, comma - from));
         fields.push_back(csv.substr(from, end - from));
         rows.push_back(fields);
         at = end + 2;

@@ -741,10 +741,6 @@ In the window, F1 opens the user guide.
         <source>Date du modèle : %1</source>
         <translation>Model date: %1</translation>
     </message>
-    <message>
-        <source>Jour %1, %2</source>
-        <translation>Day %1, %2</translation>
-    </message>
 </context>
 <context>
     <name>GeoGuides</name>
@@ -1488,12 +1484,12 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
         <translation>%1 AU</translation>
     </message>
     <message>
-        <source>périhélie %1</source>
-        <translation>perihelion %1</translation>
+        <source>périhélie</source>
+        <translation>perihelion</translation>
     </message>
     <message>
-        <source>aphélie %1</source>
-        <translation>aphelion %1</translation>
+        <source>aphélie</source>
+        <translation>aphelion</translation>
     </message>
 </context>
 <context>
@@ -2626,6 +2622,10 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
     <message>
         <source>Mars</source>
         <translation>Mars</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>

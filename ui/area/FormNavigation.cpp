@@ -11,8 +11,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QInputDialog>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
@@ -43,8 +43,9 @@ void TForm1::AskOrbits() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Orbites réelles (Kepler)"));
     auto* form = new QFormLayout(&dialog);
-    auto* note = new QLabel(tr("La Terre et Mars sur leurs ellipses, un jour après l'autre à partir de cette date.\n"
-                               "La leçon recommence au jour 0 : Annuler revient à la leçon d'avant."));
+    auto* note =
+        new QLabel(tr("La Terre et Mars sur leurs ellipses, un jour après l'autre à partir de cette date.\n"
+                      "La leçon recommence au jour 0 : Annuler revient à la leçon d'avant."));
     note->setWordWrap(true);
     form->addRow(note);
     auto* date = new QDateEdit(&dialog);
@@ -59,8 +60,7 @@ void TForm1::AskOrbits() {
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
-    if (dialog.exec() == QDialog::Accepted)
-        ChooseOrbits(static_cast<double>(date->date().toJulianDay()) - 0.5);
+    if (dialog.exec() == QDialog::Accepted) ChooseOrbits(static_cast<double>(date->date().toJulianDay()) - 0.5);
     FollowOrbits();  // cancelled, or the same: the check follows the lesson again
 }
 
@@ -82,8 +82,8 @@ void TForm1::FollowOrbits() {
             if (view->isChecked()) view->trigger();
     if (a.LongitudePlot->isEnabled() != ellipses) return;
     const QString why = tr("Sur les orbites circulaires seulement (Animation > Orbites de la leçon)");
-    for (QAction* action : {a.LongitudePlot, a.SunFromEarth, a.GeoAxesNames, a.Epicycle, a.Tycho, a.Predict,
-                            a.SavePlotPicture, a.Print, a.PrintPreview, a.ExportPdf}) {
+    for (QAction* action : {a.LongitudePlot, a.SunFromEarth, a.GeoAxesNames, a.Epicycle, a.Tycho, a.Predict, a.SavePlotPicture,
+                            a.Print, a.PrintPreview, a.ExportPdf}) {
         if (!action->property("circleTip").isValid()) action->setProperty("circleTip", action->statusTip());
         const QString tip = ellipses ? why : action->property("circleTip").toString();
         action->setEnabled(!ellipses);

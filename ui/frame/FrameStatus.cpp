@@ -155,8 +155,7 @@ QString KeplerNextEventText(double start, std::int64_t day) {
             return one ? tr("prochaine opposition dans 1 jour") : tr("prochaine opposition dans %1 jours").arg(days);
         case orvendel::SkyEventKind::Conjunction:
             return one ? tr("prochaine conjonction dans 1 jour") : tr("prochaine conjonction dans %1 jours").arg(days);
-        default:
-            return one ? tr("prochaine station dans 1 jour") : tr("prochaine station dans %1 jours").arg(days);
+        default: return one ? tr("prochaine station dans 1 jour") : tr("prochaine station dans %1 jours").arg(days);
     }
 }
 
@@ -165,11 +164,6 @@ QString KeplerNextEventText(double start, std::int64_t day) {
 QString FrameStatus::motionTextOf(const Lesson& lesson) {
     if (const auto start = lesson.dateOf(0)) return KeplerMotionText(*start, lesson.day());
     return motionText(lesson.day());
-}
-
-QString FrameStatus::datedDayText(const Lesson& lesson) {
-    if (const auto date = lesson.dateOf(lesson.day())) return tr("Jour %1, %2").arg(lesson.day()).arg(Lesson::DateText(*date));
-    return dayText(lesson.day());
 }
 
 void FrameStatus::show(const State& s, bool now) {

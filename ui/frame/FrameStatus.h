@@ -73,9 +73,8 @@ public:
     static QString motionText(std::int64_t day);
     static QString nextEventText(std::int64_t day);
     // The motion of the lesson's day, on its orbits (the ellipses have
-    // their own retrograde spans); the day with its date on the ellipses.
+    // their own retrograde spans).
     static QString motionTextOf(const Lesson& lesson);
-    static QString datedDayText(const Lesson& lesson);
     // What the hint says while the class predicts the points.
     static QString predictionText(const Lesson& lesson);
 

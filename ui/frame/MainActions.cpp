@@ -174,8 +174,9 @@ MainActions BuildMainActions(QMainWindow* w) {
     a.OrbitsGroup = new QActionGroup(w);
     a.CircleOrbits = Toggle(w, orbits, MainActionsText::tr("Orbites &circulaires"), QKeySequence(),
                             MainActionsText::tr("La Terre et Mars sur des cercles centrés sur le Soleil, un jour après l'autre"));
-    a.EllipseOrbits = Toggle(w, orbits, MainActionsText::tr("Orbites &réelles (Kepler)…"), QKeySequence(),
-                             MainActionsText::tr("La Terre et Mars sur leurs ellipses, à partir d'une date choisie : chaque boucle a sa taille"));
+    a.EllipseOrbits = Toggle(
+        w, orbits, MainActionsText::tr("Orbites &réelles (Kepler)…"), QKeySequence(),
+        MainActionsText::tr("La Terre et Mars sur leurs ellipses, à partir d'une date choisie : chaque boucle a sa taille"));
     a.OrbitsGroup->addAction(a.CircleOrbits);
     a.OrbitsGroup->addAction(a.EllipseOrbits);
     a.CircleOrbits->setChecked(true);

@@ -213,8 +213,8 @@ void Lesson::goToDay(std::int64_t day) {
 // model. Choosing the orbits the lesson runs on already changes nothing.
 void Lesson::setOrbits(std::optional<double> keplerStart) {
     const orvendel::OrbitModel next =
-        keplerStart ? orvendel::KeplerModelFrom(std::floor(std::clamp(*keplerStart, orvendel::KeplerFirstStart,
-                                                                       orvendel::KeplerLastStart) - 0.5) + 0.5)
+        keplerStart ? orvendel::KeplerModelFrom(
+                          std::floor(std::clamp(*keplerStart, orvendel::KeplerFirstStart, orvendel::KeplerLastStart) - 0.5) + 0.5)
                     : orvendel::OrbitModel{};
     if (next.KeplerStart == model().KeplerStart) return;
     editCourse(Edit::Orbits, kCourse, Pace::Now, [&] {

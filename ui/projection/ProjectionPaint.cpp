@@ -15,10 +15,10 @@
 #include "FrameStatus.h"
 #include "GeoGuides.h"
 #include "KeplerGround.h"
-#include "PredictionMarks.h"
-#include "ProjectionFan.h"
 #include "MarkNumbers.h"
 #include "PixelFont.h"
+#include "PredictionMarks.h"
+#include "ProjectionFan.h"
 #include "SightLayer.h"
 #include "readout.h"
 
@@ -147,7 +147,7 @@ void PaintPlanet(QPainter& p, QPointF c, const QColor& fill, double r) {
     p.drawEllipse(c, r, r);
 }
 
-QString DayLine(const Lesson& lesson) { return FrameStatus::datedDayText(lesson); }
+QString DayLine(const Lesson& lesson) { return FrameStatus::dayText(lesson.day()); }
 
 // What the area's readout says, as it says it.
 QString DistanceLine(const Lesson& lesson) {
@@ -207,7 +207,7 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     // The orbits, round the point the markers turn round: the circles, or
     // the lesson's ellipses as the area draws them.
     if (lesson.model().Kepler()) {
-        PaintKeplerGround(p, lesson.model(), l.sun);
+        PaintKeplerGround(p, lesson.model(), l.sun, TextUnits(l, 11));
     } else {
         p.setPen(QPen(Qt::black, 1.2));
         p.setBrush(Qt::NoBrush);
@@ -307,8 +307,11 @@ void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesso
 
 ProjectionHeader ProjectionHeaderOf(const Lesson& lesson) {
     // While Mars waits, what the press on it gives, as the status bar says it.
+    // On the ellipses the third line starts with the day's date.
+    const QString third = lesson.marsWaiting() ? FrameStatus::WaitingHint(lesson.day()) : FrameStatus::motionTextOf(lesson);
+    const auto date = lesson.dateOf(lesson.day());
     return {DayLine(lesson), DistanceLine(lesson),
-            lesson.marsWaiting() ? FrameStatus::WaitingHint(lesson.day()) : FrameStatus::motionTextOf(lesson)};
+            date ? ProjectionText::tr("%1 · %2").arg(Lesson::DateText(*date), third) : third};
 }
 
 QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader& from, const ProjectionHeader& to) {

@@ -176,9 +176,10 @@ void ReadBody(Reader& r, const QJsonObject& o, LessonData& s) {
     std::optional<double> keplerStart;
     if (o.contains("kepler")) {
         const double start = r.real(o, "kepler");
-        if (!r.failed() && !(start >= orvendel::KeplerFirstStart && start <= orvendel::KeplerLastStart &&
-                             start - std::floor(start) == 0.5))
-            r.fail(QCoreApplication::translate("SessionFile", "« kepler » n'est pas la date julienne d'un minuit de 1600 à 2200"));
+        if (!r.failed() &&
+            !(start >= orvendel::KeplerFirstStart && start <= orvendel::KeplerLastStart && start - std::floor(start) == 0.5))
+            r.fail(
+                QCoreApplication::translate("SessionFile", "« kepler » n'est pas la date julienne d'un minuit de 1600 à 2200"));
         keplerStart = start;
     }
     const QJsonObject trace = r.object(o, "trace");

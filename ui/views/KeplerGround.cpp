@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,9 +19,9 @@ namespace {
 
 namespace kepler = orvendel::kepler;
 
-// Where the labels may go: the heliocentric view's drawing round the Sun,
-// inside its band, from 42 to 366 px in the area.
-constexpr double kLeft = 162.5, kRight = 161.5;
+// A label's room: so far from its point, and outside the orbit only as
+// far from the Sun as the band of very far stars reaches.
+constexpr double kApart = 5, kOutsideReach = 185;
 
 QPointF OnScreen(const orvendel::Vec3& p, QPointF sun) {
     const auto s = static_cast<double>(orvendel::KeplerPixelsPerAu);
@@ -47,14 +48,21 @@ QPainterPath EllipseOf(const kepler::Orbit& o, QPointF sun) {
     return path;
 }
 
-// A name beside its point: above it when the point lies above the Sun,
-// below it otherwise, kept inside the view.
-void PaintName(QPainter& p, QPointF at, QPointF sun, const QString& text) {
+// A name and its distance on two lines by the point, on the line of
+// apsides: outside the orbit where it fits within the view's round (the
+// perihelion's), inside it otherwise (the aphelion's, which the orbit
+// would cross), on a ground of the window's colour over the dashed line.
+void PaintName(QPainter& p, QPointF at, QPointF sun, const QString& name, const QString& distance) {
     const QFontMetricsF fm(p.font());
-    const double w = fm.horizontalAdvance(text), h = fm.height();
-    const double x = std::clamp(at.x() - w / 2, sun.x() - kLeft, sun.x() + kRight - w);
-    const double y = at.y() < sun.y() ? at.y() - 5 - h : at.y() + 5;
-    p.drawText(QRectF(x, y, w, h), Qt::AlignCenter, text);
+    const double w = std::max(fm.horizontalAdvance(name), fm.horizontalAdvance(distance)) + 4, h = 2 * fm.height();
+    const QLineF ray(sun, at);
+    const QPointF u = (at - sun) / ray.length();
+    const double half = (std::abs(u.x()) * w + std::abs(u.y()) * h) / 2;
+    const bool outside = ray.length() + kApart + 2 * half <= kOutsideReach;
+    const QPointF centre = at + u * (outside ? kApart + half : -(kApart + half));
+    const QRectF box(centre - QPointF(w / 2, h / 2), QSizeF(w, h));
+    p.fillRect(box, QColor(240, 240, 240, 220));
+    p.drawText(box, Qt::AlignCenter, name + QLatin1Char('\n') + distance);
 }
 
 QString AuText(double au) { return QCoreApplication::translate("KeplerGround", "%1 UA").arg(QLocale().toString(au, 'f', 2)); }
@@ -67,7 +75,7 @@ KeplerApsides KeplerApsidesOf(const orvendel::OrbitModel& model, QPointF sun) {
             OnScreen(mars.InPlane(std::numbers::pi, mars.aphelionDistance()), sun)};
 }
 
-void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF sun) {
+void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF sun, int namePixels) {
     const kepler::Orbit earth = kepler::OrbitAt(kepler::Body::Earth, model.KeplerStart, kepler::kLessonTable);
     const kepler::Orbit mars = kepler::OrbitAt(kepler::Body::Mars, model.KeplerStart, kepler::kLessonTable);
     const KeplerApsides apsides = KeplerApsidesOf(model, sun);
@@ -85,12 +93,11 @@ void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF s
     p.setPen(Qt::NoPen);
     for (const QPointF& at : {apsides.perihelion, apsides.aphelion}) p.drawEllipse(at, 2.5, 2.5);
     QFont font = p.font();
-    font.setPixelSize(11);
+    font.setPixelSize(namePixels);
     p.setFont(font);
     p.setPen(QColor(120, 0, 0));
-    PaintName(p, apsides.perihelion, sun,
-              QCoreApplication::translate("KeplerGround", "périhélie %1").arg(AuText(mars.perihelionDistance())));
-    PaintName(p, apsides.aphelion, sun,
-              QCoreApplication::translate("KeplerGround", "aphélie %1").arg(AuText(mars.aphelionDistance())));
+    PaintName(p, apsides.perihelion, sun, QCoreApplication::translate("KeplerGround", "périhélie"),
+              AuText(mars.perihelionDistance()));
+    PaintName(p, apsides.aphelion, sun, QCoreApplication::translate("KeplerGround", "aphélie"), AuText(mars.aphelionDistance()));
     p.restore();
 }

@@ -55,7 +55,8 @@ FanLine LineOn(const orvendel::OrbitModel& zero, std::int64_t number, std::int64
               orvendel::ApparentLongitudeDeg(m), weight};
     const QPoint first = kMarsStart - kEarthStart;
     const orvendel::GeoOffset model = orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker());
-    if (!zero.Kepler() && day == 0 && offset.dx == first.x() && offset.dy == first.y() && (model.dx != offset.dx || model.dy != offset.dy)) {
+    if (!zero.Kepler() && day == 0 && offset.dx == first.x() && offset.dy == first.y() &&
+        (model.dx != offset.dx || model.dy != offset.dy)) {
         l.earth = QPointF(kEarthStart) + QPointF(4.5, 4.5);
         l.mars = QPointF(kMarsStart) + QPointF(4.5, 4.5);
         l.directionDeg = area::ScreenAngleOf(l.earth, l.mars);
@@ -98,7 +99,8 @@ std::vector<FanLine> ContinuousLines(const orvendel::TraceRecord& trace, int ste
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const orvendel::OrbitModel m = ModelOn(zero, kept[i].day);
         const double weight = n < 2 ? 1 : kOldestFanWeight + (1 - kOldestFanWeight) * static_cast<double>(i) / (n - 1);
-        lines.push_back(LineOn(zero, kept[i].number, kept[i].day, orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker()), weight));
+        lines.push_back(
+            LineOn(zero, kept[i].number, kept[i].day, orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker()), weight));
     }
     return lines;
 }
@@ -152,7 +154,8 @@ SightFan SightFanOf(const Lesson& lesson) {
     const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
     if (!hand.empty()) {
         const std::size_t from = hand.size() > static_cast<std::size_t>(kMostFanLines) ? hand.size() - kMostFanLines : 0;
-        for (std::size_t i = from; i < hand.size(); ++i) fan.lines.push_back(LineOn(zero, hand[i].number, hand[i].day, hand[i].offset, 1));
+        for (std::size_t i = from; i < hand.size(); ++i)
+            fan.lines.push_back(LineOn(zero, hand[i].number, hand[i].day, hand[i].offset, 1));
     } else {
         fan.lines = ContinuousLines(lesson.trace(), std::max(1, lesson.stepDays()));
     }
