@@ -344,4 +344,23 @@ TEST_F(KeplerWindow, DrawsTheEllipsesAndFollowsTheSwitch) {
     EXPECT_EQ(Pixels(), circles);
 }
 
+// "Événement suivant" and "précédent" on the ellipses go to their own
+// stations and oppositions (KeplerSky's of 2018, on the first day past
+// each); the animation pauses on the first day of the other motion.
+TEST_F(KeplerWindow, EventsAndPausesAreTheEllipses) {
+    const auto a = kepler::KeplerSky(kepler::kLessonTable).Apparitions(kStart2018, kStart2018 + 400).at(0);
+    const auto dayAfter = [](double jd) { return static_cast<std::int64_t>(std::ceil(jd - kStart2018)); };
+    form->ChooseOrbits(kStart2018);
+    form->GoToEvent(1);
+    EXPECT_EQ(form->Document().day(), dayAfter(a.stationRetrograde));
+    form->GoToEvent(1);
+    EXPECT_EQ(form->Document().day(), dayAfter(a.opposition));
+    form->GoToEvent(-1);
+    EXPECT_EQ(form->Document().day(), dayAfter(a.stationRetrograde));
+    form->Document().setStopAtStations(true);
+    form->Document().setAnimating(true);
+    while (form->Document().animating() && form->Document().day() < 400) form->Timer1Timer();
+    EXPECT_EQ(form->Document().day(), dayAfter(a.stationDirect));
+}
+
 }  // namespace

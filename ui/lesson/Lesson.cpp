@@ -161,17 +161,21 @@ void Lesson::clearTrace() {
     });
 }
 
+void Lesson::startFrom(const orvendel::OrbitModel& dayZero) {
+    LessonData::Course& c = data_.course;
+    c.model = dayZero;
+    c.day = 0;
+    c.marsWaiting = false;
+    markersToModel();
+    c.trace.Start(c.model, 0);
+    c.predictions.clear();
+    c.snapshot = QImage();
+    c.readout = offset();
+}
+
 void Lesson::restart() {
     editCourse(Edit::Restart, kCourse, Pace::Now, [this] {
-        LessonData::Course& c = data_.course;
-        c.model = c.model.DayZero();
-        c.day = 0;
-        c.marsWaiting = false;
-        markersToModel();
-        c.trace.Start(c.model, 0);
-        c.predictions.clear();
-        c.snapshot = QImage();
-        c.readout = offset();
+        startFrom(model().DayZero());
         return true;
     });
 }
@@ -218,15 +222,7 @@ void Lesson::setOrbits(std::optional<double> keplerStart) {
                     : orvendel::OrbitModel{};
     if (next.KeplerStart == model().KeplerStart) return;
     editCourse(Edit::Orbits, kCourse, Pace::Now, [&] {
-        LessonData::Course& c = data_.course;
-        c.model = next;
-        c.day = 0;
-        c.marsWaiting = false;
-        markersToModel();
-        c.trace.Start(c.model, 0);
-        c.predictions.clear();
-        c.snapshot = QImage();
-        c.readout = offset();
+        startFrom(next);
         return true;
     });
 }

@@ -195,6 +195,9 @@ private:
     // The model, its day and the record moved on together, with no mark.
     void advance(std::int32_t days, bool marked);
     void markersToModel();
+    // Day 0 of the model given, as "Recommencer" and the switch of orbits
+    // make it: no wait, no mark, no prediction, no snapshot, its distance shown.
+    void startFrom(const orvendel::OrbitModel& dayZero);
     // What a run's days changed, once made.
     Parts runDaysParts(std::int64_t days) const;
     // An edit: made by edit(), recorded as one entry if it changed the
