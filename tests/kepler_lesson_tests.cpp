@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "AnimationExport.h"
 #include "KeplerGround.h"
 #include "Lesson.h"
 #include "MainActions.h"
@@ -261,6 +262,10 @@ TEST(KeplerEvents, MatchTheApparitions) {
     EXPECT_TRUE(m.retrograde);
     EXPECT_EQ(m.span, dayAfter(a.stationDirect) - dayAfter(a.stationRetrograde));
     EXPECT_FALSE(kepler::LessonMotionOn(kStart2018, 0).retrograde);
+    // The animation's first choice: that retrograde motion, 40 days either side.
+    const AnimationChoice c = DefaultAnimationChoice(0, 1, kStart2018);
+    EXPECT_EQ(c.fromDay, dayAfter(a.stationRetrograde) - 40);
+    EXPECT_EQ(c.toDay, dayAfter(a.stationDirect) + 40);
 }
 
 // The CSV of a lesson on the ellipses: Mars' place seen from Earth is

@@ -79,7 +79,7 @@ void TForm1::ConnectCommands() {
     // The two views as the projection draws them, with the views that are
     // on now, from a copy of the lesson taken when the export starts.
     connect(a.ExportAnimation, &QAction::triggered, Outputs_, [this] {
-        Outputs_->askExportAnimation(DefaultAnimationChoice(Lesson_->day(), Lesson_->stepDays()), [this](const AnimationChoice& c) {
+        Outputs_->askExportAnimation(DefaultAnimationChoice(Lesson_->day(), Lesson_->stepDays(), Lesson_->dateOf(0)), [this](const AnimationChoice& c) {
             return FramePainter(ProjectionFrames(*Lesson_, c.fromDay, c.trace == TraceForming::PointByPoint ? c.pointStep : 0));
         });
     });
