@@ -47,9 +47,11 @@ void TForm1::AskOrbits() {
         new QLabel(tr("La Terre et Mars sur leurs ellipses, un jour après l'autre à partir de cette date.\n"
                       "La leçon recommence au jour 0 : Annuler revient à la leçon d'avant."));
     note->setWordWrap(true);
+    note->setMinimumWidth(note->fontMetrics().averageCharWidth() * 52);  // two lines, not four
     form->addRow(note);
     auto* date = new QDateEdit(&dialog);
     date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    date->setCalendarPopup(true);
     const auto julian = [](double jd) { return QDate::fromJulianDay(static_cast<qint64>(std::floor(jd + 0.5))); };
     date->setDateRange(julian(orvendel::KeplerFirstStart), julian(orvendel::KeplerLastStart));
     const auto start = Lesson_->dateOf(0);
