@@ -1381,6 +1381,25 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;quit&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Orbites de la leçon&lt;/b&gt; (menu Animation) : « Orbites réelles (Kepler)… » fait tourner la leçon
+elle-même sur les ellipses, à partir d&apos;une date choisie : les deux vues, le tracé, les points, la
+ligne de visée, le CSV, la projection et les séances. Chaque opposition y a sa boucle, de sa propre
+taille : en 2018, Mars proche et rapide près de son périhélie ne recule que de 10,6°, en 2022 de
+17,5°. La barre d&apos;état donne la date du jour ; le jour compte toujours depuis le jour 0. La longitude
+apparente, les fiches, « Prévoir puis vérifier », le Soleil vu de la Terre, les noms des axes,
+l&apos;épicycle et le système de Tycho ne sont que sur les orbites circulaires. Annuler revient à la
+</source>
+        <translation>&lt;p&gt;&lt;b&gt;Lesson Orbits&lt;/b&gt; (Animation menu): &quot;Real Orbits (Kepler)…&quot; runs the lesson
+itself on the ellipses, from a chosen date: both views, the trace, the points, the line of
+sight, the CSV, the projection and the sessions. Each opposition has its own loop there, of its own
+size: in 2018 Mars, close and fast near its perihelion, backs by only 10.6°, in 2022 by
+17.5°. The status bar gives the day&apos;s date; the day still counts from day 0. The apparent
+longitude, the worksheets, &quot;Predict, then check&quot;, the Sun seen from Earth, the axes&apos; names,
+the epicycle and Tycho&apos;s system are on the circular orbits only. Undo returns to the
+lesson before.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>Kepler</name>
@@ -1480,16 +1499,16 @@ no focus: N, A and M do their work&lt;/td&gt;&lt;/tr&gt;
 <context>
     <name>KeplerGround</name>
     <message>
-        <source>%1 UA</source>
-        <translation>%1 AU</translation>
-    </message>
-    <message>
         <source>périhélie</source>
         <translation>perihelion</translation>
     </message>
     <message>
         <source>aphélie</source>
         <translation>aphelion</translation>
+    </message>
+    <message>
+        <source>%1 ua</source>
+        <translation>%1 AU</translation>
     </message>
 </context>
 <context>

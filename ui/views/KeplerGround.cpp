@@ -65,7 +65,7 @@ void PaintName(QPainter& p, QPointF at, QPointF sun, const QString& name, const 
     p.drawText(box, Qt::AlignCenter, name + QLatin1Char('\n') + distance);
 }
 
-QString AuText(double au) { return QCoreApplication::translate("KeplerGround", "%1 UA").arg(QLocale().toString(au, 'f', 2)); }
+QString AuText(double au) { return QCoreApplication::translate("KeplerGround", "%1 ua").arg(QLocale().toString(au, 'f', 2)); }
 
 }  // namespace
 
