@@ -38,9 +38,11 @@ inline constexpr std::int32_t MarkerSize = 9;
 // mark's reach (kFarthestOffset) and the geocentric band of stars; Mars'
 // aphelion, 150 px from the Sun, is where the circle of Mars stands.
 inline constexpr long double KeplerPixelsPerAu = 90.0L;
+inline constexpr long double MillionKmPerAu = 149.597870700L;  // the IAU's astronomical unit
 // The dates a lesson on the ellipses may start from (Julian dates, TT):
-// 1600-01-01 to 2200-01-01, where the mean elements' long fit holds with
-// the lesson's farthest day after it.
+// 1600-01-01 to 2200-01-01, inside the mean elements' long fit (3000 BC to
+// AD 3000) with eight centuries of the lesson after them; past its end the
+// elements go on as their rates say, slowly losing the real sky.
 inline constexpr double KeplerFirstStart = 2305447.5;
 inline constexpr double KeplerLastStart = 2524593.5;
 

@@ -13,8 +13,6 @@ namespace orvendel {
 
 namespace {
 
-constexpr double kMillionKmPerAu = 149.597870700;
-
 char FieldSeparator(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
 
 std::string Fixed2(double v, std::string_view decimalSeparator) {
@@ -52,11 +50,11 @@ std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator, 
         const double jd = dayZero.KeplerStart + static_cast<double>(m.day);
         const kepler::KeplerSky sky(kepler::kLessonTable);
         const Vec3 seen = sky.Mars(jd).position - sky.Earth(jd).position;
-        x = seen.x * kMillionKmPerAu;
-        y = seen.y * kMillionKmPerAu;
+        x = seen.x * static_cast<double>(MillionKmPerAu);
+        y = seen.y * static_cast<double>(MillionKmPerAu);
         turned = kepler::LessonTurnDeg(dayZero.KeplerStart, jd);
         back = kepler::LessonSightOn(jd).rate < 0;
-        distance = static_cast<double>(pixels / KeplerPixelsPerAu * static_cast<long double>(kMillionKmPerAu));
+        distance = static_cast<double>(pixels / KeplerPixelsPerAu * MillionKmPerAu);
     } else {
         const long double e = m.earthAngle, a = m.marsAngle;
         x = static_cast<double>(MarsOrbitRadius * std::cos(a) - EarthOrbitRadius * std::cos(e)) * kMillionKmPerPixel;
