@@ -3,6 +3,7 @@
 #include "kepler.h"
 
 #include <cmath>
+#include <optional>
 
 #include "sign_change.h"
 
@@ -103,6 +104,77 @@ KeplerSky::Seen KeplerSky::MarsFromEarth(double jdTt) const {
     const SkyPlace place = DirectionOf(at);
     return {real::LongitudeOfDate(place.longitude, jdTt), place.latitude, LongitudeRateOf(at, v) + kPrecessionDegPerDay,
             at.norm()};
+}
+
+LessonSight LessonSightOn(double jdTt) {
+    const KeplerSky sky(kLessonTable);
+    const State e = sky.Earth(jdTt), m = sky.Mars(jdTt);
+    const Vec3 at = m.position - e.position;
+    return {DirectionOf(at).longitude, LongitudeRateOf(at, m.velocity - e.velocity), at.norm()};
+}
+
+namespace {
+
+// The apparent longitude brought next to Mars' mean longitude, which grows
+// steadily: the two never lie 180 degrees apart (the planet's true place
+// is within 11 degrees of its mean one, the apparent within 42 of that).
+double Unwrapped(double jd) {
+    const double mean = OrbitAt(Body::Mars, jd, kLessonTable).meanLongitude / kDegree;
+    return mean + std::remainder(LessonSightOn(jd).longitude - mean, 360.0);
+}
+
+}  // namespace
+
+double LessonTurnDeg(double start, double jdTt) { return Unwrapped(jdTt) - Unwrapped(start); }
+
+namespace {
+
+// Mars' longitude less the Sun's on a date, on the ecliptic of J2000, in
+// degrees (-180, 180]: 0 at conjunction, +-180 at opposition.
+double FromSun(double jd) {
+    const KeplerSky sky(kLessonTable);
+    const Vec3 earth = sky.Earth(jd).position;
+    const double mars = DirectionOf(sky.Mars(jd).position - earth).longitude;
+    return std::remainder(mars - DirectionOf(-1.0 * earth).longitude, 360.0);
+}
+
+double DateOf(double start, std::int64_t day) { return start + static_cast<double>(day); }
+
+// What happened between the two days, a day apart: a station, an
+// opposition, a conjunction, or nothing.
+std::optional<SkyEventKind> Between(double start, std::int64_t before, std::int64_t after) {
+    const double t0 = DateOf(start, before), t1 = DateOf(start, after);
+    const bool back0 = LessonSightOn(t0).rate < 0, back1 = LessonSightOn(t1).rate < 0;
+    if (back0 != back1) return back1 ? SkyEventKind::StationRetrograde : SkyEventKind::StationDirect;
+    const double s0 = FromSun(t0), s1 = FromSun(t1);
+    // Mars falls back from the Sun by under 1.4 degrees a day: a sign
+    // change near 0 is a conjunction, one across +-180 an opposition.
+    if ((s0 < 0) != (s1 < 0)) return std::abs(s0) < 90 ? SkyEventKind::Conjunction : SkyEventKind::Opposition;
+    return std::nullopt;
+}
+
+constexpr int kEventReach = 1000;
+
+}  // namespace
+
+SkyEvent LessonEventFrom(double start, std::int64_t day, int direction) {
+    const std::int64_t d = direction < 0 ? -1 : 1;
+    for (std::int64_t n = 1; n <= kEventReach; ++n) {
+        const std::int64_t at = day + d * n;
+        // The event of a day is the one between it and the day before.
+        if (const auto kind = Between(start, at - 1, at)) return {static_cast<long double>(at), *kind};
+    }
+    return {static_cast<long double>(day + d * kEventReach), SkyEventKind::Opposition};
+}
+
+LessonMotion LessonMotionOn(double start, std::int64_t day) {
+    const auto back = [&](std::int64_t d) { return LessonSightOn(DateOf(start, d)).rate < 0; };
+    if (!back(day)) return {false, 0, 0};
+    // A retrograde span lasts 60 to 81 days: both ends are found within 100.
+    std::int64_t first = day, last = day;
+    while (day - first < 100 && back(first - 1)) --first;
+    while (last - day < 100 && back(last + 1)) ++last;
+    return {true, static_cast<int>(day - first + 1), static_cast<int>(last - first + 1)};
 }
 
 std::vector<real::Apparition> KeplerSky::Apparitions(double jdFrom, double jdTo) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "real_period.h"
+#include "sky.h"
 #include "space.h"
 
 namespace orvendel::kepler {
@@ -35,6 +36,9 @@ enum class Body { Earth, Mars };  // Earth: the centre of mass of Earth and Moon
 // 3000 BC - AD 3000 (100" and 40"), which reaches Tycho's observations.
 enum class Table { Modern, Long };
 const MeanElements& ElementsOf(Body body, Table table);
+// The fit the main lesson's ellipses follow: it reaches every date a
+// lesson can start from and run to.
+inline constexpr Table kLessonTable = Table::Long;
 
 // The elements at an instant: AU, radians.
 struct Orbit {
@@ -92,5 +96,33 @@ private:
     Table table_;
     double factor_;
 };
+
+// Mars seen from Earth in the main lesson's ellipses, on the ecliptic and
+// equinox of J2000 as the area draws them (its x axis the equinox's
+// direction): the direction of Mars' geometric place in degrees [0, 360),
+// its rate in degrees a day (negative while retrograde), the distance in AU.
+struct LessonSight {
+    double longitude, rate, distance;
+};
+LessonSight LessonSightOn(double jdTt);
+// The direction's angle turned through from the lesson's day 0 (start) to
+// jdTt, in degrees, without jumps of 360: growing with direct motion.
+double LessonTurnDeg(double start, double jdTt);
+
+// The events of a lesson on the ellipses whose day 0 is the Julian date
+// start, in its whole days. An event falls on the first day past it: a
+// station on the first day of the new motion, an opposition or a
+// conjunction on the first day past the instant. The first after day
+// (direction 1) or before it (direction -1), searched a day at a time (the
+// next is never more than 800 days away); none within 1,000 days gives a
+// day 1,000 days away and the kind of an opposition.
+SkyEvent LessonEventFrom(double start, std::int64_t day, int direction);
+// Mars' motion on day: retrograde or not, and while it is, the day of the
+// span counted from 1 at its first retrograde day and the span's days.
+struct LessonMotion {
+    bool retrograde;
+    int day, span;
+};
+LessonMotion LessonMotionOn(double start, std::int64_t day);
 
 }  // namespace orvendel::kepler

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "extended.h"
+#include "kepler.h"
 
 namespace orvendel {
 
@@ -17,6 +18,15 @@ MarkerPos Place(double angle, long double radius) {
     const long double a = angle;
     return {RoundToPixel(std::cos(a) * radius + CentreOffset),
             RoundToPixel(std::sin(a) * radius + CentreOffset)};
+}
+
+// A planet's place on the ellipses, projected on the ecliptic, at the
+// area's scale: x to the right along the equinox's direction, y down, so
+// that longitudes grow clockwise on the screen as the circles' angles do.
+MarkerPos KeplerPlace(kepler::Body body, double jd) {
+    const Vec3 p = kepler::StateOn(kepler::OrbitAt(body, jd, kepler::kLessonTable)).position;
+    return {RoundToPixel(static_cast<long double>(p.x) * KeplerPixelsPerAu + CentreOffset),
+            RoundToPixel(static_cast<long double>(p.y) * KeplerPixelsPerAu + CentreOffset)};
 }
 
 double Advance(double angle, std::int32_t n, long double dayAngle) {
@@ -32,13 +42,21 @@ double Advance(double angle, std::int32_t n, long double dayAngle) {
 std::int32_t RoundToPixel(long double v) { return static_cast<std::int32_t>(std::lrint(v)); }
 
 void OrbitModel::AdvanceDays(std::int32_t n) {
+    if (Kepler()) {
+        KeplerDate += n;  // whole days on a date of x.5: exact
+        return;
+    }
     EarthAngle = Advance(EarthAngle, n, EarthDayAngle);
     MarsAngle = Advance(MarsAngle, n, MarsDayAngle);
 }
 
-MarkerPos OrbitModel::EarthMarker() const { return Place(EarthAngle, EarthOrbitRadius); }
+MarkerPos OrbitModel::EarthMarker() const {
+    return Kepler() ? KeplerPlace(kepler::Body::Earth, KeplerDate) : Place(EarthAngle, EarthOrbitRadius);
+}
 
-MarkerPos OrbitModel::MarsMarker() const { return Place(MarsAngle, MarsOrbitRadius); }
+MarkerPos OrbitModel::MarsMarker() const {
+    return Kepler() ? KeplerPlace(kepler::Body::Mars, KeplerDate) : Place(MarsAngle, MarsOrbitRadius);
+}
 
 GeoOffset OffsetBetween(MarkerPos earth, MarkerPos mars) {
     return {mars.Left - earth.Left, mars.Top - earth.Top};
@@ -89,6 +107,7 @@ MarkerPos MarkerTrack::Circle::place(double to, long double radius) {
 }
 
 GeoOffset MarkerTrack::Offset(const OrbitModel& m) {
+    if (m.Kepler()) return OffsetBetween(m.EarthMarker(), m.MarsMarker());
     return OffsetBetween(earth_.place(m.EarthAngle, EarthOrbitRadius), mars_.place(m.MarsAngle, MarsOrbitRadius));
 }
 

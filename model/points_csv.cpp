@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "kepler.h"
 #include "readout.h"
 #include "sky.h"
 
@@ -34,23 +35,41 @@ const CsvWords& FrenchCsvWords() {
     return words;
 }
 
-std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator, const CsvWords& words) {
+std::string PointsCsvRow(const TraceMark& m, std::string_view decimalSeparator, const CsvWords& words,
+                         const OrbitModel& dayZero) {
     const char sep = FieldSeparator(decimalSeparator);
-    // Mars' place seen from Earth in the model, y downwards as the model has it.
-    const long double e = m.earthAngle, a = m.marsAngle;
-    const double x = static_cast<double>(MarsOrbitRadius * std::cos(a) - EarthOrbitRadius * std::cos(e));
-    const double y = static_cast<double>(MarsOrbitRadius * std::sin(a) - EarthOrbitRadius * std::sin(e));
-    // The readout's distance, to the same two decimals in every row.
+    // Mars' place seen from Earth in the model in millions of km, y
+    // downwards as the model has it; the angle turned since day 0's
+    // direction; the motion.
+    double x = 0, y = 0, turned = 0;
+    bool back = false;
     const long double pixels = std::sqrt(static_cast<long double>(m.offset.dx) * m.offset.dx +
                                          static_cast<long double>(m.offset.dy) * m.offset.dy);
-    const double distance = static_cast<double>(pixels * 1.5L * DistanceFactor);
+    double distance = 0;
+    if (dayZero.Kepler()) {
+        const double jd = dayZero.KeplerStart + static_cast<double>(m.day);
+        const kepler::KeplerSky sky(kepler::kLessonTable);
+        const Vec3 seen = sky.Mars(jd).position - sky.Earth(jd).position;
+        x = seen.x * static_cast<double>(MillionKmPerAu);
+        y = seen.y * static_cast<double>(MillionKmPerAu);
+        turned = kepler::LessonTurnDeg(dayZero.KeplerStart, jd);
+        back = kepler::LessonSightOn(jd).rate < 0;
+        distance = static_cast<double>(pixels / KeplerPixelsPerAu * MillionKmPerAu);
+    } else {
+        const long double e = m.earthAngle, a = m.marsAngle;
+        x = static_cast<double>(MarsOrbitRadius * std::cos(a) - EarthOrbitRadius * std::cos(e)) * kMillionKmPerPixel;
+        y = static_cast<double>(MarsOrbitRadius * std::sin(a) - EarthOrbitRadius * std::sin(e)) * kMillionKmPerPixel;
+        turned = UnwrappedLongitudeDeg(m.earthAngle, m.marsAngle);
+        back = LongitudeRateDegPerDay(m.earthAngle, m.marsAngle) < 0;
+        // The readout's distance, to the same two decimals in every row.
+        distance = static_cast<double>(pixels * 1.5L * DistanceFactor);
+    }
     std::string row;
     if (m.byHand) row += std::to_string(m.number);
     for (const std::string& field :
-         {std::to_string(m.day), std::to_string(m.offset.dx), std::to_string(-m.offset.dy),
-          Fixed2(x * kMillionKmPerPixel, decimalSeparator), Fixed2(-y * kMillionKmPerPixel, decimalSeparator),
-          Fixed2(distance, decimalSeparator), Fixed2(UnwrappedLongitudeDeg(m.earthAngle, m.marsAngle), decimalSeparator),
-          LongitudeRateDegPerDay(m.earthAngle, m.marsAngle) < 0 ? words.retrograde : words.direct}) {
+         {std::to_string(m.day), std::to_string(m.offset.dx), std::to_string(-m.offset.dy), Fixed2(x, decimalSeparator),
+          Fixed2(-y, decimalSeparator), Fixed2(distance, decimalSeparator), Fixed2(turned, decimalSeparator),
+          back ? words.retrograde : words.direct}) {
         row += sep;
         row += field;
     }
@@ -69,8 +88,9 @@ void WritePointsCsv(const TraceRecord& record, std::string_view decimalSeparator
     header += "\r\n";
     write(header);
     std::string chunk;
+    const OrbitModel zero = record.StartState().DayZero();
     record.Replay([&](const TraceMark& m) {
-        chunk += PointsCsvRow(m, decimalSeparator, words);
+        chunk += PointsCsvRow(m, decimalSeparator, words, zero);
         if (chunk.size() > 64 * 1024) {
             write(chunk);
             chunk.clear();

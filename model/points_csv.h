@@ -47,7 +47,10 @@ const CsvWords& FrenchCsvWords();
 void WritePointsCsv(const TraceRecord& record, std::string_view decimalSeparator,
                     const std::function<void(std::string_view)>& write, const CsvWords& words = FrenchCsvWords());
 
-std::string PointsCsvRow(const TraceMark& mark, std::string_view decimalSeparator,
-                         const CsvWords& words = FrenchCsvWords());
+// dayZero: the lesson's model on its day 0; on Kepler's ellipses, the
+// places, the angle and the motion are the ellipses' on the mark's date,
+// the distance the readout's at their scale.
+std::string PointsCsvRow(const TraceMark& mark, std::string_view decimalSeparator, const CsvWords& words = FrenchCsvWords(),
+                         const OrbitModel& dayZero = {});
 
 }  // namespace orvendel

@@ -87,6 +87,13 @@ std::string DistanceText(GeoOffset offset, std::string_view decimalSeparator) {
     return FormatGeneral4(v, decimalSeparator) + " millions de km";
 }
 
+std::string DistanceText(GeoOffset offset, std::string_view decimalSeparator, const OrbitModel& model) {
+    if (!model.Kepler()) return DistanceText(offset, decimalSeparator);
+    const std::int64_t s = std::int64_t{offset.dx} * offset.dx + std::int64_t{offset.dy} * offset.dy;
+    const long double v = std::sqrt(static_cast<long double>(s)) / KeplerPixelsPerAu * MillionKmPerAu;
+    return FormatGeneral4(v, decimalSeparator) + " millions de km";
+}
+
 std::string StepLabelText(std::int32_t n) {
     return std::to_string(n) + (n <= 1 ? " jour " : " jours ");
 }

@@ -22,6 +22,9 @@ std::string FormatGeneral4(long double v, std::string_view decimalSeparator);
 
 // "<distance> millions de km" for the offset between the two markers.
 std::string DistanceText(GeoOffset offset, std::string_view decimalSeparator);
+// The same for a model's markers: on Kepler's ellipses the offset at their
+// scale (KeplerPixelsPerAu), the AU of 149.6 million km, with no factor.
+std::string DistanceText(GeoOffset offset, std::string_view decimalSeparator, const OrbitModel& model);
 
 // "<n> jour " for n <= 1, "<n> jours " otherwise.
 std::string StepLabelText(std::int32_t n);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "kepler.h"
+
 namespace orvendel {
 
 // The geometry. With Earth at radius a and angle E = wE t, Mars at radius b
@@ -49,6 +51,16 @@ double ApparentLongitudeDeg(double earthAngle, double marsAngle) {
     double deg = static_cast<double>(std::atan2(dy, dx)) * kDegrees;
     if (deg < 0) deg += 360.0;
     return deg >= 360.0 ? 0.0 : deg;
+}
+
+double ApparentLongitudeDeg(const OrbitModel& m) {
+    if (m.Kepler()) return kepler::LessonSightOn(m.KeplerDate).longitude;
+    return ApparentLongitudeDeg(m.EarthAngle, m.MarsAngle);
+}
+
+bool IsRetrograde(const OrbitModel& m) {
+    if (m.Kepler()) return kepler::LessonSightOn(m.KeplerDate).rate < 0;
+    return LongitudeRateDegPerDay(m.EarthAngle, m.MarsAngle) < 0;
 }
 
 double LongitudeRateDegPerDay(double earthAngle, double marsAngle) {

@@ -18,11 +18,13 @@ namespace orvendel {
 // Apparent longitude of Mars from Earth, in degrees in [0, 360), counted in
 // the sense in which both planets revolve, 0 along the line they start on.
 double ApparentLongitudeDeg(double earthAngle, double marsAngle);
-inline double ApparentLongitudeDeg(const OrbitModel& m) { return ApparentLongitudeDeg(m.EarthAngle, m.MarsAngle); }
+// From a model: on Kepler's ellipses, the direction on the ecliptic of
+// J2000 (kepler::LessonSightOn), the same screen degrees.
+double ApparentLongitudeDeg(const OrbitModel& m);
 
 // Its rate in degrees a day: positive in direct motion, negative in retrograde.
 double LongitudeRateDegPerDay(double earthAngle, double marsAngle);
-inline bool IsRetrograde(const OrbitModel& m) { return LongitudeRateDegPerDay(m.EarthAngle, m.MarsAngle) < 0; }
+bool IsRetrograde(const OrbitModel& m);
 
 // The apparent longitude on a (fractional) day of the continuous model,
 // unwrapped: it grows on through 360 instead of jumping back to 0, so a

@@ -70,7 +70,7 @@ std::vector<TraceMark> TraceRecord::HandMarksWithAngles() const {
     for (std::size_t i = 0; i < last; ++i) {
         const TraceEntry& e = entries_[i];
         if (e.step < 0) {
-            model = OrbitModel{};
+            model = start_.DayZero();
         } else if (e.step == 0) {
             marks.push_back({static_cast<std::int64_t>(marks.size()) + 1, e.count, e.offset, model.EarthAngle,
                              model.MarsAngle, true});
@@ -92,7 +92,7 @@ void TraceRecord::EndState(OrbitModel& model, std::int64_t& day) const {
     day = startDay_;
     for (const TraceEntry& e : entries_) {
         if (e.step < 0) {
-            model = OrbitModel{};
+            model = start_.DayZero();
             day = 0;
         }
         if (e.step <= 0) continue;
@@ -121,6 +121,13 @@ bool MarkedPlaces::Insert(GeoOffset o) {
 void MarkedPlaces::Clear() { std::fill(bits_.begin(), bits_.end(), false); }
 
 bool PlausibleState(const OrbitModel& model, std::int64_t day) {
+    if (model.Kepler() || model.KeplerDate != 0) {
+        // The ellipses: a start date in the lessons' reach, on a date's
+        // midnight (x.5), and the date the model stands on day after it.
+        const double start = model.KeplerStart;
+        return model.EarthAngle == 0 && model.MarsAngle == 0 && start >= KeplerFirstStart && start <= KeplerLastStart &&
+               start - std::floor(start) == 0.5 && model.KeplerDate == start + static_cast<double>(day);
+    }
     return Within(model.EarthAngle, day, EarthDayAngle) && Within(model.MarsAngle, day, MarsDayAngle);
 }
 
@@ -193,7 +200,7 @@ void TraceRecord::Walk(TraceCursor& c, const std::function<bool(const TraceMark&
             if (c.done_ == 0) {
                 c.done_ = 1;
                 if (e.step < 0) {
-                    c.model_ = OrbitModel{};
+                    c.model_ = start_.DayZero();
                     c.day_ = 0;
                 } else if (!visit({++c.placed_, e.count, e.offset, c.model_.EarthAngle, c.model_.MarsAngle, true})) {
                     return;

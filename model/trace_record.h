@@ -130,6 +130,7 @@ public:
     void EndState(OrbitModel& model, std::int64_t& day) const;
     friend bool operator==(const TraceRecord& a, const TraceRecord& b) {
         return a.start_.EarthAngle == b.start_.EarthAngle && a.start_.MarsAngle == b.start_.MarsAngle &&
+               a.start_.KeplerStart == b.start_.KeplerStart && a.start_.KeplerDate == b.start_.KeplerDate &&
                a.startDay_ == b.startDay_ && a.entries_ == b.entries_;
     }
 
@@ -171,7 +172,8 @@ private:
 
 // Whether the angles are those of a model on day: each within a millionth
 // of the day's whole turn (the rounding of ten million advances stays
-// below a hundredth of that), neither negative nor a NaN.
+// below a hundredth of that), neither negative nor a NaN. On Kepler's
+// ellipses: a start date lessons may have, and the date day after it.
 bool PlausibleState(const OrbitModel& model, std::int64_t day);
 
 }  // namespace orvendel

@@ -737,6 +737,10 @@ In the window, F1 opens the user guide.
         <source> millions de km</source>
         <translation> million km</translation>
     </message>
+    <message>
+        <source>Date du modèle : %1</source>
+        <translation>Model date: %1</translation>
+    </message>
 </context>
 <context>
     <name>GeoGuides</name>
@@ -1387,6 +1391,25 @@ enlarged together to the size of the window, for a large screen; the pictures, t
 worksheet keep the usual size.&lt;/p&gt;
 </translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Orbites de la leçon&lt;/b&gt; (menu Animation) : « Orbites réelles (Kepler)… » fait tourner la leçon
+elle-même sur les ellipses, à partir d&apos;une date choisie : les deux vues, le tracé, les points, la
+ligne de visée, le CSV, la projection et les séances. Chaque opposition y a sa boucle, de sa propre
+taille : en 2018, Mars proche et rapide près de son périhélie ne recule que de 10,6°, en 2022 de
+17,5°. La barre d&apos;état donne la date du jour ; le jour compte toujours depuis le jour 0. La longitude
+apparente, les fiches, « Prévoir puis vérifier », le Soleil vu de la Terre, les noms des axes,
+l&apos;épicycle et le système de Tycho ne sont que sur les orbites circulaires. Annuler revient à la
+</source>
+        <translation>&lt;p&gt;&lt;b&gt;Lesson Orbits&lt;/b&gt; (Animation menu): &quot;Real Orbits (Kepler)…&quot; runs the lesson
+itself on the ellipses, from a chosen date: both views, the trace, the points, the line of
+sight, the CSV, the projection and the sessions. Each opposition has its own loop there, of its own
+size: in 2018 Mars, close and fast near its perihelion, backs by only 10.6°, in 2022 by
+17.5°. The status bar gives the day&apos;s date; the day still counts from day 0. The apparent
+longitude, the worksheets, &quot;Predict, then check&quot;, the Sun seen from Earth, the axes&apos; names,
+the epicycle and Tycho&apos;s system are on the circular orbits only. Undo returns to the
+lesson before.&lt;/p&gt;
+</translation>
+    </message>
 </context>
 <context>
     <name>Kepler</name>
@@ -1481,6 +1504,21 @@ worksheet keep the usual size.&lt;/p&gt;
     <message>
         <source>modèle de Kepler (ellipses)</source>
         <translation>Kepler&apos;s model (ellipses)</translation>
+    </message>
+</context>
+<context>
+    <name>KeplerGround</name>
+    <message>
+        <source>périhélie</source>
+        <translation>perihelion</translation>
+    </message>
+    <message>
+        <source>aphélie</source>
+        <translation>aphelion</translation>
+    </message>
+    <message>
+        <source>%1 ua</source>
+        <translation>%1 AU</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1637,10 @@ worksheet keep the usual size.&lt;/p&gt;
     <message>
         <source>animation</source>
         <translation>animation</translation>
+    </message>
+    <message>
+        <source>changer d&apos;orbites</source>
+        <translation>change orbits</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2169,26 @@ worksheet keep the usual size.&lt;/p&gt;
         <translation>Area to &amp;Window Size</translation>
     </message>
     <message>
+        <source>Or&amp;bites de la leçon</source>
+        <translation>Lesson Or&amp;bits</translation>
+    </message>
+    <message>
+        <source>Orbites &amp;circulaires</source>
+        <translation>&amp;Circular Orbits</translation>
+    </message>
+    <message>
+        <source>La Terre et Mars sur des cercles centrés sur le Soleil, un jour après l&apos;autre</source>
+        <translation>Earth and Mars on circles centred on the Sun, one day after another</translation>
+    </message>
+    <message>
+        <source>Orbites &amp;réelles (Kepler)…</source>
+        <translation>&amp;Real Orbits (Kepler)…</translation>
+    </message>
+    <message>
+        <source>La Terre et Mars sur leurs ellipses, à partir d&apos;une date choisie : chaque boucle a sa taille</source>
+        <translation>Earth and Mars on their ellipses, from a chosen date: each loop has its own size</translation>
+    </message>
+    <message>
         <source>Agrandir les deux référentiels et leurs boutons à la taille de la fenêtre</source>
         <translation>Enlarge both frames and their buttons to the size of the window</translation>
     </message>
@@ -2597,6 +2659,10 @@ worksheet keep the usual size.&lt;/p&gt;
     <message>
         <source>Mars</source>
         <translation>Mars</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -3142,6 +3208,10 @@ worksheet keep the usual size.&lt;/p&gt;
         <source>son nom ne peut pas être lu (il n&apos;est pas écrit en UTF-8) ; renommez le fichier</source>
         <translation>its name cannot be read (it is not written in UTF-8); rename the file</translation>
     </message>
+    <message>
+        <source>« kepler » n&apos;est pas la date julienne d&apos;un minuit de 1600 à 2200</source>
+        <translation>“kepler” is not the Julian date of a midnight from 1600 to 2200</translation>
+    </message>
 </context>
 <context>
     <name>SheetChoiceBox</name>
@@ -3423,6 +3493,28 @@ worksheet keep the usual size.&lt;/p&gt;
     <message>
         <source>Jour %1 : station, Mars semble s&apos;arrêter puis repartir vers l&apos;avant</source>
         <translation>Day %1: station, Mars seems to stop, then moves forwards again</translation>
+    </message>
+    <message>
+        <source>Orbites réelles (Kepler)</source>
+        <translation>Real orbits (Kepler)</translation>
+    </message>
+    <message>
+        <source>La Terre et Mars sur leurs ellipses, un jour après l&apos;autre à partir de cette date.
+La leçon recommence au jour 0 : Annuler revient à la leçon d&apos;avant.</source>
+        <translation>Earth and Mars on their ellipses, one day after another from this date.
+The lesson starts again at day 0: Undo returns to the lesson before.</translation>
+    </message>
+    <message>
+        <source>Date du jour 0</source>
+        <translation>Date of day 0</translation>
+    </message>
+    <message>
+        <source>Date du jour 0 :</source>
+        <translation>Date of day 0:</translation>
+    </message>
+    <message>
+        <source>Sur les orbites circulaires seulement (Animation &gt; Orbites de la leçon)</source>
+        <translation>On the circular orbits only (Animation &gt; Lesson Orbits)</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,7 @@ void TForm1::ConnectCommands() {
     connect(a.StopAtStations, &QAction::toggled, Lesson_, &Lesson::setStopAtStations);
     connect(a.Restart, &QAction::triggered, this, &TForm1::Restart);
     connect(a.GoToDay, &QAction::triggered, this, &TForm1::AskDay);
+    connect(a.OrbitsGroup, &QActionGroup::triggered, this, &TForm1::AskOrbits);
     connect(a.NextEvent, &QAction::triggered, this, [this] { GoToEvent(1); });
     connect(a.PreviousEvent, &QAction::triggered, this, [this] { GoToEvent(-1); });
     connect(a.Quit, &QAction::triggered, this, &QWidget::close);
@@ -78,7 +79,7 @@ void TForm1::ConnectCommands() {
     // The two views as the projection draws them, with the views that are
     // on now, from a copy of the lesson taken when the export starts.
     connect(a.ExportAnimation, &QAction::triggered, Outputs_, [this] {
-        Outputs_->askExportAnimation(DefaultAnimationChoice(Lesson_->day(), Lesson_->stepDays()), [this](const AnimationChoice& c) {
+        Outputs_->askExportAnimation(DefaultAnimationChoice(Lesson_->day(), Lesson_->stepDays(), Lesson_->dateOf(0)), [this](const AnimationChoice& c) {
             return FramePainter(ProjectionFrames(*Lesson_, c.fromDay, c.trace == TraceForming::PointByPoint ? c.pointStep : 0));
         });
     });

@@ -278,7 +278,7 @@ void TForm1::FormCreate() { Lesson_->setStep(1); }
 // readout shows the offset's distance.
 void TForm1::PlotGeocentricPoint(std::int32_t dx, std::int32_t dy) {
     ClientArea_->plotCross(dx, dy);
-    SetCaption(Label4, orvendel::DistanceText({dx, dy}, DecimalSeparator()));
+    SetCaption(Label4, orvendel::DistanceText({dx, dy}, DecimalSeparator(), Lesson_->model()));
 }
 
 void TForm1::UpdateEarthAxesBox() {
@@ -345,6 +345,7 @@ void TForm1::FollowLesson(Lesson::Parts parts, Lesson::Pace) {
     if (all || parts.testAnyFlags(Lesson::Parts(Part::Day) | Part::Views)) {
         MoveMarkers();
         UpdateEarthAxesBox();
+        FollowOrbits();
     }
     if (all || parts.testAnyFlags(Lesson::Parts(Part::Readout) | Part::DecimalSeparator)) ShowReadout();
     if (all || parts.testFlag(Part::Waiting)) FollowWait();
@@ -373,7 +374,7 @@ void TForm1::MoveMarkers() {
 
 void TForm1::ShowReadout() {
     if (const auto offset = Lesson_->readoutShown())
-        SetCaption(Label4, orvendel::DistanceText(*offset, DecimalSeparator()));
+        SetCaption(Label4, orvendel::DistanceText(*offset, DecimalSeparator(), Lesson_->model()));
     else
         SetCaption(Label4, FirstReadout_.toStdString());
 }

@@ -197,6 +197,9 @@ public slots:
     void GoToDay(std::int64_t day);
     // To the next (direction > 0) or the previous station or opposition.
     void GoToEvent(int direction);
+    // The orbits the lesson runs on: the circles, or Kepler's ellipses from
+    // a Julian date (TT); the lesson starts again from day 0.
+    void ChooseOrbits(std::optional<double> keplerStart);
     // With "Prévoir puis vérifier" on, a press in the geocentric view at
     // offset from Earth: the prediction of the point Mars waits to place.
     void PredictPoint(orvendel::GeoOffset offset);
@@ -222,6 +225,8 @@ private:
     // The real sky's window, its Ctrl+S wired to the output commands.
     QWidget* MakeRealSky(QWidget* owner);
     void AskDay();
+    void AskOrbits();
+    void FollowOrbits();
     void PauseAtStation();
     // The keyboard's cross of the predictions, its layer over the area and
     // its keys; and what the projection is given to predict and place.

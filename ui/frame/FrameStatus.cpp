@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "FrameStatus.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QStatusBar>
 #include <cmath>
 
 #include "PixelFont.h"
 #include "StatusField.h"
+#include "kepler.h"
 #include "readout.h"
 #include "sky.h"
 
@@ -30,8 +32,7 @@ FrameStatus::FrameStatus(QStatusBar* bar, const Lesson& lesson, QStringList spee
     setObjectName(QStringLiteral("FrameStatus"));
     // The hint at the left, in the room the fields leave: a menu entry's
     // hint takes its place for a moment.
-    hint_ = new StatusField(WaitingHint(100000), bar,
-                            StatusField::Width::MayShrink);
+    hint_ = new StatusField(WaitingHint(100000), bar, StatusField::Width::MayShrink);
     hint_->setObjectName(QStringLiteral("Conseil"));
     hint_->setAccessibleDescription(tr("Ce qu'il reste à faire"));
     bar->addWidget(hint_, 1);
@@ -94,12 +95,14 @@ void FrameStatus::fitFields() {
 // write the day before's.
 // Until the press, the readout keeps the distance it last showed: the
 // hint says what the press gives, true whichever day that distance is of.
-QString FrameStatus::WaitingHint(std::int64_t day) { return tr("Clic sur Mars (M) : le point et la distance du jour %1").arg(day); }
+QString FrameStatus::WaitingHint(std::int64_t day) {
+    return tr("Clic sur Mars (M) : le point et la distance du jour %1").arg(day);
+}
 
 QString FrameStatus::readoutText(const Lesson& lesson) {
     const auto offset = lesson.readoutShown();
     if (!offset) return {};
-    QString text = QString::fromStdString(orvendel::DistanceText(*offset, lesson.decimalSeparator()));
+    QString text = QString::fromStdString(orvendel::DistanceText(*offset, lesson.decimalSeparator(), lesson.model()));
     const QString unit = QStringLiteral(" millions de km");
     if (text.endsWith(unit)) text = text.chopped(unit.size()) + tr(" millions de km");
     return text;
@@ -124,9 +127,46 @@ QString FrameStatus::nextEventText(std::int64_t day) {
             return one ? tr("prochaine opposition dans 1 jour") : tr("prochaine opposition dans %1 jours").arg(days);
         case orvendel::SkyEventKind::Conjunction:
             return one ? tr("prochaine conjonction dans 1 jour") : tr("prochaine conjonction dans %1 jours").arg(days);
-        default:
-            return one ? tr("prochaine station dans 1 jour") : tr("prochaine station dans %1 jours").arg(days);
+        default: return one ? tr("prochaine station dans 1 jour") : tr("prochaine station dans %1 jours").arg(days);
     }
+}
+
+namespace {
+
+// The same fields for a lesson on Kepler's ellipses, whose days are dates
+// and whose retrograde spans and events are its own.
+QString KeplerDateText(double jd) {
+    return QCoreApplication::translate("FrameStatus", "Date du modèle : %1").arg(Lesson::DateText(jd));
+}
+
+QString KeplerMotionText(double start, std::int64_t day) {
+    const orvendel::kepler::LessonMotion m = orvendel::kepler::LessonMotionOn(start, day);
+    if (!m.retrograde) return QCoreApplication::translate("FrameStatus", "Mars : mouvement direct");
+    return QCoreApplication::translate("FrameStatus", "Mars : mouvement rétrograde (jour %1 sur %2)").arg(m.day).arg(m.span);
+}
+
+QString KeplerNextEventText(double start, std::int64_t day) {
+    const orvendel::SkyEvent e = orvendel::kepler::LessonEventFrom(start, day, 1);
+    const auto days = static_cast<qint64>(e.day) - day;
+    const bool one = days <= 1;
+    switch (e.kind) {
+        case orvendel::SkyEventKind::Opposition:
+            return one ? FrameStatus::tr("prochaine opposition dans 1 jour")
+                       : FrameStatus::tr("prochaine opposition dans %1 jours").arg(days);
+        case orvendel::SkyEventKind::Conjunction:
+            return one ? FrameStatus::tr("prochaine conjonction dans 1 jour")
+                       : FrameStatus::tr("prochaine conjonction dans %1 jours").arg(days);
+        default:
+            return one ? FrameStatus::tr("prochaine station dans 1 jour")
+                       : FrameStatus::tr("prochaine station dans %1 jours").arg(days);
+    }
+}
+
+}  // namespace
+
+QString FrameStatus::motionTextOf(const Lesson& lesson) {
+    if (const auto start = lesson.dateOf(0)) return KeplerMotionText(*start, lesson.day());
+    return motionText(lesson.day());
 }
 
 void FrameStatus::show(const State& s, bool now) {
@@ -134,16 +174,31 @@ void FrameStatus::show(const State& s, bool now) {
     const bool later = s.animating && !now && t - figuresShownAt_ < kFiguresIntervalMs;
     if (!later) figuresShownAt_ = t;
     const StatusField::Paint paint = later ? StatusField::Paint::Later : StatusField::Paint::Now;
-    day_->setText(dayText(s.day), paint);
-    motion_->setText(motionText(s.day), paint);
-    next_->setText(nextEventText(s.day), paint);
+    if (const auto start = lesson_.dateOf(0)) {
+        // Worked out only when shown: the motion and the next event take a
+        // search of a few hundred days.
+        day_->setText(dayText(s.day), paint);
+        if (!later) {
+            motion_->setText(KeplerMotionText(*start, s.day), paint);
+            next_->setText(KeplerNextEventText(*start, s.day), paint);
+        }
+    } else {
+        day_->setText(dayText(s.day), paint);
+        motion_->setText(motionText(s.day), paint);
+        next_->setText(nextEventText(s.day), paint);
+    }
     mode_->setText(s.animating ? tr("Animation") : tr("Mode manuel"));
     speed_->setText(tr("Vitesse %1").arg(s.speed));
     // The hint changes only with a step, a blink or an edit, each shown at
     // once: not worked out again at every tick of the animation.
-    if (!later)
-        hint_->setText(lesson_.shows(Lesson::View::Predictions) ? predictionText(lesson_)
-                                                                 : (s.marsBlinking ? WaitingHint(s.day) : QString()));
+    if (!later) {
+        QString hint = lesson_.shows(Lesson::View::Predictions) ? predictionText(lesson_)
+                                                                : (s.marsBlinking ? WaitingHint(s.day) : QString());
+        // On the ellipses, the day's date where no hint is to be given:
+        // the day field keeps the days counted from day 0.
+        if (const auto date = lesson_.dateOf(s.day); date && hint.isEmpty()) hint = KeplerDateText(*date);
+        hint_->setText(hint);
+    }
 }
 
 // While the exercise runs: what to do next while Mars waits, else the

@@ -72,6 +72,9 @@ public:
     static QString dayText(std::int64_t day);
     static QString motionText(std::int64_t day);
     static QString nextEventText(std::int64_t day);
+    // The motion of the lesson's day, on its orbits (the ellipses have
+    // their own retrograde spans).
+    static QString motionTextOf(const Lesson& lesson);
     // What the hint says while the class predicts the points.
     static QString predictionText(const Lesson& lesson);
 

@@ -198,6 +198,16 @@ const char* const kRealOrbits = QT_TRANSLATE_NOOP("HelpDialogs",
     "descend alors jusqu'à −2,9 (plus la magnitude est petite, plus l'astre est brillant), alors qu'elle\n"
     "remonte vers +1,8 quand Mars est de l'autre côté du Soleil.</p>\n");
 
+// The main lesson on the ellipses.
+const char* const kLessonOnEllipses = QT_TRANSLATE_NOOP("HelpDialogs",
+    "<p><b>Orbites de la leçon</b> (menu Animation) : « Orbites réelles (Kepler)… » fait tourner la leçon\n"
+    "elle-même sur les ellipses, à partir d'une date choisie : les deux vues, le tracé, les points, la\n"
+    "ligne de visée, le CSV, la projection et les séances. Chaque opposition y a sa boucle, de sa propre\n"
+    "taille : en 2018, Mars proche et rapide près de son périhélie ne recule que de 10,6°, en 2022 de\n"
+    "17,5°. La barre d'état donne la date du jour ; le jour compte toujours depuis le jour 0. La longitude\n"
+    "apparente, les fiches, « Prévoir puis vérifier », le Soleil vu de la Terre, les noms des axes,\n"
+    "l'épicycle et le système de Tycho ne sont que sur les orbites circulaires. Annuler revient à la\n");
+
 // The page on the tilt.
 const char* const kTiltPage = QT_TRANSLATE_NOOP("HelpDialogs",
     "<h3>Une boucle ou un zigzag : l'orbite de Mars est inclinée</h3>\n"
@@ -376,7 +386,8 @@ QString RecoveryFolderShown() {
 QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more) {
     return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"),
                 HelpText::tr(kGuide) + HelpText::tr(kZone) + HelpText::tr(kSystems) + HelpText::tr(kEightMinutes) +
-                    HelpText::tr(kRealOrbits) + HelpText::tr(kSessionAndKeys).arg(RecoveryFolderShown()) + more,
+                    HelpText::tr(kRealOrbits) + HelpText::tr(kLessonOnEllipses) +
+                    HelpText::tr(kSessionAndKeys).arg(RecoveryFolderShown()) + more,
                 "Guide",
                 QSize(620, 640));
 }

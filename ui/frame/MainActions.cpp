@@ -170,6 +170,16 @@ MainActions BuildMainActions(QMainWindow* w) {
     anim->addSeparator();
     a.Restart = Command(w, anim, MainActionsText::tr("&Recommencer"), QKeySequence(Qt::CTRL | Qt::Key_R),
                         MainActionsText::tr("Revenir au jour 0 et effacer le tracé"));
+    QMenu* orbits = anim->addMenu(MainActionsText::tr("Or&bites de la leçon"));
+    a.OrbitsGroup = new QActionGroup(w);
+    a.CircleOrbits = Toggle(w, orbits, MainActionsText::tr("Orbites &circulaires"), QKeySequence(),
+                            MainActionsText::tr("La Terre et Mars sur des cercles centrés sur le Soleil, un jour après l'autre"));
+    a.EllipseOrbits = Toggle(
+        w, orbits, MainActionsText::tr("Orbites &réelles (Kepler)…"), QKeySequence(),
+        MainActionsText::tr("La Terre et Mars sur leurs ellipses, à partir d'une date choisie : chaque boucle a sa taille"));
+    a.OrbitsGroup->addAction(a.CircleOrbits);
+    a.OrbitsGroup->addAction(a.EllipseOrbits);
+    a.CircleOrbits->setChecked(true);
 
     a.ViewMenu = bar->addMenu(MainActionsText::tr("Affi&chage"));
     a.EarthAxes = Toggle(w, a.ViewMenu, MainActionsText::tr("Référentiel &géocentrique"), QKeySequence(Qt::Key_A),

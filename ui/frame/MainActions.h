@@ -56,6 +56,11 @@ struct MainActions {
     QAction* PreviousEvent;
     QAction* StopAtStations;
     QAction* Restart;
+    // The orbits the lesson runs on: the circles (checked at start), or
+    // Kepler's ellipses from a date asked for.
+    QActionGroup* OrbitsGroup;
+    QAction* CircleOrbits;
+    QAction* EllipseOrbits;
     // Affichage
     QMenu* ViewMenu;
     QAction* EarthAxes;

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "Lesson.h"
 
+#include <QDate>
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "LessonCommands.h"
@@ -158,17 +161,21 @@ void Lesson::clearTrace() {
     });
 }
 
+void Lesson::startFrom(const orvendel::OrbitModel& dayZero) {
+    LessonData::Course& c = data_.course;
+    c.model = dayZero;
+    c.day = 0;
+    c.marsWaiting = false;
+    markersToModel();
+    c.trace.Start(c.model, 0);
+    c.predictions.clear();
+    c.snapshot = QImage();
+    c.readout = offset();
+}
+
 void Lesson::restart() {
     editCourse(Edit::Restart, kCourse, Pace::Now, [this] {
-        LessonData::Course& c = data_.course;
-        c.model = {};
-        c.day = 0;
-        c.marsWaiting = false;
-        markersToModel();
-        c.trace.Start(c.model, 0);
-        c.predictions.clear();
-        c.snapshot = QImage();
-        c.readout = offset();
+        startFrom(model().DayZero());
         return true;
     });
 }
@@ -194,7 +201,7 @@ void Lesson::goToDay(std::int64_t day) {
     const LessonData::Course before = data_.course;
     LessonData::Course& c = data_.course;
     if (day < c.day) {
-        c.model = {};
+        c.model = c.model.DayZero();
         c.day = 0;
         c.trace.Rewound();
     }
@@ -204,6 +211,30 @@ void Lesson::goToDay(std::int64_t day) {
     push(Edit::GoToDay, before, tr("aller au jour %1").arg(day));
     if (running) openRun();
     tell(Parts(Part::Day) | Part::Waiting | Part::History, Pace::Now);
+}
+
+// One entry, as "Recommencer" is: the course from day 0 of the other
+// model. Choosing the orbits the lesson runs on already changes nothing.
+void Lesson::setOrbits(std::optional<double> keplerStart) {
+    const orvendel::OrbitModel next =
+        keplerStart ? orvendel::KeplerModelFrom(
+                          std::floor(std::clamp(*keplerStart, orvendel::KeplerFirstStart, orvendel::KeplerLastStart) - 0.5) + 0.5)
+                    : orvendel::OrbitModel{};
+    if (next.KeplerStart == model().KeplerStart) return;
+    editCourse(Edit::Orbits, kCourse, Pace::Now, [&] {
+        startFrom(next);
+        return true;
+    });
+}
+
+std::optional<double> Lesson::dateOf(std::int64_t day) const {
+    if (!model().Kepler()) return std::nullopt;
+    return model().KeplerStart + static_cast<double>(day);
+}
+
+// A date at midnight, x.5, is the Julian day number x + 1's first half.
+QString Lesson::DateText(double jd) {
+    return QLocale().toString(QDate::fromJulianDay(static_cast<qint64>(std::floor(jd + 0.5))), QStringLiteral("d MMMM yyyy"));
 }
 
 void Lesson::setContinuousTrace(bool on) {
@@ -317,6 +348,7 @@ QString Lesson::NameOf(Edit edit) {
         case Edit::Step: return tr("point suivant");
         case Edit::GoToDay: return tr("aller au jour");
         case Edit::Run: return tr("animation");
+        case Edit::Orbits: return tr("changer d'orbites");
     }
     return {};
 }

@@ -58,7 +58,7 @@ public:
     Q_DECLARE_FLAGS(Parts, Part)
 
     // The edits, one entry each on the undo stack.
-    enum class Edit { PlacePoint, ClearTrace, Restart, Predict, Step, GoToDay, Run };
+    enum class Edit { PlacePoint, ClearTrace, Restart, Predict, Step, GoToDay, Run, Orbits };
     Q_ENUM(Edit)
 
     // The farthest day "Aller au jour" reaches: past the model's whole
@@ -136,6 +136,15 @@ public:
     // forward, from day 0 again backward, with no mark placed; in manual
     // mode Mars then waits as after a step.
     void goToDay(std::int64_t day);
+    // The orbits the lesson runs on: the circles (none), or Kepler's
+    // ellipses from the Julian date given (TT), clamped to the dates a
+    // lesson may start from. It starts again from day 0 as "Recommencer"
+    // does, the trace cleared.
+    void setOrbits(std::optional<double> keplerStart);
+    // The Julian date (TT) of a day of a lesson on the ellipses; none on the circles.
+    std::optional<double> dateOf(std::int64_t day) const;
+    // A Julian date's calendar day as the user's language writes it: "12 mars 2018".
+    static QString DateText(double jd);
 
     // How the lesson runs and is shown: never undone.
     void setContinuousTrace(bool on);
@@ -186,6 +195,9 @@ private:
     // The model, its day and the record moved on together, with no mark.
     void advance(std::int32_t days, bool marked);
     void markersToModel();
+    // Day 0 of the model given, as "Recommencer" and the switch of orbits
+    // make it: no wait, no mark, no prediction, no snapshot, its distance shown.
+    void startFrom(const orvendel::OrbitModel& dayZero);
     // What a run's days changed, once made.
     Parts runDaysParts(std::int64_t days) const;
     // An edit: made by edit(), recorded as one entry if it changed the

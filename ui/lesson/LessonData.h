@@ -88,7 +88,8 @@ inline bool operator==(const LessonData::Course& a, const LessonData::Course& b)
     const auto sameOffset = [](const std::optional<orvendel::GeoOffset>& x, const std::optional<orvendel::GeoOffset>& y) {
         return x.has_value() == y.has_value() && (!x || (x->dx == y->dx && x->dy == y->dy));
     };
-    return a.model.EarthAngle == b.model.EarthAngle && a.model.MarsAngle == b.model.MarsAngle && a.day == b.day &&
+    return a.model.EarthAngle == b.model.EarthAngle && a.model.MarsAngle == b.model.MarsAngle &&
+           a.model.KeplerStart == b.model.KeplerStart && a.model.KeplerDate == b.model.KeplerDate && a.day == b.day &&
            a.trace == b.trace && a.predictions == b.predictions && a.earthMarker == b.earthMarker &&
            a.marsMarker == b.marsMarker && a.marsWaiting == b.marsWaiting && sameOffset(a.readout, b.readout) &&
            a.snapshot == b.snapshot;

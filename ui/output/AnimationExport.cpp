@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kepler.h"
 #include "sky.h"
 
 // The export's texts, for the translation files.
@@ -51,13 +52,23 @@ std::int64_t DayOfFrame(const AnimationChoice& c, int frame) {
     return std::min(c.toDay, c.fromDay + static_cast<std::int64_t>(frame) * c.daysPerSecond / kAnimationFramesPerSecond);
 }
 
-AnimationChoice DefaultAnimationChoice(std::int64_t today, int pointStep) {
+AnimationChoice DefaultAnimationChoice(std::int64_t today, int pointStep, std::optional<double> keplerStart) {
     AnimationChoice c;
     c.pointStep = pointStep;
     const long double period = orvendel::Cycle().period;
     const auto from = static_cast<long double>(today);
     long double first = -1, second = -1;
-    for (const orvendel::SkyEvent& e : orvendel::EventsBetween(from, from + 2 * period)) {
+    std::vector<orvendel::SkyEvent> events;
+    if (keplerStart) {
+        // The ellipses' next events, up to the end of the next retrograde motion.
+        for (std::int64_t day = today; events.size() < 6;) {
+            events.push_back(orvendel::kepler::LessonEventFrom(*keplerStart, day, 1));
+            day = std::llround(events.back().day);
+        }
+    } else {
+        events = orvendel::EventsBetween(from, from + 2 * period);
+    }
+    for (const orvendel::SkyEvent& e : events) {
         if (first < 0 && e.kind == orvendel::SkyEventKind::StationRetrograde) first = e.day;
         if (first >= 0 && e.kind == orvendel::SkyEventKind::StationDirect) {
             second = e.day;

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "AnimationWriter.h"
@@ -64,8 +65,10 @@ std::int64_t DayOfFrame(const AnimationChoice& choice, int frame);
 
 // The dialog's first choice from the lesson's day: the next retrograde
 // motion, from 40 days before its first station to 40 days after its
-// second, the trace forming continuously, or every pointStep days.
-AnimationChoice DefaultAnimationChoice(std::int64_t today, int pointStep);
+// second, the trace forming continuously, or every pointStep days. On
+// Kepler's ellipses (keplerStart: the Julian date of the lesson's day 0),
+// their own next retrograde motion.
+AnimationChoice DefaultAnimationChoice(std::int64_t today, int pointStep, std::optional<double> keplerStart = std::nullopt);
 
 // Paints the picture of day on a white picture of size pixels. It runs on
 // the export's thread, so it touches no widget and reads nothing but the

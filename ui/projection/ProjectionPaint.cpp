@@ -14,10 +14,11 @@
 #include "AreaScene.h"
 #include "FrameStatus.h"
 #include "GeoGuides.h"
-#include "PredictionMarks.h"
-#include "ProjectionFan.h"
+#include "KeplerGround.h"
 #include "MarkNumbers.h"
 #include "PixelFont.h"
+#include "PredictionMarks.h"
+#include "ProjectionFan.h"
 #include "SightLayer.h"
 #include "readout.h"
 
@@ -203,11 +204,16 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     p.setFont(PixelFont(TextUnits(l, 13), true));
     p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
     p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, GeoTitle());
-    // The orbits, round the point the markers turn round.
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(l.sun, static_cast<double>(orvendel::EarthOrbitRadius), static_cast<double>(orvendel::EarthOrbitRadius));
-    p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
+    // The orbits, round the point the markers turn round: the circles, or
+    // the lesson's ellipses as the area draws them.
+    if (lesson.model().Kepler()) {
+        PaintKeplerGround(p, lesson.model(), l.sun, TextUnits(l, 11));
+    } else {
+        p.setPen(QPen(Qt::black, 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(l.sun, static_cast<double>(orvendel::EarthOrbitRadius), static_cast<double>(orvendel::EarthOrbitRadius));
+        p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
+    }
     PaintPlanet(p, l.sun, kSun, kSunRadius);
     p.setPen(kName);
     p.setFont(PixelFont(TextUnits(l, 11)));
@@ -301,8 +307,11 @@ void PaintProjection(QPainter& p, const ProjectionLayout& l, const Lesson& lesso
 
 ProjectionHeader ProjectionHeaderOf(const Lesson& lesson) {
     // While Mars waits, what the press on it gives, as the status bar says it.
+    // On the ellipses the third line starts with the day's date.
+    const QString third = lesson.marsWaiting() ? FrameStatus::WaitingHint(lesson.day()) : FrameStatus::motionTextOf(lesson);
+    const auto date = lesson.dateOf(lesson.day());
     return {DayLine(lesson), DistanceLine(lesson),
-            lesson.marsWaiting() ? FrameStatus::WaitingHint(lesson.day()) : FrameStatus::motionText(lesson.day())};
+            date ? ProjectionText::tr("%1 · %2").arg(Lesson::DateText(*date), third) : third};
 }
 
 QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader& from, const ProjectionHeader& to) {

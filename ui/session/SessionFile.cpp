@@ -162,10 +162,30 @@ QString FaultText(orvendel::RecordFault fault) {
 
 QPoint Place(orvendel::MarkerPos p) { return {p.Left, p.Top}; }
 
+// The orbits of a model read from its angles: the ellipses' dates set
+// from the lesson's day 0 and the day, as the model reached them.
+orvendel::OrbitModel OnOrbits(orvendel::OrbitModel m, std::optional<double> keplerStart, std::int64_t day) {
+    if (keplerStart) {
+        m.KeplerStart = *keplerStart;
+        m.KeplerDate = *keplerStart + static_cast<double>(day);
+    }
+    return m;
+}
+
 void ReadBody(Reader& r, const QJsonObject& o, LessonData& s) {
+    // A file without the field is on the circles.
+    std::optional<double> keplerStart;
+    if (o.contains("kepler")) {
+        const double start = r.real(o, "kepler");
+        if (!r.failed() &&
+            !(start >= orvendel::KeplerFirstStart && start <= orvendel::KeplerLastStart && start - std::floor(start) == 0.5))
+            r.fail(
+                QCoreApplication::translate("SessionFile", "« kepler » n'est pas la date julienne d'un minuit de 1600 à 2200"));
+        keplerStart = start;
+    }
     const QJsonObject trace = r.object(o, "trace");
-    const orvendel::OrbitModel start = r.angles(trace, "start");
     const std::int64_t startDay = r.integer(trace, "startDay", 0, orvendel::kLastRecordedDay);
+    const orvendel::OrbitModel start = OnOrbits(r.angles(trace, "start"), keplerStart, startDay);
     const QJsonArray list = r.array(trace, "entries");
     std::vector<orvendel::TraceEntry> entries;
     entries.reserve(static_cast<std::size_t>(list.size()));
@@ -173,8 +193,8 @@ void ReadBody(Reader& r, const QJsonObject& o, LessonData& s) {
         entries.push_back(ReadEntry(r, e));
         if (r.failed()) return;
     }
-    s.course.model = r.angles(o, "model");
     s.course.day = r.integer(o, "day", 0, orvendel::kLastRecordedDay);
+    s.course.model = OnOrbits(r.angles(o, "model"), keplerStart, s.course.day);
     const QJsonObject markers = r.object(o, "markers");
     s.course.earthMarker = r.pair(r.field(markers, "earth"), QStringLiteral("markers.earth"), 1000);
     s.course.marsMarker = r.pair(r.field(markers, "mars"), QStringLiteral("markers.mars"), 1000);
@@ -214,11 +234,12 @@ void ReadBody(Reader& r, const QJsonObject& o, LessonData& s) {
     std::int64_t day = 0;
     s.course.trace.EndState(reached, day);
     if (day != s.course.day) return r.fail(QCoreApplication::translate("SessionFile", "le tracé mène au jour %1, et non au jour %2 enregistré").arg(day).arg(s.course.day));
-    if (reached.EarthAngle != s.course.model.EarthAngle || reached.MarsAngle != s.course.model.MarsAngle)
+    if (reached.EarthAngle != s.course.model.EarthAngle || reached.MarsAngle != s.course.model.MarsAngle ||
+        reached.KeplerDate != s.course.model.KeplerDate)
         return r.fail(QCoreApplication::translate("SessionFile", "le tracé ne mène pas aux angles enregistrés pour le jour %1").arg(s.course.day));
     const bool atModel = s.course.earthMarker == Place(s.course.model.EarthMarker()) && s.course.marsMarker == Place(s.course.model.MarsMarker());
-    const bool atStart = s.course.model.EarthAngle == 0 && s.course.model.MarsAngle == 0 && s.course.earthMarker == kEarthStart &&
-                         s.course.marsMarker == kMarsStart;
+    const bool atStart = !keplerStart && s.course.model.EarthAngle == 0 && s.course.model.MarsAngle == 0 &&
+                         s.course.earthMarker == kEarthStart && s.course.marsMarker == kMarsStart;
     if (!atModel && !atStart) r.fail(QCoreApplication::translate("SessionFile", "« markers » ne sont pas les places des planètes au jour %1").arg(s.course.day));
     // Each for a point placed or the next, in the order of the points.
     const auto lastNumber = static_cast<std::int64_t>(s.course.trace.HandMarks().size()) + 1;
@@ -243,7 +264,8 @@ QByteArray WriteSession(const LessonData& s) {
     QJsonArray views;
     for (const auto& [view, name] : kViewNames)
         if (s.views.testFlag(view)) views.append(QString::fromLatin1(name));
-    const QJsonObject o{
+    const bool kepler = s.course.model.Kepler();
+    QJsonObject o{
         {"format", QString::fromLatin1(kSessionFormat)},
         {"version", kSessionVersion},
         {"day", qint64{s.course.day}},
@@ -261,6 +283,7 @@ QByteArray WriteSession(const LessonData& s) {
         {"predictions", Predictions(s.course.predictions)},
         {"trace", QJsonObject{{"startDay", qint64{s.course.trace.StartDay()}}, {"start", Angles(s.course.trace.StartState())}, {"entries", entries}}},
     };
+    if (kepler) o.insert("kepler", s.course.model.KeplerStart);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

@@ -30,6 +30,10 @@
 #include "trace_record.h"
 
 // The format's name and the latest version this program reads and writes.
+// A lesson on Kepler's ellipses has one field more, "kepler", the Julian
+// date (TT) of its day 0; a file without it is on the circles. A program
+// that knows no "kepler" refuses such a file all the same: the record's
+// places and angles are not those of the circles.
 inline constexpr char kSessionFormat[] = "orvendel-seance";
 inline constexpr int kSessionVersion = 1;
 // Far above any lesson's file (a hundred points take some 5 kB).

@@ -43,6 +43,7 @@ void AreaCanvas::showCross(std::optional<orvendel::GeoOffset> at) { update(scene
 void AreaCanvas::follow(Lesson::Parts parts) {
     if (scene_.setPixelRatio(ratio())) parts |= Lesson::Part::Trace;
     const QRegion changed = scene_.follow(parts);
+    if (scene_.takeGroundChanged()) ground_ = QPixmap();  // made again at the next paint
     if (!changed.isEmpty()) update(changed);
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "AreaGeometry.h"
+#include "KeplerGround.h"
 #include "PredictionCross.h"
 #include "TShape.h"
 #include "TraceLayer.h"
@@ -86,6 +87,12 @@ QRect AreaScene::axesBoxRect() const { return QRect(lesson_.earthMarker() + look
 QRegion AreaScene::follow(Lesson::Parts parts) {
     const bool all = parts.testFlag(Part::Replaced);
     QRegion changed;
+    // The orbits drawn: the circles or the ellipses of the lesson's model.
+    if (lesson_.model().KeplerStart != groundStart_) {
+        groundStart_ = lesson_.model().KeplerStart;
+        groundChanged_ = true;
+        changed += kHelioLayer;
+    }
     if (all || parts.testAnyFlags(Parts(Part::Day) | Part::Views)) {
         for (auto [drawn, now] : {std::pair{&earth_, earthRect()}, std::pair{&mars_, marsRect()}}) {
             if (*drawn == now) continue;
@@ -104,7 +111,7 @@ QRegion AreaScene::follow(Lesson::Parts parts) {
     if (all || parts.testAnyFlags(Parts(Part::Readout) | Part::DecimalSeparator | Part::Day)) {
         QString text = look_.firstReadout;
         if (const auto offset = lesson_.readoutShown()) {
-            text = QString::fromStdString(orvendel::DistanceText(*offset, lesson_.decimalSeparator()));
+            text = QString::fromStdString(orvendel::DistanceText(*offset, lesson_.decimalSeparator(), lesson_.model()));
             const QString unit = QStringLiteral(" millions de km");
             if (text.endsWith(unit)) text = text.chopped(unit.size()) + look_.readoutUnit;
         }
@@ -226,7 +233,10 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
         case Layer::Ground:
             p.fillRect(clip.boundingRect(), look_.background);
             PaintGeoAxes(p);
-            PaintShapes(p, look_.orbits);
+            if (lesson_.model().Kepler())
+                PaintKeplerGround(p, lesson_.model(), kSun);
+            else
+                PaintShapes(p, look_.orbits);
             return;
         case Layer::HelioSight:
             if (lesson_.shows(Lesson::View::LineOfSight) && within(kHelioLayer)) helio_.paint(p, clip & kHelioLayer);

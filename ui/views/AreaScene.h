@@ -3,7 +3,8 @@
 // The described area as one ordered list of layers, each drawn by one
 // routine on any painter from the lesson and the area's look: the window's
 // canvas, the files and the paper draw the same list. Bottom first:
-// - the ground: the window's colour, the geocentric axes, the two orbits;
+// - the ground: the window's colour, the geocentric axes, the two orbits
+//   (Kepler's ellipses for a lesson on them);
 // - the line of sight in the heliocentric view, then the lines of sight
 //   of the points (the fan), under the planets;
 // - the planets' markers, where the lesson puts them, Mars white in its
@@ -28,6 +29,7 @@
 #include <QPointF>
 #include <QRegion>
 #include <optional>
+#include <utility>
 
 #include "AreaLook.h"
 #include "GeoGuides.h"
@@ -101,6 +103,9 @@ public:
     QRect earthRect() const;
     QRect marsRect() const;
     QRect axesBoxRect() const;
+    // Whether the ground's drawing changed (the circles or the ellipses of
+    // another day 0) since the last call: a canvas that keeps it draws it again.
+    bool takeGroundChanged() { return std::exchange(groundChanged_, false); }
 
     // The marks as the screen shows them, and the line of sight's two
     // layers, for the tests.
@@ -134,6 +139,10 @@ private:
     // What each moving layer drew last: what to draw again when it moves.
     QRect earth_, mars_, axesBox_;
     bool axesShown_ = false;
+    // The ground's orbits: 0 for the circles, or the day 0 of the
+    // ellipses drawn; and whether they changed since the canvas last asked.
+    double groundStart_ = 0;
+    bool groundChanged_ = false;
     QString readout_;
     bool snapshot_ = false;
     // The marks, kept as pixels at the screen's pixel ratio; the record

@@ -40,7 +40,9 @@ GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view) 
     // From the markers as shown, as the marks are placed.
     g.sunOffset = kSunCentre - lesson.earthCentre();
     g.marsOffset = lesson.marsCentre() - lesson.earthCentre();
-    if (lesson.markersAtModel()) {
+    // The circles' systems from the model's angles; on the ellipses, which
+    // have none, from the markers.
+    if (lesson.markersAtModel() && !lesson.model().Kepler()) {
         g.systems = orvendel::WorldSystemsOf(lesson.model());
     } else {
         const QPointF marsFromSun = lesson.marsCentre() - kSunCentre;

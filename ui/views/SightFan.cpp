@@ -11,6 +11,7 @@
 #include "AreaGeometry.h"
 #include "AreaScene.h"
 #include "PixelFont.h"
+#include "kepler.h"
 #include "orbit_model.h"
 #include "sky.h"
 
@@ -30,8 +31,14 @@ constexpr double kStar = 2;  // the seen star's mark, radius
 
 // The model's angles on day: the model advances its angles by the day's
 // angle every day from angles 0 on day 0, so a day's are its multiple (to
-// the rounding of the many additions, far below a pixel).
-orvendel::OrbitModel ModelOn(std::int64_t day) {
+// the rounding of the many additions, far below a pixel). On Kepler's
+// ellipses (zero: the lesson's model on its day 0), the date day after.
+orvendel::OrbitModel ModelOn(const orvendel::OrbitModel& zero, std::int64_t day) {
+    if (zero.Kepler()) {
+        orvendel::OrbitModel m = zero;
+        m.KeplerDate += static_cast<double>(day);
+        return m;
+    }
     const auto d = static_cast<long double>(day);
     return {static_cast<double>(d * orvendel::EarthDayAngle), static_cast<double>(d * orvendel::MarsDayAngle)};
 }
@@ -41,13 +48,15 @@ QPointF CentreOf(orvendel::MarkerPos m) { return QPointF(m.Left + 4.5, m.Top + 4
 // A line of day whose cross stands at offset (that of the markers as the
 // window placed them: on the first picture, before the model first moved,
 // the window's description's places, not the model's).
-FanLine LineOn(std::int64_t number, std::int64_t day, orvendel::GeoOffset offset, double weight) {
-    const orvendel::OrbitModel m = ModelOn(day);
+FanLine LineOn(const orvendel::OrbitModel& zero, std::int64_t number, std::int64_t day, orvendel::GeoOffset offset,
+               double weight) {
+    const orvendel::OrbitModel m = ModelOn(zero, day);
     FanLine l{number, day, CentreOf(m.EarthMarker()), CentreOf(m.MarsMarker()), QPointF(offset.dx, offset.dy),
               orvendel::ApparentLongitudeDeg(m), weight};
     const QPoint first = kMarsStart - kEarthStart;
     const orvendel::GeoOffset model = orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker());
-    if (day == 0 && offset.dx == first.x() && offset.dy == first.y() && (model.dx != offset.dx || model.dy != offset.dy)) {
+    if (!zero.Kepler() && day == 0 && offset.dx == first.x() && offset.dy == first.y() &&
+        (model.dx != offset.dx || model.dy != offset.dy)) {
         l.earth = QPointF(kEarthStart) + QPointF(4.5, 4.5);
         l.mars = QPointF(kMarsStart) + QPointF(4.5, 4.5);
         l.directionDeg = area::ScreenAngleOf(l.earth, l.mars);
@@ -58,6 +67,7 @@ FanLine LineOn(std::int64_t number, std::int64_t day, orvendel::GeoOffset offset
 // The continuous trace's lines: the days it marked that are multiples of
 // step, the newest kMostFanLines of them, numbered from the trace's start.
 std::vector<FanLine> ContinuousLines(const orvendel::TraceRecord& trace, int step) {
+    const orvendel::OrbitModel zero = trace.StartState().DayZero();
     struct Sample {
         std::int64_t number, day;
     };
@@ -87,20 +97,22 @@ std::vector<FanLine> ContinuousLines(const orvendel::TraceRecord& trace, int ste
     std::vector<FanLine> lines;
     const auto n = static_cast<double>(kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const orvendel::OrbitModel m = ModelOn(kept[i].day);
+        const orvendel::OrbitModel m = ModelOn(zero, kept[i].day);
         const double weight = n < 2 ? 1 : kOldestFanWeight + (1 - kOldestFanWeight) * static_cast<double>(i) / (n - 1);
-        lines.push_back(LineOn(kept[i].number, kept[i].day, orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker()), weight));
+        lines.push_back(
+            LineOn(zero, kept[i].number, kept[i].day, orvendel::OffsetBetween(m.EarthMarker(), m.MarsMarker()), weight));
     }
     return lines;
 }
 
-double DirectionOn(long double day) {
+double DirectionOn(const orvendel::OrbitModel& zero, long double day) {
+    if (zero.Kepler()) return orvendel::kepler::LessonSightOn(zero.KeplerStart + static_cast<double>(day)).longitude;
     return orvendel::ApparentLongitudeDeg(static_cast<double>(day * orvendel::EarthDayAngle),
                                           static_cast<double>(day * orvendel::MarsDayAngle));
 }
 
 // The last retrograde motion whose both stations fall within the lines' days.
-std::optional<FanRetreat> RetreatOf(const std::vector<FanLine>& lines) {
+std::optional<FanRetreat> RetreatOf(const orvendel::OrbitModel& zero, const std::vector<FanLine>& lines) {
     if (lines.size() < 2) return std::nullopt;
     std::int64_t first = lines.front().day, last = first;
     for (const FanLine& l : lines) {
@@ -109,10 +121,22 @@ std::optional<FanRetreat> RetreatOf(const std::vector<FanLine>& lines) {
     }
     std::optional<FanRetreat> found;
     long double station = -1;
-    for (const orvendel::SkyEvent& e : orvendel::EventsBetween(first, last)) {
+    std::vector<orvendel::SkyEvent> events;
+    if (zero.Kepler()) {
+        // The ellipses' own stations, on the first day of each motion.
+        for (std::int64_t day = first;;) {
+            const orvendel::SkyEvent e = orvendel::kepler::LessonEventFrom(zero.KeplerStart, day, 1);
+            day = std::llround(e.day);
+            if (day > last) break;
+            events.push_back(e);
+        }
+    } else {
+        events = orvendel::EventsBetween(first, last);
+    }
+    for (const orvendel::SkyEvent& e : events) {
         if (e.kind == orvendel::SkyEventKind::StationRetrograde) station = e.day;
         if (e.kind == orvendel::SkyEventKind::StationDirect && station >= 0) {
-            const double from = DirectionOn(station), to = DirectionOn(e.day);
+            const double from = DirectionOn(zero, station), to = DirectionOn(zero, e.day);
             found = FanRetreat{station, e.day, from, to, std::fmod(from - to + 360.0, 360.0)};
             station = -1;
         }
@@ -126,14 +150,16 @@ QPointF At(QPointF centre, double r, double deg) { return area::AtScreenAngle(ce
 
 SightFan SightFanOf(const Lesson& lesson) {
     SightFan fan;
+    const orvendel::OrbitModel zero = lesson.trace().StartState().DayZero();
     const std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
     if (!hand.empty()) {
         const std::size_t from = hand.size() > static_cast<std::size_t>(kMostFanLines) ? hand.size() - kMostFanLines : 0;
-        for (std::size_t i = from; i < hand.size(); ++i) fan.lines.push_back(LineOn(hand[i].number, hand[i].day, hand[i].offset, 1));
+        for (std::size_t i = from; i < hand.size(); ++i)
+            fan.lines.push_back(LineOn(zero, hand[i].number, hand[i].day, hand[i].offset, 1));
     } else {
         fan.lines = ContinuousLines(lesson.trace(), std::max(1, lesson.stepDays()));
     }
-    fan.retreat = RetreatOf(fan.lines);
+    fan.retreat = RetreatOf(zero, fan.lines);
     return fan;
 }
 
