@@ -6,21 +6,18 @@
 // from the band's centre, as today's line's is.
 #pragma once
 
-#include <QRectF>
 #include <cstdint>
 #include <vector>
 
+#include "AreaViewport.h"
 #include "Lesson.h"
-#include "ProjectionLayout.h"
-#include "SightLayer.h"
 
 class QPainter;
 
-// In units (the painter scaled to one of the area's pixels); each view's
-// band as the projection draws it; geoTitle: the geocentric view's name,
-// which no number covers.
-void PaintProjectionFan(QPainter& p, const ProjectionLayout& l, const Lesson& lesson, const SightLayer::Band& helioBand,
-                        const SightLayer::Band& geoBand, const QRectF& geoTitle);
+// In units (the painter scaled to one of the area's pixels), both views'
+// fans as the projection's viewport shows them; the geocentric one but
+// what of it lies outside the window.
+void PaintProjectionFan(QPainter& p, const Lesson& lesson, const AreaViewport& viewport);
 
 // What the fan shows, to know when the picture must be drawn again: each
 // line's number and day, and whether the band is the fan's to draw.

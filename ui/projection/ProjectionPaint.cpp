@@ -19,6 +19,7 @@
 #include "MarkNumbers.h"
 #include "PixelFont.h"
 #include "SightLayer.h"
+#include "TraceShapes.h"
 #include "readout.h"
 
 // The projection's texts, for the translation files.
@@ -28,16 +29,10 @@ struct ProjectionText {
 
 namespace {
 
-const QColor kEarth(128, 128, 255), kMars(255, 0, 0), kSun(255, 255, 0), kCross(255, 0, 0);
+const QColor kEarth(128, 128, 255), kMars(255, 0, 0), kSun(255, 255, 0);
 const QColor kTitle(40, 40, 40), kName(70, 70, 70);
 // The planets a little larger than the area's 9 px markers, for a room.
 constexpr double kPlanetRadius = 6, kSunRadius = 9, kWaitRing = 12;
-// The cross: arms of 4 units each way, 2 units thick (the area's are 3 and 2).
-constexpr double kArm = 4, kArmWidth = 2;
-// The geocentric axes run 200 px each way from Earth, as in the area; the
-// ones that travel with Earth, 64 and 72.
-constexpr double kAxis = 200;
-
 // Which way the picture's units go: one unit is one of the area's pixels.
 struct Units {
     Units(QPainter& painter, const ProjectionLayout& l) : p(painter) {
@@ -63,81 +58,6 @@ int TextUnits(const ProjectionLayout& l, int areaPixels) {
 double NameGrowth(const ProjectionLayout& l) { return TextUnits(l, 11) / 11.0; }
 QRect ToWindow(const ProjectionLayout& l, const QRectF& units) {
     return QRectF(units.topLeft() * l.unit, units.bottomRight() * l.unit).toAlignedRect().adjusted(-2, -2, 2, 2);
-}
-
-// The bands' names as large as the projection's other texts.
-SightLayer::Band HelioBand(const ProjectionLayout& l) {
-    const double grow = TextUnits(l, 10) / 10.0;
-    return {l.sun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter,
-            QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow), false,
-            TextUnits(l, 10)};
-}
-// Round the view's middle: Earth, until the view is enlarged round another
-// point; then the seen star lies on the line of sight from Earth.
-SightLayer::Band GeoBand(const ProjectionLayout& l) {
-    const QPointF c = l.geo.center();
-    const double grow = TextUnits(l, 10) / 10.0;
-    return {c, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
-            QRectF(c.x() - 150 * grow, c.y() + AreaScene::kGeoBandOuter + 3, 300 * grow, 14 * grow), QLineF(l.earth, c).length() >= 1e-6,
-            TextUnits(l, 10)};
-}
-
-struct Sights {
-    SightLayer::Sight helio, geo;
-};
-Sights SightsOf(const ProjectionLayout& l, const Lesson& lesson) {
-    const double direction = AreaScene::SightDirectionDeg(lesson);
-    const QPointF earth = lesson.earthCentre(), mars = lesson.marsCentre();
-    const double distance = QLineF(earth, mars).length();
-    Sights s;
-    s.helio = {l.helioAt(earth), distance, direction, l.sun};
-    const QPointF tip = area::AtScreenAngle(l.earth, distance * l.zoom + SightLayer::kPastMars, direction);
-    // The dashed line goes on from the arrow's tip, along the line of sight.
-    s.geo = {l.earth, distance * l.zoom, direction, tip};
-    return s;
-}
-
-// The part of the geocentric view inside the window, in units: what the
-// guides and the predictions set their texts in.
-QRectF VisibleGeo(const ProjectionLayout& l) { return l.geo & QRectF(QPointF(), l.window / l.unit); }
-
-// The predictions as the projection shows them: every circle numbered, the
-// texts readable from the back of the room.
-PredictionScene PredictionsOf(const ProjectionLayout& l, const Lesson& lesson) {
-    QRectF view = VisibleGeo(l);
-    // Above the far stars' name, when they are shown.
-    if (lesson.shows(Lesson::View::LineOfSight)) view.setBottom(std::min(view.bottom(), GeoBand(l).name.top() - 2));
-    PredictionScene s = PredictionSceneOf(lesson, l.earth, view, l.zoom);
-    s.textPixels = TextUnits(l, 10);
-    s.numberEach = true;
-    return s;
-}
-
-GeoGuides GuidesOf(const ProjectionLayout& l, const Lesson& lesson) {
-    GeoGuides g = GeoGuidesOf(lesson, l.earth, VisibleGeo(l));
-    g.zoom = l.zoom;
-    g.textPixels = TextUnits(l, 10);
-    return g;
-}
-
-// The geocentric axes, clipped to the view, with their arrowheads.
-void PaintGeoAxes(QPainter& p, const ProjectionLayout& l) {
-    const QRectF v = l.geo.adjusted(2, 2, -2, -2);
-    const double left = std::max(v.left(), l.earth.x() - kAxis * l.zoom), right = std::min(v.right(), l.earth.x() + kAxis * l.zoom);
-    const double top = std::max(v.top(), l.earth.y() - kAxis * l.zoom), bottom = std::min(v.bottom(), l.earth.y() + kAxis * l.zoom);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
-    if (l.earth.y() >= v.top() && l.earth.y() <= v.bottom() && left < right) {
-        p.drawLine(QPointF(left, l.earth.y()), QPointF(right, l.earth.y()));
-        const QPointF tip(right, l.earth.y());
-        const QPointF head[] = {tip, tip + QPointF(-12, -8), tip + QPointF(-12, 8), tip};
-        p.drawPolyline(head, 4);
-    }
-    if (l.earth.x() >= v.left() && l.earth.x() <= v.right() && top < bottom) {
-        p.drawLine(QPointF(l.earth.x(), top), QPointF(l.earth.x(), bottom));
-        const QPointF tip(l.earth.x(), top);
-        const QPointF head[] = {tip, tip + QPointF(-8, 12), tip + QPointF(8, 12), tip};
-        p.drawPolyline(head, 4);
-    }
 }
 
 void PaintPlanet(QPainter& p, QPointF c, const QColor& fill, double r) {
@@ -178,6 +98,42 @@ QRectF TitleBox(const ProjectionLayout& l, const QRectF& view, const QString& ti
 }
 QString GeoTitle() { return ProjectionText::tr("Référentiel géocentrique"); }
 
+}  // namespace
+
+AreaViewport ProjectionViewport(const ProjectionLayout& l) {
+    AreaViewport v;
+    v.unit = l.unit;
+    v.sun = l.sun;
+    v.helio = l.helio;
+    v.earth = l.earth;
+    v.zoom = l.zoom;
+    v.geo = l.geo;
+    v.geoShown = l.geo & QRectF(QPointF(), l.window / l.unit);
+    v.leastText = TextUnits(l, 0);
+    // The bands' names as large as the projection's other texts. The
+    // geocentric band is round the view's middle: Earth, until the view is
+    // enlarged round another point; then the seen star lies on the line of
+    // sight from Earth.
+    const int name = v.textPixels(10);
+    const double grow = name / 10.0;
+    v.helioBand = {l.sun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter,
+                   QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow), false, name};
+    const QPointF c = l.geo.center();
+    v.geoBand = {c, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
+                 QRectF(c.x() - 150 * grow, c.y() + AreaScene::kGeoBandOuter + 3, 300 * grow, 14 * grow),
+                 QLineF(l.earth, c).length() >= 1e-6, name};
+    // The fan's numbers under the heliocentric view's name; in the part of
+    // the geocentric view inside the window and the row under it, clear of
+    // the view's name.
+    v.helioFan = l.helio.adjusted(0, 16, 0, 0);
+    v.geoFan = v.geoShown.adjusted(0, 0, 0, 20);
+    v.geoLabel = TitleBox(l, l.geo, GeoTitle());
+    v.numberEachPrediction = true;
+    return v;
+}
+
+namespace {
+
 // The day and the distance, for the back of the room, and the motion.
 void PaintHeader(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
     const HeaderLines h = HeaderOf(l);
@@ -214,30 +170,29 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     const double g = NameGrowth(l);
     p.drawText(QRectF(l.sun.x() + kSunRadius + 3, l.sun.y() - 7 * g, 80 * g, 14 * g), Qt::AlignLeft | Qt::AlignVCenter,
                ProjectionText::tr("Soleil"));
+    const AreaViewport v = ProjectionViewport(l);
     p.save();
     p.setClipRect(l.geo);
-    PaintGeoAxes(p, l);
+    AreaScene::PaintGeoAxes(p, v);
     p.restore();
     if (lesson.shows(Lesson::View::LineOfSight)) {
-        SightLayer::PaintBand(p, HelioBand(l));
+        SightLayer::PaintBand(p, v.helioBand);
         p.save();
         p.setClipRect(l.geo.adjusted(0, 0, 0, 20));
-        SightLayer::PaintBand(p, GeoBand(l));
+        SightLayer::PaintBand(p, v.geoBand);
         p.restore();
     }
 }
 
 QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset o) {
-    return ToWindow(l, Around(l.geoAt(QPointF(o.dx, o.dy)), kArm + kArmWidth));
+    return ToWindow(l, TraceMarkArea(ProjectionViewport(l), o));
 }
 
 void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOffset o) {
-    const QPointF c = l.geoAt(QPointF(o.dx, o.dy));
-    if (!l.geo.contains(c)) return;
+    const AreaViewport v = ProjectionViewport(l);
+    if (!v.geo.contains(v.geoAt(QPointF(o.dx, o.dy)))) return;
     Units u(p, l);
-    p.setPen(QPen(kCross, kArmWidth, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(c - QPointF(kArm, 0), c + QPointF(kArm, 0));
-    p.drawLine(c - QPointF(0, kArm), c + QPointF(0, kArm));
+    PaintTraceMark(p, v, o);
 }
 
 void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson, const QRegion& exposed) {
@@ -254,25 +209,20 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
         p.drawPolyline(headUp, 3);
         p.drawPolyline(headRight, 3);
     }
-    PaintProjectionFan(p, l, lesson, HelioBand(l), GeoBand(l), TitleBox(l, l.geo, GeoTitle()));
+    const AreaViewport v = ProjectionViewport(l);
+    PaintProjectionFan(p, lesson, v);
     p.save();
     // The view, but its name, which stays readable under the lines.
-    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l, l.geo, GeoTitle()).toAlignedRect()));
-    const GeoGuides g = GuidesOf(l, lesson);
+    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect()));
+    const GeoGuides g = GeoGuidesOf(lesson, v);
     if (g.any()) PaintGeoGuides(p, g);
-    if (lesson.shows(Lesson::View::NumberedPoints)) {
-        // The numbers where the enlarged marks stand, set as the area sets them.
-        std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
-        for (orvendel::TraceMark& m : hand)
-            m.offset = {static_cast<std::int32_t>(std::lround(m.offset.dx * l.zoom)),
-                        static_cast<std::int32_t>(std::lround(m.offset.dy * l.zoom))};
-        PaintMarkNumbers(p, hand, l.earth, l.geo, TextUnits(l, 10));
-    }
-    if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionsOf(l, lesson));
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, GeoBand(l), SightsOf(l, lesson).geo);
+    if (lesson.shows(Lesson::View::NumberedPoints))
+        PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
+    if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionSceneOf(lesson, v));
+    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.geoBand, AreaScene::GeoSightOf(lesson, v));
     if (l.geo.contains(l.earth)) PaintPlanet(p, l.earth, kEarth, kPlanetRadius);
     p.restore();
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, HelioBand(l), SightsOf(l, lesson).helio);
+    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.helioBand, AreaScene::HelioSightOf(lesson, v));
     PaintPlanet(p, earth, kEarth, kPlanetRadius);
     PaintPlanet(p, mars, kMars, kPlanetRadius);
     p.setPen(kName);
@@ -333,18 +283,18 @@ QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64 * grow, 16 * grow));
     if (lesson.shows(Lesson::View::EarthAxes)) r += ToWindow(l, QRectF(earth - QPointF(72, 64), earth + QPointF(74, 66)));
     const QTransform toWindow = QTransform::fromScale(l.unit, l.unit);
+    const AreaViewport v = ProjectionViewport(l);
     if (lesson.shows(Lesson::View::LineOfSight)) {
-        const Sights s = SightsOf(l, lesson);
-        r += toWindow.map(SightLayer::AreaOf(HelioBand(l), s.helio));
-        r += toWindow.map(SightLayer::AreaOf(GeoBand(l), s.geo)) & ToWindow(l, l.geo);
+        r += toWindow.map(SightLayer::AreaOf(v.helioBand, AreaScene::HelioSightOf(lesson, v)));
+        r += toWindow.map(SightLayer::AreaOf(v.geoBand, AreaScene::GeoSightOf(lesson, v))) & ToWindow(l, l.geo);
     }
-    const GeoGuides g = GuidesOf(l, lesson);
+    const GeoGuides g = GeoGuidesOf(lesson, v);
     if (g.sun) r += ToWindow(l, SunDiscArea(g));
     if (g.mars) r += ToWindow(l, MarsNowArea(g));
     // The constructions turn with the day across the whole view.
     if (g.epicycle || g.tycho) r += ToWindow(l, l.geo);
     if (lesson.shows(Lesson::View::Predictions))
-        r += ToWindow(l, PredictionsArea(PredictionsOf(l, lesson)));
+        r += ToWindow(l, PredictionsArea(PredictionSceneOf(lesson, v)));
     return r;
 }
 

@@ -18,10 +18,16 @@
 #include <QRegion>
 #include <QString>
 
+#include "AreaViewport.h"
 #include "Lesson.h"
 #include "ProjectionLayout.h"
 
 class QPainter;
+
+// The area's layers' viewport in the projection's layout: the
+// heliocentric view at unit, the geocentric one at unit * zoom round earth,
+// the texts large enough for the back of a room.
+AreaViewport ProjectionViewport(const ProjectionLayout& l);
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
 void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOffset offset);

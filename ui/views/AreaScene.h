@@ -30,6 +30,7 @@
 #include <optional>
 
 #include "AreaLook.h"
+#include "AreaViewport.h"
 #include "GeoGuides.h"
 #include "Lesson.h"
 #include "MarkNumbers.h"
@@ -116,11 +117,15 @@ public:
     // is retrograde; the markers' own while they stand where the window's
     // description put them, before the first advance.
     static double SightDirectionDeg(const Lesson& lesson);
+    // The line of sight of each view as the viewport shows it.
+    static SightLayer::Sight HelioSightOf(const Lesson& lesson, const AreaViewport& viewport);
+    static SightLayer::Sight GeoSightOf(const Lesson& lesson, const AreaViewport& viewport);
 
     // The area's own drawings, for the described window's paint handlers:
-    // the geocentric axes, and the axes that travel with Earth in their
-    // box's coordinates.
+    // the geocentric axes (in the area's viewport or another's), and the
+    // axes that travel with Earth in their box's coordinates.
     static void PaintGeoAxes(QPainter& p);
+    static void PaintGeoAxes(QPainter& p, const AreaViewport& viewport);
     static void PaintAxesBox(QPainter& p);
 
 private:
@@ -130,6 +135,7 @@ private:
     bool vector(const QPainter& p) const;
 
     const Lesson& lesson_;
+    const AreaViewport view_;  // the area's own
     AreaLook look_;
     // What each moving layer drew last: what to draw again when it moves.
     QRect earth_, mars_, axesBox_;

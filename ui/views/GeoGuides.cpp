@@ -49,6 +49,13 @@ GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view) 
     return g;
 }
 
+GeoGuides GeoGuidesOf(const Lesson& lesson, const AreaViewport& v) {
+    GeoGuides g = GeoGuidesOf(lesson, v.earth, v.geoShown);
+    g.zoom = v.zoom;
+    g.textPixels = v.textPixels(g.textPixels);
+    return g;
+}
+
 QRectF SunDiscArea(const GeoGuides& g) {
     const QPointF c = g.origin + g.sunOffset * g.zoom;
     return QRectF(c - QPointF(kSunRadius + 2, kSunRadius + 2), c + QPointF(kSunRadius + 2, kSunRadius + 2));
