@@ -19,7 +19,9 @@
 #include "MarkNumbers.h"
 #include "PixelFont.h"
 #include "SightLayer.h"
+#include "TShape.h"
 #include "TraceShapes.h"
+#include "orbit_model.h"
 #include "readout.h"
 
 // The projection's texts, for the translation files.
@@ -29,10 +31,35 @@ struct ProjectionText {
 
 namespace {
 
-const QColor kEarth(128, 128, 255), kMars(255, 0, 0), kSun(255, 255, 0);
 const QColor kTitle(40, 40, 40), kName(70, 70, 70);
-// The planets a little larger than the area's 9 px markers, for a room.
-constexpr double kPlanetRadius = 6, kSunRadius = 9, kWaitRing = 12;
+// Round Mars while it waits, clear of its marker.
+constexpr double kWaitRing = 12;
+
+// What the projection shows of the area's look: a white ground, for a
+// screen in a lit room; the orbits where the model turns the planets and
+// the Sun at their centre, where the described window's shapes stand a
+// pixel or a few off them (the area keeps its own, as described); the
+// markers of the area's size and colours. No captions: the projection
+// names its views and planets in its own larger type.
+const AreaLook& Look() {
+    static const AreaLook look = [] {
+        AreaLook l;
+        l.background = Qt::white;
+        // A shape s pixels across, round the orbits' centre: its outline
+        // covers the pixels from its corner on, its middle half of s on.
+        const auto circle = [](double radius) {
+            const int across = static_cast<int>(2 * radius) + 1;
+            return QRect((AreaViewport::kOrbitCentre - QPointF(across, across) / 2).toPoint(), QSize(across, across));
+        };
+        l.orbits = {{circle(static_cast<double>(orvendel::MarsOrbitRadius)), Qt::white},
+                    {circle(static_cast<double>(orvendel::EarthOrbitRadius)), Qt::white}};
+        l.over = {{circle(8), QColor(255, 255, 0)}};  // the Sun, the area's 17 px
+        return l;
+    }();
+    return look;
+}
+// Half a marker: where the names beside the planets start.
+double MarkerRadius() { return Look().earthMarker.width() / 2.0; }
 // Which way the picture's units go: one unit is one of the area's pixels.
 struct Units {
     Units(QPainter& painter, const ProjectionLayout& l) : p(painter) {
@@ -58,12 +85,6 @@ int TextUnits(const ProjectionLayout& l, int areaPixels) {
 double NameGrowth(const ProjectionLayout& l) { return TextUnits(l, 11) / 11.0; }
 QRect ToWindow(const ProjectionLayout& l, const QRectF& units) {
     return QRectF(units.topLeft() * l.unit, units.bottomRight() * l.unit).toAlignedRect().adjusted(-2, -2, 2, 2);
-}
-
-void PaintPlanet(QPainter& p, QPointF c, const QColor& fill, double r) {
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill);
-    p.drawEllipse(c, r, r);
 }
 
 QString DayLine(const Lesson& lesson) { return FrameStatus::dayText(lesson.day()); }
@@ -129,6 +150,7 @@ AreaViewport ProjectionViewport(const ProjectionLayout& l) {
     v.geoFan = v.geoShown.adjusted(0, 0, 0, 20);
     v.geoLabel = TitleBox(l, l.geo, GeoTitle());
     v.numberEachPrediction = true;
+    v.smooth = true;
     return v;
 }
 
@@ -153,28 +175,35 @@ void PaintHeader(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
 }  // namespace
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
-    p.fillRect(QRectF(QPointF(), l.window), Qt::white);
+    p.fillRect(QRectF(QPointF(), l.window), Look().background);
     Units u(p, l);
-    p.setPen(kTitle);
-    p.setFont(PixelFont(TextUnits(l, 13), true));
-    p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
-    p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, GeoTitle());
-    // The orbits, round the point the markers turn round.
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(l.sun, static_cast<double>(orvendel::EarthOrbitRadius), static_cast<double>(orvendel::EarthOrbitRadius));
-    p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
-    PaintPlanet(p, l.sun, kSun, kSunRadius);
-    p.setPen(kName);
-    p.setFont(PixelFont(TextUnits(l, 11)));
-    const double g = NameGrowth(l);
-    p.drawText(QRectF(l.sun.x() + kSunRadius + 3, l.sun.y() - 7 * g, 80 * g, 14 * g), Qt::AlignLeft | Qt::AlignVCenter,
-               ProjectionText::tr("Soleil"));
     const AreaViewport v = ProjectionViewport(l);
     p.save();
     p.setClipRect(l.geo);
     AreaScene::PaintGeoAxes(p, v);
     p.restore();
+    AreaScene::PaintOrbits(p, v, Look());
+    AreaScene::PaintOverShapes(p, v, Look());
+    // Earth at the geocentric origin, where the view shows it.
+    if (l.geo.contains(v.earth)) {
+        p.save();
+        p.setClipRect(l.geo);
+        const QSize marker = Look().earthMarker.size();
+        p.translate(v.earth - QPointF(marker.width(), marker.height()) / 2 + QPointF(0.5, 0.5));
+        TShape::PaintCircle(p, QRect(QPoint(), marker), Look().earth, false);
+        p.restore();
+    }
+    // The projection's own: the views' and the Sun's names, in its type.
+    p.setPen(kTitle);
+    p.setFont(PixelFont(TextUnits(l, 13), true));
+    p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
+    p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, GeoTitle());
+    p.setPen(kName);
+    p.setFont(PixelFont(TextUnits(l, 11)));
+    const double g = NameGrowth(l);
+    const double sun = Look().over.front().rect.width() / 2.0;
+    p.drawText(QRectF(l.sun.x() + sun + 3, l.sun.y() - 7 * g, 80 * g, 14 * g), Qt::AlignLeft | Qt::AlignVCenter,
+               ProjectionText::tr("Soleil"));
     if (lesson.shows(Lesson::View::LineOfSight)) {
         SightLayer::PaintBand(p, v.helioBand);
         p.save();
@@ -198,42 +227,34 @@ void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOf
 void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson, const QRegion& exposed) {
     if (exposed.isEmpty() || exposed.intersects(l.header.toAlignedRect())) PaintHeader(p, l, lesson);
     Units u(p, l);
-    const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
-    if (lesson.shows(Lesson::View::EarthAxes)) {
-        p.setPen(QPen(Qt::black, 1));
-        const QPointF up = earth + QPointF(0, -63), right = earth + QPointF(72, 0);
-        p.drawLine(earth + QPointF(0, 65), up);
-        p.drawLine(earth + QPointF(-71, 0), right);
-        const QPointF headUp[] = {up + QPointF(-6, 11), up, up + QPointF(6, 11)};
-        const QPointF headRight[] = {right + QPointF(-11, -6), right, right + QPointF(-11, 6)};
-        p.drawPolyline(headUp, 3);
-        p.drawPolyline(headRight, 3);
-    }
     const AreaViewport v = ProjectionViewport(l);
+    // The area's layers that move, in the area's order.
+    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.helioBand, AreaScene::HelioSightOf(lesson, v));
     PaintProjectionFan(p, lesson, v);
+    AreaScene::PaintPlanets(p, v, lesson, Look(), Look().mars);
     p.save();
-    // The view, but its name, which stays readable under the lines.
+    // The geocentric view, but its name, which stays readable under the lines.
     p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect()));
-    const GeoGuides g = GeoGuidesOf(lesson, v);
-    if (g.any()) PaintGeoGuides(p, g);
+    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.geoBand, AreaScene::GeoSightOf(lesson, v));
     if (lesson.shows(Lesson::View::NumberedPoints))
         PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
+    const GeoGuides g = GeoGuidesOf(lesson, v);
+    if (g.any()) PaintGeoGuides(p, g);
     if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionSceneOf(lesson, v));
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.geoBand, AreaScene::GeoSightOf(lesson, v));
-    if (l.geo.contains(l.earth)) PaintPlanet(p, l.earth, kEarth, kPlanetRadius);
     p.restore();
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.helioBand, AreaScene::HelioSightOf(lesson, v));
-    PaintPlanet(p, earth, kEarth, kPlanetRadius);
-    PaintPlanet(p, mars, kMars, kPlanetRadius);
+    if (lesson.shows(Lesson::View::EarthAxes)) AreaScene::PaintEarthAxes(p, v, lesson, Look());
+    // The projection's own: the planets' names, and Mars circled while it
+    // waits, a ring that stays where the area's marker blinks (a blink
+    // across a room reads as a fault of the projector).
+    const QPointF earth = v.helioAt(lesson.earthCentre()), mars = v.helioAt(lesson.marsCentre());
     p.setPen(kName);
     p.setFont(PixelFont(TextUnits(l, 11)));
-    const double grow = NameGrowth(l);
-    p.drawText(QRectF(earth.x() + kPlanetRadius + 2, earth.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
-    const double off = lesson.marsWaiting() ? kWaitRing + 2 : kPlanetRadius + 2;
+    const double grow = NameGrowth(l), marker = MarkerRadius();
+    p.drawText(QRectF(earth.x() + marker + 2, earth.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
+    const double off = lesson.marsWaiting() ? kWaitRing + 2 : marker + 2;
     p.drawText(QRectF(mars.x() + off, mars.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Mars"));
     if (lesson.marsWaiting()) {
-        // Waiting to be placed: a ring that stays, where the area blinks.
-        p.setPen(QPen(kMars, 1.5, Qt::DashLine));
+        p.setPen(QPen(Look().mars, 1.5, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(mars, kWaitRing, kWaitRing);
     }
@@ -277,13 +298,14 @@ QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader
 
 QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     QRegion r;
-    const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
-    const double grow = NameGrowth(l);
-    r += ToWindow(l, Around(earth, kPlanetRadius + 1) | QRectF(earth.x(), earth.y(), kPlanetRadius + 64 * grow, 16 * grow));
-    r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64 * grow, 16 * grow));
-    if (lesson.shows(Lesson::View::EarthAxes)) r += ToWindow(l, QRectF(earth - QPointF(72, 64), earth + QPointF(74, 66)));
-    const QTransform toWindow = QTransform::fromScale(l.unit, l.unit);
     const AreaViewport v = ProjectionViewport(l);
+    const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
+    const double grow = NameGrowth(l), marker = MarkerRadius();
+    r += ToWindow(l, Around(earth, marker + 1) | QRectF(earth.x(), earth.y(), marker + 64 * grow, 16 * grow));
+    r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64 * grow, 16 * grow));
+    if (lesson.shows(Lesson::View::EarthAxes))
+        r += ToWindow(l, QRectF(QPointF(lesson.earthMarker() + Look().axesBoxOffset) + v.helioShift(), QSizeF(Look().axesBoxSize)));
+    const QTransform toWindow = QTransform::fromScale(l.unit, l.unit);
     if (lesson.shows(Lesson::View::LineOfSight)) {
         r += toWindow.map(SightLayer::AreaOf(v.helioBand, AreaScene::HelioSightOf(lesson, v)));
         r += toWindow.map(SightLayer::AreaOf(v.geoBand, AreaScene::GeoSightOf(lesson, v))) & ToWindow(l, l.geo);
@@ -299,7 +321,7 @@ QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
 }
 
 std::vector<MarsTarget> MarsTargets(const ProjectionLayout& l, const Lesson& lesson) {
-    const double radius = std::max(3 * 2 * kPlanetRadius * l.unit, 24.0) / 2;
+    const double radius = std::max(3 * Look().marsMarker.width() * l.unit, 24.0) / 2;
     std::vector<MarsTarget> t{{l.helioAt(lesson.marsCentre()) * l.unit, radius}};
     const QPointF geo = l.geoAt(lesson.marsCentre() - lesson.earthCentre());
     if (lesson.shows(Lesson::View::MarsNow) && l.geo.contains(geo)) t.push_back({geo * l.unit, radius});

@@ -45,6 +45,12 @@ void PaintShapes(QPainter& p, const std::vector<AreaLook::Shape>& shapes) {
     for (const AreaLook::Shape& s : shapes) TShape::PaintCircle(p, s.rect, s.brush, s.clear);
 }
 
+// The painter moved to where the heliocentric view's shapes go: nowhere in
+// the area's own viewport.
+void ToHelio(QPainter& p, const AreaViewport& v) {
+    if (const QPointF shift = v.helioShift(); !shift.isNull()) p.translate(shift);
+}
+
 }  // namespace
 
 AreaScene::AreaScene(const Lesson& lesson) : lesson_(lesson), view_(AreaViewport::Area()) {
@@ -224,7 +230,7 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
         case Layer::Ground:
             p.fillRect(clip.boundingRect(), look_.background);
             PaintGeoAxes(p);
-            PaintShapes(p, look_.orbits);
+            PaintOrbits(p, view_, look_);
             return;
         case Layer::HelioSight:
             if (lesson_.shows(Lesson::View::LineOfSight) && within(kHelioLayer)) helio_.paint(p, clip & kHelioLayer);
@@ -233,11 +239,10 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             if (helioFan_.shown() && within(SightFanLayer::AreaOf(SightFanLayer::View::Helio))) helioFan_.paint(p);
             return;
         case Layer::Planets:
-            TShape::PaintCircle(p, earthRect(), look_.earth, false);
-            TShape::PaintCircle(p, marsRect(), show.marsWhite ? QColor(255, 255, 255) : look_.mars, false);
+            PaintPlanets(p, view_, lesson_, look_, show.marsWhite ? QColor(255, 255, 255) : look_.mars);
             return;
         case Layer::Over:
-            PaintShapes(p, look_.over);
+            PaintOverShapes(p, view_, look_);
             for (const AreaLook::Caption& c : look_.captions) PaintCaption(p, c, look_);
             return;
         case Layer::Readout: {
@@ -283,8 +288,7 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             return;
         case Layer::AxesBox:
             if (!lesson_.shows(Lesson::View::EarthAxes) || !within(axesBoxRect())) return;
-            p.translate(axesBoxRect().topLeft());
-            PaintAxesBox(p);
+            PaintEarthAxes(p, view_, lesson_, look_);
             return;
         case Layer::Cross:
             if (cross_) PaintPredictionCross(p, kGeoOrigin + QPointF(cross_->dx, cross_->dy));
@@ -319,6 +323,38 @@ void AreaScene::PaintGeoAxes(QPainter& p, const AreaViewport& v) {
         const QPointF head[] = {tip, tip + QPointF(-8, 12), tip + QPointF(8, 12), tip};
         p.drawPolyline(head, 4);
     }
+    p.restore();
+}
+
+// The ground's orbits, drawn in this one place for every viewport.
+void AreaScene::PaintOrbits(QPainter& p, const AreaViewport& v, const AreaLook& look) {
+    p.save();
+    ToHelio(p, v);
+    PaintShapes(p, look.orbits);
+    p.restore();
+}
+
+void AreaScene::PaintOverShapes(QPainter& p, const AreaViewport& v, const AreaLook& look) {
+    p.save();
+    ToHelio(p, v);
+    PaintShapes(p, look.over);
+    p.restore();
+}
+
+void AreaScene::PaintPlanets(QPainter& p, const AreaViewport& v, const Lesson& lesson, const AreaLook& look,
+                             const QColor& marsColour) {
+    p.save();
+    ToHelio(p, v);
+    TShape::PaintCircle(p, QRect(lesson.earthMarker(), look.earthMarker.size()), look.earth, false);
+    TShape::PaintCircle(p, QRect(lesson.marsMarker(), look.marsMarker.size()), marsColour, false);
+    p.restore();
+}
+
+void AreaScene::PaintEarthAxes(QPainter& p, const AreaViewport& v, const Lesson& lesson, const AreaLook& look) {
+    p.save();
+    ToHelio(p, v);
+    p.translate(lesson.earthMarker() + look.axesBoxOffset);
+    PaintAxesBox(p);
     p.restore();
 }
 

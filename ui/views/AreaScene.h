@@ -128,6 +128,17 @@ public:
     static void PaintGeoAxes(QPainter& p, const AreaViewport& viewport);
     static void PaintAxesBox(QPainter& p);
 
+    // The layers' drawings of the look's shapes in a viewport, for the
+    // canvas and the projection alike: the orbits, under the planets; what
+    // lies over them (the Sun, Earth at the geocentric origin, the legend);
+    // the planets' markers where the lesson puts them, Mars in marsColour;
+    // the axes that travel with Earth.
+    static void PaintOrbits(QPainter& p, const AreaViewport& viewport, const AreaLook& look);
+    static void PaintOverShapes(QPainter& p, const AreaViewport& viewport, const AreaLook& look);
+    static void PaintPlanets(QPainter& p, const AreaViewport& viewport, const Lesson& lesson, const AreaLook& look,
+                             const QColor& marsColour);
+    static void PaintEarthAxes(QPainter& p, const AreaViewport& viewport, const Lesson& lesson, const AreaLook& look);
+
 private:
     QRegion followMarks();
     QRegion followOverlays();

@@ -40,6 +40,11 @@ struct AreaViewport {
     // of in the geocentric one beside the band's name (the area's legend,
     // the projection's view name).
     QRectF helioFan, geoFan, geoLabel;
+    // The area's shapes (its markers, circles and axes) are drawn with an
+    // aliased 1 px pen, which covers the pixels right of and below a line;
+    // smoothed, as an enlarged viewport draws them, the same shapes stand
+    // half a unit down and right, so that they cover the same units.
+    bool smooth = false;
     // The least size of a text, in units; 0: the area's own sizes.
     int leastText = 0;
     // Every prediction numbered, not only the latest and the one waiting:
@@ -51,6 +56,9 @@ struct AreaViewport {
 
     QPointF helioAt(QPointF areaPoint) const { return sun == kOrbitCentre ? areaPoint : sun + (areaPoint - kOrbitCentre); }
     QPointF geoAt(QPointF offset) const { return earth + offset * zoom; }
+    // Where the area's shapes of the heliocentric view go: moved with the
+    // view, and half a unit when smoothed.
+    QPointF helioShift() const { return sun - kOrbitCentre + (smooth ? QPointF(0.5, 0.5) : QPointF()); }
     // A text of the area's areaPixels, as this viewport sets it.
     int textPixels(int areaPixels) const { return areaPixels < leastText ? leastText : areaPixels; }
 };
