@@ -4,16 +4,13 @@
 
 #include <QPainter>
 
-#include "SightFan.h"
-
-void PaintProjectionFan(QPainter& p, const Lesson& lesson, const AreaViewport& v) {
+void PaintProjectionFan(QPainter& p, const Lesson& lesson, const AreaViewport& v, SightFanLayer::View view) {
     if (!lesson.shows(Lesson::View::SightFan)) return;
     const SightFan fan = SightFanOf(lesson);
     if (fan.lines.empty()) return;
-    PaintSightFan(p, FanPictureOf(fan, lesson, v, SightFanLayer::View::Helio));
     p.save();
-    p.setClipRect(v.geoFan);
-    PaintSightFan(p, FanPictureOf(fan, lesson, v, SightFanLayer::View::Geo));
+    if (view == SightFanLayer::View::Geo) p.setClipRect(v.geoFan);
+    PaintSightFan(p, FanPictureOf(fan, lesson, v, view));
     p.restore();
 }
 

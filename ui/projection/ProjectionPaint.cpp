@@ -45,8 +45,9 @@ const AreaLook& Look() {
     static const AreaLook look = [] {
         AreaLook l;
         l.background = Qt::white;
-        // A shape s pixels across, round the orbits' centre: its outline
-        // covers the pixels from its corner on, its middle half of s on.
+        // A shape covers as many pixels across as it is wide from its
+        // corner on, its middle half its width on: an odd width puts it
+        // round the orbits' centre, which lies in a pixel's middle.
         const auto circle = [](double radius) {
             const int across = static_cast<int>(2 * radius) + 1;
             return QRect((AreaViewport::kOrbitCentre - QPointF(across, across) / 2).toPoint(), QSize(across, across));
@@ -230,12 +231,17 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
     const AreaViewport v = ProjectionViewport(l);
     // The area's layers that move, in the area's order.
     if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.helioBand, AreaScene::HelioSightOf(lesson, v));
-    PaintProjectionFan(p, lesson, v);
+    PaintProjectionFan(p, lesson, v, SightFanLayer::View::Helio);
     AreaScene::PaintPlanets(p, v, lesson, Look(), Look().mars);
     p.save();
     // The geocentric view, but its name, which stays readable under the lines.
     p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect()));
     if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.geoBand, AreaScene::GeoSightOf(lesson, v));
+    p.restore();
+    // Its fan reaches the row under it, where the band is named.
+    PaintProjectionFan(p, lesson, v, SightFanLayer::View::Geo);
+    p.save();
+    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect()));
     if (lesson.shows(Lesson::View::NumberedPoints))
         PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
     const GeoGuides g = GeoGuidesOf(lesson, v);
