@@ -2,17 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Orvendel developers
 #include "ProjectionFan.h"
 
-#include <QPainter>
-
-void PaintProjectionFan(QPainter& p, const Lesson& lesson, const AreaViewport& v, SightFanLayer::View view) {
-    if (!lesson.shows(Lesson::View::SightFan)) return;
-    const SightFan fan = SightFanOf(lesson);
-    if (fan.lines.empty()) return;
-    p.save();
-    if (view == SightFanLayer::View::Geo) p.setClipRect(v.geoFan);
-    PaintSightFan(p, FanPictureOf(fan, lesson, v, view));
-    p.restore();
-}
+#include "SightFan.h"
 
 std::vector<std::int64_t> ProjectionFanShown(const Lesson& lesson) {
     std::vector<std::int64_t> shown;

@@ -150,6 +150,12 @@ AreaViewport ProjectionViewport(const ProjectionLayout& l) {
     v.helioFan = l.helio.adjusted(0, 16, 0, 0);
     v.geoFan = v.geoShown.adjusted(0, 0, 0, 20);
     v.geoLabel = TitleBox(l, l.geo, GeoTitle());
+    v.bounds = QRectF(QPointF(), l.window / l.unit);
+    // The geocentric layers draw none of the view's name, which stays
+    // readable under the lines; the bands' names below the views.
+    v.geoLayers = QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect());
+    v.helioStars = l.helio.adjusted(0, 0, 0, 20);
+    v.geoStars = l.geo.adjusted(0, 0, 0, 20);
     v.numberEachPrediction = true;
     v.smooth = true;
     return v;
@@ -176,16 +182,14 @@ void PaintHeader(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
 }  // namespace
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
-    p.fillRect(QRectF(QPointF(), l.window), Look().background);
     Units u(p, l);
     const AreaViewport v = ProjectionViewport(l);
-    p.save();
-    p.setClipRect(l.geo);
-    AreaScene::PaintGeoAxes(p, v);
-    p.restore();
-    AreaScene::PaintOrbits(p, v, Look());
-    AreaScene::PaintOverShapes(p, v, Look());
-    // Earth at the geocentric origin, where the view shows it.
+    AreaScene::PaintLayer(p, AreaScene::Layer::Ground, v, lesson, Look());
+    AreaScene::PaintBands(p, v, lesson);
+    AreaScene::PaintLayer(p, AreaScene::Layer::Over, v, lesson, Look());
+    // Earth at the geocentric origin, which the area's look has among the
+    // shapes over the planets where it never moves: here it moves with the
+    // view's enlargement.
     if (l.geo.contains(v.earth)) {
         p.save();
         p.setClipRect(l.geo);
@@ -205,13 +209,6 @@ void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& 
     const double sun = Look().over.front().rect.width() / 2.0;
     p.drawText(QRectF(l.sun.x() + sun + 3, l.sun.y() - 7 * g, 80 * g, 14 * g), Qt::AlignLeft | Qt::AlignVCenter,
                ProjectionText::tr("Soleil"));
-    if (lesson.shows(Lesson::View::LineOfSight)) {
-        SightLayer::PaintBand(p, v.helioBand);
-        p.save();
-        p.setClipRect(l.geo.adjusted(0, 0, 0, 20));
-        SightLayer::PaintBand(p, v.geoBand);
-        p.restore();
-    }
 }
 
 QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset o) {
@@ -230,25 +227,10 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
     Units u(p, l);
     const AreaViewport v = ProjectionViewport(l);
     // The area's layers that move, in the area's order.
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.helioBand, AreaScene::HelioSightOf(lesson, v));
-    PaintProjectionFan(p, lesson, v, SightFanLayer::View::Helio);
-    AreaScene::PaintPlanets(p, v, lesson, Look(), Look().mars);
-    p.save();
-    // The geocentric view, but its name, which stays readable under the lines.
-    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect()));
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.geoBand, AreaScene::GeoSightOf(lesson, v));
-    p.restore();
-    // Its fan reaches the row under it, where the band is named.
-    PaintProjectionFan(p, lesson, v, SightFanLayer::View::Geo);
-    p.save();
-    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect()));
-    if (lesson.shows(Lesson::View::NumberedPoints))
-        PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
-    const GeoGuides g = GeoGuidesOf(lesson, v);
-    if (g.any()) PaintGeoGuides(p, g);
-    if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionSceneOf(lesson, v));
-    p.restore();
-    if (lesson.shows(Lesson::View::EarthAxes)) AreaScene::PaintEarthAxes(p, v, lesson, Look());
+    for (const AreaScene::Layer layer : {AreaScene::Layer::HelioSight, AreaScene::Layer::HelioFan, AreaScene::Layer::Planets,
+                                         AreaScene::Layer::GeoSight, AreaScene::Layer::GeoFan, AreaScene::Layer::Numbers,
+                                         AreaScene::Layer::Guides, AreaScene::Layer::Predictions, AreaScene::Layer::AxesBox})
+        AreaScene::PaintLayer(p, layer, v, lesson, Look());
     // The projection's own: the planets' names, and Mars circled while it
     // waits, a ring that stays where the area's marker blinks (a blink
     // across a room reads as a fault of the projector).

@@ -296,6 +296,81 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
     }
 }
 
+void AreaScene::PaintBands(QPainter& p, const AreaViewport& v, const Lesson& lesson) {
+    if (!lesson.shows(Lesson::View::LineOfSight)) return;
+    for (const auto& [band, within] : {std::pair{&v.helioBand, v.helioStars}, std::pair{&v.geoBand, v.geoStars}}) {
+        p.save();
+        p.setClipRect(within, Qt::IntersectClip);
+        SightLayer::PaintBand(p, *band);
+        p.restore();
+    }
+}
+
+void AreaScene::PaintLayer(QPainter& p, Layer layer, const AreaViewport& v, const Lesson& lesson, const AreaLook& look) {
+    p.save();
+    // The geocentric layers draw in their view alone.
+    const auto inGeo = [&] { p.setClipRegion(v.geoLayers, Qt::IntersectClip); };
+    const auto fan = [&](SightFanLayer::View view, const QRectF& within) {
+        if (!lesson.shows(Lesson::View::SightFan)) return;
+        const SightFan f = SightFanOf(lesson);
+        if (f.lines.empty()) return;
+        p.setClipRect(within, Qt::IntersectClip);
+        PaintSightFan(p, FanPictureOf(f, lesson, v, view));
+    };
+    switch (layer) {
+        case Layer::Ground:
+            p.fillRect(v.bounds, look.background);
+            p.save();
+            p.setClipRect(v.geo, Qt::IntersectClip);
+            PaintGeoAxes(p, v);
+            p.restore();
+            PaintOrbits(p, v, look);
+            break;
+        case Layer::HelioSight:
+            if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.helioBand, HelioSightOf(lesson, v));
+            break;
+        case Layer::HelioFan:
+            fan(SightFanLayer::View::Helio, v.helioStars);
+            break;
+        case Layer::Planets:
+            PaintPlanets(p, v, lesson, look, look.mars);
+            break;
+        case Layer::Over:
+            PaintOverShapes(p, v, look);
+            for (const AreaLook::Caption& c : look.captions) PaintCaption(p, c, look);
+            break;
+        case Layer::GeoSight:
+            inGeo();
+            if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.geoBand, GeoSightOf(lesson, v));
+            break;
+        case Layer::GeoFan:
+            fan(SightFanLayer::View::Geo, v.geoFan);
+            break;
+        case Layer::Numbers:
+            inGeo();
+            if (lesson.shows(Lesson::View::NumberedPoints))
+                PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
+            break;
+        case Layer::Guides:
+            inGeo();
+            if (const GeoGuides g = GeoGuidesOf(lesson, v); g.any()) PaintGeoGuides(p, g);
+            break;
+        case Layer::Predictions:
+            inGeo();
+            if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionSceneOf(lesson, v));
+            break;
+        case Layer::AxesBox:
+            if (lesson.shows(Lesson::View::EarthAxes)) PaintEarthAxes(p, v, lesson, look);
+            break;
+        case Layer::Readout:
+        case Layer::Snapshot:
+        case Layer::Marks:
+        case Layer::Cross:
+            break;
+    }
+    p.restore();
+}
+
 void AreaScene::PaintGeoAxes(QPainter& p) { PaintGeoAxes(p, AreaViewport::Area()); }
 
 // The axes run 200 px each way from Earth, enlarged with the view and cut

@@ -98,6 +98,17 @@ public:
     void paint(QPainter& p, Layer first, Layer last, const QRegion& clip, Show show) const;
     void paint(QPainter& p, const QRegion& clip, Show show) const { paint(p, Layer::Ground, Layer::AxesBox, clip, show); }
 
+    // One layer drawn from the lesson alone in a viewport, on a painter in
+    // its units, Mars in the look's colour: for a picture that keeps no
+    // layer's state (the projection, an animation's frames). The same
+    // routines as paint's, which draws from the state the scene keeps. The
+    // lines of sight's layers draw the sight only: their bands, which stay,
+    // are PaintBands', for a picture that keeps what stays. The readout,
+    // the snapshot and the keyboard's cross are the area's window's alone,
+    // and the marks are drawn mark by mark (PaintTraceMark): nothing here.
+    static void PaintLayer(QPainter& p, Layer layer, const AreaViewport& viewport, const Lesson& lesson, const AreaLook& look);
+    static void PaintBands(QPainter& p, const AreaViewport& viewport, const Lesson& lesson);
+
     // Where each planet's marker stands, and the axes box.
     QRect earthRect() const;
     QRect marsRect() const;

@@ -10,6 +10,10 @@ AreaViewport AreaViewport::Area() {
     // below; the geocentric one as Image1 covers it.
     v.helio = QRectF(40, 40, 328, 344);
     v.geo = v.geoShown = QRectF(area::GeoViewRect);
+    v.bounds = QRectF(0, 0, 908, 622);
+    v.geoLayers = area::GeoViewRect;
+    v.helioStars = v.helio;
+    v.geoStars = QRectF(area::GeoViewRect.x(), area::GeoViewRect.y(), area::GeoViewRect.width(), 556);
     v.helioBand = {kOrbitCentre, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter, QRectF(40, 370, 328, 14)};
     v.geoBand = {QPointF(area::GeoOrigin), AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
                  QRectF(area::GeoViewRect.x(), 540, area::GeoViewRect.width(), 14)};

@@ -14,6 +14,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 
 #include "AreaGeometry.h"
 #include "SightLayer.h"
@@ -34,6 +35,12 @@ struct AreaViewport {
     QPointF earth = area::GeoOrigin;
     double zoom = 1;
     QRectF geo, geoShown;
+    // The whole picture; where the geocentric layers draw (the view, less
+    // what stays readable under them); where the far stars' band is drawn
+    // round each view, its name included.
+    QRectF bounds;
+    QRegion geoLayers;
+    QRectF helioStars, geoStars;
     // The bands of very far stars round each view, and their names.
     SightLayer::Band helioBand, geoBand;
     // Where the fan's numbers may go in each view, and what they keep clear
