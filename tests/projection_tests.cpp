@@ -6,6 +6,7 @@
 // point; the loop can be framed; the described area is left as it was.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
@@ -15,7 +16,9 @@
 #include "AreaScene.h"
 #include "AreaViewport.h"
 #include "FrameStatus.h"
+#include "GeoGuides.h"
 #include "MainActions.h"
+#include "PixelFont.h"
 #include "ProjectionPaint.h"
 #include "ProjectionWindow.h"
 #include "SightLayer.h"
@@ -146,6 +149,54 @@ TEST(ProjectionPicture, TheAreasShapesStandWhereTheLessonPutsThem) {
         if (c.across > 0) {
             EXPECT_NEAR(right - left, c.across * l.unit, 2);
         }
+    }
+}
+
+// The geocentric view's scale says its length in whole whatever the view's
+// enlargement and the texts' size: its number was cut off where its box
+// was narrower than the text, as in a framed loop at the projection's sizes.
+TEST(ProjectionPicture, TheScaleSaysItsWholeLength) {
+    struct Case {
+        const char* name;
+        double zoom;
+        int textPixels;
+    };
+    const Case cases[] = {
+        {"the area's", 1, 10},
+        {"the projection's whole view", 1, 15},
+        {"a framed loop", 3.1, 15},
+        {"enlarged 8 times", 8, 15},
+        {"enlarged the most", GeoZoom::kMax, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeoGuides g;
+        g.view = QRectF(0, 0, 570, 570);
+        g.origin = g.view.center();
+        g.names = true;
+        g.zoom = c.zoom;
+        g.textPixels = c.textPixels;
+        QImage img(570, 570, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            PaintGeoGuides(p, g);
+        }
+        // The bar 10 px from the view's bottom right, its length on the
+        // view's scale (1.5 million km a pixel, enlarged zoom times): what
+        // its text says, right-aligned above it.
+        const int right = 570 - 10, barY = 570 - 10;
+        int barLeft = right;
+        for (int x = 285; x < right; ++x)
+            if (qGray(img.pixel(x, barY)) < 160) barLeft = std::min(barLeft, x);
+        const long km = std::lround((right - barLeft) / c.zoom * 1.5);
+        const QString text = QStringLiteral("%1 millions de km").arg(km);
+        const QFontMetricsF fm(PixelFont(c.textPixels));
+        int left = right;
+        for (int y = barY - 6 - static_cast<int>(fm.height()); y < barY - 6; ++y)
+            for (int x = 285; x < right; ++x)
+                if (qGray(img.pixel(x, y)) < 160) left = std::min(left, x);
+        EXPECT_LE(left, right - fm.horizontalAdvance(text) + 3) << text.toStdString();
     }
 }
 
