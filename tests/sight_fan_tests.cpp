@@ -10,14 +10,14 @@
 #include <cmath>
 #include <map>
 
+#include "AnimationExport.h"
 #include "AreaGeometry.h"
 #include "AreaScene.h"
 #include "Lesson.h"
-#include "AnimationExport.h"
 #include "PixelFont.h"
+#include "ProjectionFrames.h"
 #include "ProjectionLayout.h"
 #include "ProjectionPaint.h"
-#include "ProjectionFrames.h"
 #include "SessionFile.h"
 #include "SheetLayout.h"
 #include "SightFan.h"
@@ -142,8 +142,9 @@ TEST(SightFan, InTheProjectionTheNumbersKeepClearOfTheBandsNames) {
             const FanPicture pic = FanPictureOf(SightFanOf(l), l, v, view);
             const FanTexts texts = PlaceFanTexts(pic, FanNumberFont(pic.unit), FanRetreatFont(pic.unit));
             // Where SightLayer::PaintBand writes the name: centred in its row, in its size.
-            const QRectF name = QFontMetricsF(PixelFont(pic.band.namePixels))
-                                    .boundingRect(pic.band.name, Qt::AlignCenter, SightLayer::tr("étoiles très lointaines (pas à l'échelle)"));
+            const QRectF name =
+                QFontMetricsF(PixelFont(pic.band.namePixels))
+                    .boundingRect(pic.band.name, Qt::AlignCenter, SightLayer::tr("étoiles très lointaines (pas à l'échelle)"));
             EXPECT_FALSE(texts.numbers.empty());
             for (const FanText& t : texts.numbers) EXPECT_FALSE(Overlap(t.box, name)) << t.text.toStdString();
         }

@@ -14,10 +14,10 @@
 #include "AreaScene.h"
 #include "FrameStatus.h"
 #include "GeoGuides.h"
-#include "PredictionMarks.h"
-#include "ProjectionFan.h"
 #include "MarkNumbers.h"
 #include "PixelFont.h"
+#include "PredictionMarks.h"
+#include "ProjectionFan.h"
 #include "SightLayer.h"
 #include "TShape.h"
 #include "TraceShapes.h"
@@ -138,12 +138,19 @@ AreaViewport ProjectionViewport(const ProjectionLayout& l) {
     // sight from Earth.
     const int name = v.textPixels(10);
     const double grow = name / 10.0;
-    v.helioBand = {l.sun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter,
-                   QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow), false, name};
+    v.helioBand = {l.sun,
+                   AreaScene::kHelioBandInner,
+                   AreaScene::kHelioBandOuter,
+                   QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow),
+                   false,
+                   name};
     const QPointF c = l.geo.center();
-    v.geoBand = {c, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
+    v.geoBand = {c,
+                 AreaScene::kGeoBandInner,
+                 AreaScene::kGeoBandOuter,
                  QRectF(c.x() - 150 * grow, c.y() + AreaScene::kGeoBandOuter + 3, 300 * grow, 14 * grow),
-                 QLineF(l.earth, c).length() >= 1e-6, name};
+                 QLineF(l.earth, c).length() >= 1e-6,
+                 name};
     // The fan's numbers under the heliocentric view's name; in the part of
     // the geocentric view inside the window and the row under it, clear of
     // the view's name.
@@ -238,7 +245,8 @@ void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& l
     p.setPen(kName);
     p.setFont(PixelFont(TextUnits(l, 11)));
     const double grow = NameGrowth(l), marker = MarkerRadius();
-    p.drawText(QRectF(earth.x() + marker + 2, earth.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
+    p.drawText(QRectF(earth.x() + marker + 2, earth.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop,
+               ProjectionText::tr("Terre"));
     const double off = lesson.marsWaiting() ? kWaitRing + 2 : marker + 2;
     p.drawText(QRectF(mars.x() + off, mars.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Mars"));
     if (lesson.marsWaiting()) {
@@ -292,7 +300,8 @@ QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     r += ToWindow(l, Around(earth, marker + 1) | QRectF(earth.x(), earth.y(), marker + 64 * grow, 16 * grow));
     r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64 * grow, 16 * grow));
     if (lesson.shows(Lesson::View::EarthAxes))
-        r += ToWindow(l, QRectF(QPointF(lesson.earthMarker() + Look().axesBoxOffset) + v.helioShift(), QSizeF(Look().axesBoxSize)));
+        r += ToWindow(l,
+                      QRectF(QPointF(lesson.earthMarker() + Look().axesBoxOffset) + v.helioShift(), QSizeF(Look().axesBoxSize)));
     const QTransform toWindow = QTransform::fromScale(l.unit, l.unit);
     if (lesson.shows(Lesson::View::LineOfSight)) {
         r += toWindow.map(SightLayer::AreaOf(v.helioBand, AreaScene::HelioSightOf(lesson, v)));
@@ -303,8 +312,7 @@ QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     if (g.mars) r += ToWindow(l, MarsNowArea(g));
     // The constructions turn with the day across the whole view.
     if (g.epicycle || g.tycho) r += ToWindow(l, l.geo);
-    if (lesson.shows(Lesson::View::Predictions))
-        r += ToWindow(l, PredictionsArea(PredictionSceneOf(lesson, v)));
+    if (lesson.shows(Lesson::View::Predictions)) r += ToWindow(l, PredictionsArea(PredictionSceneOf(lesson, v)));
     return r;
 }
 

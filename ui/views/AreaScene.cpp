@@ -242,8 +242,7 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             PaintPlanets(p, view_, lesson_, look_, show.marsWhite ? QColor(255, 255, 255) : look_.mars);
             return;
         case Layer::Over:
-            PaintOverShapes(p, view_, look_);
-            for (const AreaLook::Caption& c : look_.captions) PaintCaption(p, c, look_);
+            PaintLayer(p, layer, view_, lesson_, look_);
             return;
         case Layer::Readout: {
             AreaLook::Caption c = look_.readout;
@@ -287,8 +286,7 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             if (lesson_.shows(Lesson::View::Predictions) && within(kGeoView)) predictions_.paint(p);
             return;
         case Layer::AxesBox:
-            if (!lesson_.shows(Lesson::View::EarthAxes) || !within(axesBoxRect())) return;
-            PaintEarthAxes(p, view_, lesson_, look_);
+            if (lesson_.shows(Lesson::View::EarthAxes) && within(axesBoxRect())) PaintLayer(p, layer, view_, lesson_, look_);
             return;
         case Layer::Cross:
             if (cross_) PaintPredictionCross(p, kGeoOrigin + QPointF(cross_->dx, cross_->dy));

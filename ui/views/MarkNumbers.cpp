@@ -142,7 +142,8 @@ void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks
 std::vector<orvendel::TraceMark> MarksEnlarged(std::vector<orvendel::TraceMark> marks, double zoom) {
     if (zoom == 1) return marks;
     for (orvendel::TraceMark& m : marks)
-        m.offset = {static_cast<std::int32_t>(std::lround(m.offset.dx * zoom)), static_cast<std::int32_t>(std::lround(m.offset.dy * zoom))};
+        m.offset = {static_cast<std::int32_t>(std::lround(m.offset.dx * zoom)),
+                    static_cast<std::int32_t>(std::lround(m.offset.dy * zoom))};
     return marks;
 }
 

@@ -360,7 +360,8 @@ bool SameRays(const FanPicture& a, const FanPicture& b) {
 FanPicture FanPictureOf(const SightFan& fan, const Lesson& lesson, const AreaViewport& v, SightFanLayer::View view) {
     FanPicture picture;
     if (view == SightFanLayer::View::Helio) {
-        picture = HelioFanPicture(fan, [&v](QPointF a) { return v.helioAt(a); }, v.helioBand, v.helioFan);
+        picture = HelioFanPicture(
+            fan, [&v](QPointF a) { return v.helioAt(a); }, v.helioBand, v.helioFan);
     } else {
         picture = GeoFanPicture(fan, v.earth, v.zoom, v.geoBand, v.geoFan);
         picture.keepClear.push_back(v.geoLabel);
