@@ -113,10 +113,21 @@ HeaderLines HeaderOf(const ProjectionLayout& l) {
     return r;
 }
 
-// Where a view's name is written, at its top left, in units.
+// Where a view's name is written, at its top left, in units. Its size is
+// kept from one call to the next: the viewport, which keeps the view's
+// name clear, is made a few times a tick (on an export's thread too).
 QRectF TitleBox(const ProjectionLayout& l, const QRectF& view, const QString& title) {
-    const QFontMetricsF fm(PixelFont(TextUnits(l, 13), true));
-    return QRectF(view.left(), view.top() - 2, fm.horizontalAdvance(title) + 4, fm.height() + 2);
+    struct Measured {
+        int pixels = 0;
+        QString title;
+        QSizeF size;
+    };
+    thread_local Measured m;
+    if (const int pixels = TextUnits(l, 13); pixels != m.pixels || title != m.title) {
+        const QFontMetricsF fm(PixelFont(pixels, true));
+        m = {pixels, title, QSizeF(fm.horizontalAdvance(title) + 4, fm.height() + 2)};
+    }
+    return QRectF(QPointF(view.left(), view.top() - 2), m.size);
 }
 QString GeoTitle() { return ProjectionText::tr("Référentiel géocentrique"); }
 

@@ -306,7 +306,8 @@ void AreaScene::PaintBands(QPainter& p, const AreaViewport& v, const Lesson& les
 
 void AreaScene::PaintLayer(QPainter& p, Layer layer, const AreaViewport& v, const Lesson& lesson, const AreaLook& look) {
     p.save();
-    // The geocentric layers draw in their view alone.
+    // The geocentric layers draw in their view alone; a clip is set only
+    // where a layer draws, each a cost at every repaint.
     const auto inGeo = [&] { p.setClipRegion(v.geoLayers, Qt::IntersectClip); };
     const auto fan = [&](SightFanLayer::View view, const QRectF& within) {
         if (!lesson.shows(Lesson::View::SightFan)) return;
@@ -338,24 +339,28 @@ void AreaScene::PaintLayer(QPainter& p, Layer layer, const AreaViewport& v, cons
             for (const AreaLook::Caption& c : look.captions) PaintCaption(p, c, look);
             break;
         case Layer::GeoSight:
+            if (!lesson.shows(Lesson::View::LineOfSight)) break;
             inGeo();
-            if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.geoBand, GeoSightOf(lesson, v));
+            SightLayer::PaintSight(p, v.geoBand, GeoSightOf(lesson, v));
             break;
         case Layer::GeoFan:
             fan(SightFanLayer::View::Geo, v.geoFan);
             break;
         case Layer::Numbers:
+            if (!lesson.shows(Lesson::View::NumberedPoints)) break;
             inGeo();
-            if (lesson.shows(Lesson::View::NumberedPoints))
-                PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
+            PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
             break;
         case Layer::Guides:
-            inGeo();
-            if (const GeoGuides g = GeoGuidesOf(lesson, v); g.any()) PaintGeoGuides(p, g);
+            if (const GeoGuides g = GeoGuidesOf(lesson, v); g.any()) {
+                inGeo();
+                PaintGeoGuides(p, g);
+            }
             break;
         case Layer::Predictions:
+            if (!lesson.shows(Lesson::View::Predictions)) break;
             inGeo();
-            if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionSceneOf(lesson, v));
+            PaintPredictions(p, PredictionSceneOf(lesson, v));
             break;
         case Layer::AxesBox:
             if (lesson.shows(Lesson::View::EarthAxes)) PaintEarthAxes(p, v, lesson, look);
@@ -369,7 +374,10 @@ void AreaScene::PaintLayer(QPainter& p, Layer layer, const AreaViewport& v, cons
     p.restore();
 }
 
-void AreaScene::PaintGeoAxes(QPainter& p) { PaintGeoAxes(p, AreaViewport::Area()); }
+void AreaScene::PaintGeoAxes(QPainter& p) {
+    static const AreaViewport area = AreaViewport::Area();
+    PaintGeoAxes(p, area);
+}
 
 // The axes run 200 px each way from Earth, enlarged with the view and cut
 // at its edge, their arrowheads at their ends. The long lines are filled as
