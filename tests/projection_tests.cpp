@@ -6,6 +6,7 @@
 // point; the loop can be framed; the described area is left as it was.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
 #include <QSlider>
@@ -13,8 +14,11 @@
 #include <cmath>
 
 #include "AreaScene.h"
+#include "AreaViewport.h"
 #include "FrameStatus.h"
+#include "GeoGuides.h"
 #include "MainActions.h"
+#include "PixelFont.h"
 #include "ProjectionPaint.h"
 #include "ProjectionWindow.h"
 #include "SightLayer.h"
@@ -80,6 +84,119 @@ TEST(SeenStar, OnTheLineOfSightFromEarth) {
         const QLineF fromEarth(c.earth, star);
         // Clockwise screen degrees are QLineF's counter-clockwise ones, y being downwards.
         EXPECT_NEAR(std::remainder(360 - fromEarth.angle() - c.directionDeg, 360), 0, 1e-6);
+    }
+}
+
+// The projection draws the area's shapes with the area's routines,
+// smoothed and enlarged: each stands where the lesson puts it (a shape drawn
+// half a unit off, as an aliased pixel shape smoothed unshifted would be,
+// moves its middle by that much), at the area's size in units.
+TEST(ProjectionPicture, TheAreasShapesStandWhereTheLessonPutsThem) {
+    Lesson lesson;
+    lesson.setAnimating(false);
+    lesson.setStep(10);
+    lesson.goToDay(100);  // far from a station: the points stand well apart
+    for (int i = 0; i < 3; ++i) {
+        lesson.step();
+        lesson.placePoint();
+    }
+    const ProjectionLayout l = LayoutFor({1920, 1080}, {});
+    const AreaViewport v = ProjectionViewport(l);
+    QImage img(1920, 1080, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        PaintProjection(p, l, lesson);
+    }
+    const orvendel::GeoOffset mark = lesson.trace().HandMarks().front().offset;
+    struct Case {
+        const char* name;
+        QPointF centre;  // in units
+        QColor colour;
+        double across;  // the shape's width in units where it is of its colour wholly; 0: not measured
+    };
+    // The colours are the area's markers' (Shape1, Shape2, Shape3) and
+    // marks'; a mark's cross is 6 px across in the area (TraceLayer).
+    const Case cases[] = {
+        {"Earth's marker", v.helioAt(lesson.earthCentre()), QColor(128, 128, 255), 0},
+        {"Mars' marker", v.helioAt(lesson.marsCentre()), QColor(255, 0, 0), 0},
+        {"the Sun", v.sun, QColor(255, 255, 0), 0},
+        {"Earth at the geocentric origin", v.earth, QColor(128, 128, 255), 0},
+        {"a point's cross", v.geoAt(QPointF(mark.dx, mark.dy)), QColor(255, 0, 0), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The pixels of the shape's colour round its place: their middle,
+        // and their width along its row.
+        const QPoint at = (c.centre * l.unit).toPoint();
+        const int reach = static_cast<int>(10 * l.unit);
+        QPointF sum;
+        int count = 0, left = at.x(), right = at.x();
+        for (int y = at.y() - reach; y <= at.y() + reach; ++y)
+            for (int x = at.x() - reach; x <= at.x() + reach; ++x) {
+                if (img.pixelColor(x, y) != c.colour) continue;
+                sum += QPointF(x + 0.5, y + 0.5);
+                ++count;
+                if (y == at.y()) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+        ASSERT_GT(count, 0);
+        const QPointF middle = sum / count;
+        EXPECT_NEAR(middle.x(), c.centre.x() * l.unit, 0.3);
+        EXPECT_NEAR(middle.y(), c.centre.y() * l.unit, 0.3);
+        // Within a pixel each way, where the edges blend.
+        if (c.across > 0) {
+            EXPECT_NEAR(right - left, c.across * l.unit, 2);
+        }
+    }
+}
+
+// The geocentric view's scale says its length in whole whatever the view's
+// enlargement and the texts' size: its number was cut off where its box
+// was narrower than the text, as in a framed loop at the projection's sizes.
+TEST(ProjectionPicture, TheScaleSaysItsWholeLength) {
+    struct Case {
+        const char* name;
+        double zoom;
+        int textPixels;
+    };
+    const Case cases[] = {
+        {"the area's", 1, 10},
+        {"the projection's whole view", 1, 15},
+        {"a framed loop", 3.1, 15},
+        {"enlarged 8 times", 8, 15},
+        {"enlarged the most", GeoZoom::kMax, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeoGuides g;
+        g.view = QRectF(0, 0, 570, 570);
+        g.origin = g.view.center();
+        g.names = true;
+        g.zoom = c.zoom;
+        g.textPixels = c.textPixels;
+        QImage img(570, 570, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            PaintGeoGuides(p, g);
+        }
+        // The bar 10 px from the view's bottom right, its length on the
+        // view's scale (1.5 million km a pixel, enlarged zoom times): what
+        // its text says, right-aligned above it.
+        const int right = 570 - 10, barY = 570 - 10;
+        int barLeft = right;
+        for (int x = 285; x < right; ++x)
+            if (qGray(img.pixel(x, barY)) < 160) barLeft = std::min(barLeft, x);
+        const long km = std::lround((right - barLeft) / c.zoom * 1.5);
+        const QString text = QStringLiteral("%1 millions de km").arg(km);
+        const QFontMetricsF fm(PixelFont(c.textPixels));
+        int left = right;
+        for (int y = barY - 6 - static_cast<int>(fm.height()); y < barY - 6; ++y)
+            for (int x = 285; x < right; ++x)
+                if (qGray(img.pixel(x, y)) < 160) left = std::min(left, x);
+        EXPECT_LE(left, right - fm.horizontalAdvance(text) + 3) << text.toStdString();
     }
 }
 

@@ -4,16 +4,20 @@
 // motion, the seen stars go back between the stations, every number stands
 // on its own star's ray, and no two numbers cover each other, on the
 // area's two views and on the answer key's page.
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
 #include <cmath>
 #include <map>
 
+#include "AnimationExport.h"
 #include "AreaGeometry.h"
 #include "AreaScene.h"
 #include "Lesson.h"
-#include "AnimationExport.h"
+#include "PixelFont.h"
 #include "ProjectionFrames.h"
+#include "ProjectionLayout.h"
+#include "ProjectionPaint.h"
 #include "SessionFile.h"
 #include "SheetLayout.h"
 #include "SightFan.h"
@@ -102,6 +106,48 @@ TEST(SightFan, TheNumbersOnTheBandStandAtTheirStarsApart) {
         // The arc's text, "recul de 17.9°", in the view too.
         ASSERT_TRUE(texts.retreat);
         EXPECT_EQ(texts.retreat->text, SightFanLayer::tr("recul de %1°").arg("17.9"));
+    }
+}
+
+// The projection writes the bands' names larger than the area does, for
+// the back of a room: its numbers keep clear of each name as it is
+// written, in both views, at the sizes a classroom meets.
+TEST(SightFan, InTheProjectionTheNumbersKeepClearOfTheBandsNames) {
+    struct Case {
+        const char* name;
+        std::int64_t fromDay;
+        int points;
+        QSizeF window;
+    };
+    const Case cases[] = {
+        // The fourteenth point's number stood on the heliocentric band's name.
+        {"every 10 days from day 610, full HD", 600, 14, {1920, 1080}},
+        {"across the retrograde, old projector", 690, 17, {1024, 768}},
+        {"across the retrograde, small window", 690, 17, {480, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lesson l;
+        l.setAnimating(false);
+        l.setStep(10);
+        l.goToDay(c.fromDay);
+        for (int i = 0; i < c.points; ++i) {
+            l.step();
+            l.placePoint();
+        }
+        l.setView(Lesson::View::SightFan, true);
+        const AreaViewport v = ProjectionViewport(LayoutFor(c.window, {}));
+        for (const SightFanLayer::View view : {SightFanLayer::View::Helio, SightFanLayer::View::Geo}) {
+            SCOPED_TRACE(view == SightFanLayer::View::Helio ? "heliocentric" : "geocentric");
+            const FanPicture pic = FanPictureOf(SightFanOf(l), l, v, view);
+            const FanTexts texts = PlaceFanTexts(pic, FanNumberFont(pic.unit), FanRetreatFont(pic.unit));
+            // Where SightLayer::PaintBand writes the name: centred in its row, in its size.
+            const QRectF name =
+                QFontMetricsF(PixelFont(pic.band.namePixels))
+                    .boundingRect(pic.band.name, Qt::AlignCenter, SightLayer::tr("étoiles très lointaines (pas à l'échelle)"));
+            EXPECT_FALSE(texts.numbers.empty());
+            for (const FanText& t : texts.numbers) EXPECT_FALSE(Overlap(t.box, name)) << t.text.toStdString();
+        }
     }
 }
 

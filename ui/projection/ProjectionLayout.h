@@ -13,6 +13,7 @@
 #include <QSizeF>
 #include <vector>
 
+#include "AreaViewport.h"
 #include "trace_record.h"
 
 // How the geocentric view is enlarged: by factor, with the offset centre
@@ -42,7 +43,7 @@ struct ProjectionLayout {
 };
 
 // The orbits' centre in the area's pixels: where the markers turn round.
-inline constexpr QPointF kOrbitCentre{204.5, 204.5};
+inline constexpr QPointF kOrbitCentre = AreaViewport::kOrbitCentre;
 
 ProjectionLayout LayoutFor(QSizeF window, const GeoZoom& zoom);
 

@@ -14,12 +14,14 @@
 #include "AreaScene.h"
 #include "FrameStatus.h"
 #include "GeoGuides.h"
-#include "KeplerGround.h"
 #include "MarkNumbers.h"
 #include "PixelFont.h"
 #include "PredictionMarks.h"
 #include "ProjectionFan.h"
 #include "SightLayer.h"
+#include "TShape.h"
+#include "TraceShapes.h"
+#include "orbit_model.h"
 #include "readout.h"
 
 // The projection's texts, for the translation files.
@@ -29,16 +31,36 @@ struct ProjectionText {
 
 namespace {
 
-const QColor kEarth(128, 128, 255), kMars(255, 0, 0), kSun(255, 255, 0), kCross(255, 0, 0);
 const QColor kTitle(40, 40, 40), kName(70, 70, 70);
-// The planets a little larger than the area's 9 px markers, for a room.
-constexpr double kPlanetRadius = 6, kSunRadius = 9, kWaitRing = 12;
-// The cross: arms of 4 units each way, 2 units thick (the area's are 3 and 2).
-constexpr double kArm = 4, kArmWidth = 2;
-// The geocentric axes run 200 px each way from Earth, as in the area; the
-// ones that travel with Earth, 64 and 72.
-constexpr double kAxis = 200;
+// Round Mars while it waits, clear of its marker.
+constexpr double kWaitRing = 12;
 
+// What the projection shows of the area's look: a white ground, for a
+// screen in a lit room; the orbits where the model turns the planets and
+// the Sun at their centre, where the described window's shapes stand a
+// pixel or a few off them (the area keeps its own, as described); the
+// markers of the area's size and colours. No captions: the projection
+// names its views and planets in its own larger type.
+const AreaLook& Look() {
+    static const AreaLook look = [] {
+        AreaLook l;
+        l.background = Qt::white;
+        // A shape covers as many pixels across as it is wide from its
+        // corner on, its middle half its width on: an odd width puts it
+        // round the orbits' centre, which lies in a pixel's middle.
+        const auto circle = [](double radius) {
+            const int across = static_cast<int>(2 * radius) + 1;
+            return QRect((AreaViewport::kOrbitCentre - QPointF(across, across) / 2).toPoint(), QSize(across, across));
+        };
+        l.orbits = {{circle(static_cast<double>(orvendel::MarsOrbitRadius)), Qt::white},
+                    {circle(static_cast<double>(orvendel::EarthOrbitRadius)), Qt::white}};
+        l.over = {{circle(8), QColor(255, 255, 0)}};  // the Sun, the area's 17 px
+        return l;
+    }();
+    return look;
+}
+// Half a marker: where the names beside the planets start.
+double MarkerRadius() { return Look().earthMarker.width() / 2.0; }
 // Which way the picture's units go: one unit is one of the area's pixels.
 struct Units {
     Units(QPainter& painter, const ProjectionLayout& l) : p(painter) {
@@ -66,87 +88,6 @@ QRect ToWindow(const ProjectionLayout& l, const QRectF& units) {
     return QRectF(units.topLeft() * l.unit, units.bottomRight() * l.unit).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
-// The bands' names as large as the projection's other texts.
-SightLayer::Band HelioBand(const ProjectionLayout& l) {
-    const double grow = TextUnits(l, 10) / 10.0;
-    return {l.sun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter,
-            QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow), false,
-            TextUnits(l, 10)};
-}
-// Round the view's middle: Earth, until the view is enlarged round another
-// point; then the seen star lies on the line of sight from Earth.
-SightLayer::Band GeoBand(const ProjectionLayout& l) {
-    const QPointF c = l.geo.center();
-    const double grow = TextUnits(l, 10) / 10.0;
-    return {c, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
-            QRectF(c.x() - 150 * grow, c.y() + AreaScene::kGeoBandOuter + 3, 300 * grow, 14 * grow), QLineF(l.earth, c).length() >= 1e-6,
-            TextUnits(l, 10)};
-}
-
-struct Sights {
-    SightLayer::Sight helio, geo;
-};
-Sights SightsOf(const ProjectionLayout& l, const Lesson& lesson) {
-    const double direction = AreaScene::SightDirectionDeg(lesson);
-    const QPointF earth = lesson.earthCentre(), mars = lesson.marsCentre();
-    const double distance = QLineF(earth, mars).length();
-    Sights s;
-    s.helio = {l.helioAt(earth), distance, direction, l.sun};
-    const QPointF tip = area::AtScreenAngle(l.earth, distance * l.zoom + SightLayer::kPastMars, direction);
-    // The dashed line goes on from the arrow's tip, along the line of sight.
-    s.geo = {l.earth, distance * l.zoom, direction, tip};
-    return s;
-}
-
-// The part of the geocentric view inside the window, in units: what the
-// guides and the predictions set their texts in.
-QRectF VisibleGeo(const ProjectionLayout& l) { return l.geo & QRectF(QPointF(), l.window / l.unit); }
-
-// The predictions as the projection shows them: every circle numbered, the
-// texts readable from the back of the room.
-PredictionScene PredictionsOf(const ProjectionLayout& l, const Lesson& lesson) {
-    QRectF view = VisibleGeo(l);
-    // Above the far stars' name, when they are shown.
-    if (lesson.shows(Lesson::View::LineOfSight)) view.setBottom(std::min(view.bottom(), GeoBand(l).name.top() - 2));
-    PredictionScene s = PredictionSceneOf(lesson, l.earth, view, l.zoom);
-    s.textPixels = TextUnits(l, 10);
-    s.numberEach = true;
-    return s;
-}
-
-GeoGuides GuidesOf(const ProjectionLayout& l, const Lesson& lesson) {
-    GeoGuides g = GeoGuidesOf(lesson, l.earth, VisibleGeo(l));
-    g.zoom = l.zoom;
-    g.textPixels = TextUnits(l, 10);
-    return g;
-}
-
-// The geocentric axes, clipped to the view, with their arrowheads.
-void PaintGeoAxes(QPainter& p, const ProjectionLayout& l) {
-    const QRectF v = l.geo.adjusted(2, 2, -2, -2);
-    const double left = std::max(v.left(), l.earth.x() - kAxis * l.zoom), right = std::min(v.right(), l.earth.x() + kAxis * l.zoom);
-    const double top = std::max(v.top(), l.earth.y() - kAxis * l.zoom), bottom = std::min(v.bottom(), l.earth.y() + kAxis * l.zoom);
-    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
-    if (l.earth.y() >= v.top() && l.earth.y() <= v.bottom() && left < right) {
-        p.drawLine(QPointF(left, l.earth.y()), QPointF(right, l.earth.y()));
-        const QPointF tip(right, l.earth.y());
-        const QPointF head[] = {tip, tip + QPointF(-12, -8), tip + QPointF(-12, 8), tip};
-        p.drawPolyline(head, 4);
-    }
-    if (l.earth.x() >= v.left() && l.earth.x() <= v.right() && top < bottom) {
-        p.drawLine(QPointF(l.earth.x(), top), QPointF(l.earth.x(), bottom));
-        const QPointF tip(l.earth.x(), top);
-        const QPointF head[] = {tip, tip + QPointF(-8, 12), tip + QPointF(8, 12), tip};
-        p.drawPolyline(head, 4);
-    }
-}
-
-void PaintPlanet(QPainter& p, QPointF c, const QColor& fill, double r) {
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill);
-    p.drawEllipse(c, r, r);
-}
-
 QString DayLine(const Lesson& lesson) { return FrameStatus::dayText(lesson.day()); }
 
 // What the area's readout says, as it says it.
@@ -172,12 +113,73 @@ HeaderLines HeaderOf(const ProjectionLayout& l) {
     return r;
 }
 
-// Where a view's name is written, at its top left, in units.
+// Where a view's name is written, at its top left, in units. Its size is
+// kept from one call to the next: the viewport, which keeps the view's
+// name clear, is made a few times a tick (on an export's thread too).
 QRectF TitleBox(const ProjectionLayout& l, const QRectF& view, const QString& title) {
-    const QFontMetricsF fm(PixelFont(TextUnits(l, 13), true));
-    return QRectF(view.left(), view.top() - 2, fm.horizontalAdvance(title) + 4, fm.height() + 2);
+    struct Measured {
+        int pixels = 0;
+        QString title;
+        QSizeF size;
+    };
+    thread_local Measured m;
+    if (const int pixels = TextUnits(l, 13); pixels != m.pixels || title != m.title) {
+        const QFontMetricsF fm(PixelFont(pixels, true));
+        m = {pixels, title, QSizeF(fm.horizontalAdvance(title) + 4, fm.height() + 2)};
+    }
+    return QRectF(QPointF(view.left(), view.top() - 2), m.size);
 }
 QString GeoTitle() { return ProjectionText::tr("Référentiel géocentrique"); }
+
+}  // namespace
+
+AreaViewport ProjectionViewport(const ProjectionLayout& l) {
+    AreaViewport v;
+    v.unit = l.unit;
+    v.sun = l.sun;
+    v.helio = l.helio;
+    v.earth = l.earth;
+    v.zoom = l.zoom;
+    v.geo = l.geo;
+    v.geoShown = l.geo & QRectF(QPointF(), l.window / l.unit);
+    v.leastText = TextUnits(l, 0);
+    // The bands' names as large as the projection's other texts. The
+    // geocentric band is round the view's middle: Earth, until the view is
+    // enlarged round another point; then the seen star lies on the line of
+    // sight from Earth.
+    const int name = v.textPixels(10);
+    const double grow = name / 10.0;
+    v.helioBand = {l.sun,
+                   AreaScene::kHelioBandInner,
+                   AreaScene::kHelioBandOuter,
+                   QRectF(l.sun.x() - 150 * grow, l.sun.y() + AreaScene::kHelioBandOuter + 3, 300 * grow, 14 * grow),
+                   false,
+                   name};
+    const QPointF c = l.geo.center();
+    v.geoBand = {c,
+                 AreaScene::kGeoBandInner,
+                 AreaScene::kGeoBandOuter,
+                 QRectF(c.x() - 150 * grow, c.y() + AreaScene::kGeoBandOuter + 3, 300 * grow, 14 * grow),
+                 QLineF(l.earth, c).length() >= 1e-6,
+                 name};
+    // The fan's numbers under the heliocentric view's name; in the part of
+    // the geocentric view inside the window and the row under it, clear of
+    // the view's name.
+    v.helioFan = l.helio.adjusted(0, 16, 0, 0);
+    v.geoFan = v.geoShown.adjusted(0, 0, 0, 20);
+    v.geoLabel = TitleBox(l, l.geo, GeoTitle());
+    v.bounds = QRectF(QPointF(), l.window / l.unit);
+    // The geocentric layers draw none of the view's name, which stays
+    // readable under the lines; the bands' names below the views.
+    v.geoLayers = QRegion(l.geo.toAlignedRect()) - QRegion(v.geoLabel.toAlignedRect());
+    v.helioStars = l.helio.adjusted(0, 0, 0, 20);
+    v.geoStars = l.geo.adjusted(0, 0, 0, 20);
+    v.numberEachPrediction = true;
+    v.smooth = true;
+    return v;
+}
+
+namespace {
 
 // The day and the distance, for the back of the room, and the motion.
 void PaintHeader(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
@@ -198,98 +200,68 @@ void PaintHeader(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
 }  // namespace
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson) {
-    p.fillRect(QRectF(QPointF(), l.window), Qt::white);
     Units u(p, l);
+    const AreaViewport v = ProjectionViewport(l);
+    AreaScene::PaintLayer(p, AreaScene::Layer::Ground, v, lesson, Look());
+    AreaScene::PaintBands(p, v, lesson);
+    AreaScene::PaintLayer(p, AreaScene::Layer::Over, v, lesson, Look());
+    // Earth at the geocentric origin, which the area's look has among the
+    // shapes over the planets where it never moves: here it moves with the
+    // view's enlargement.
+    if (l.geo.contains(v.earth)) {
+        p.save();
+        p.setClipRect(l.geo);
+        const QSize marker = Look().earthMarker.size();
+        p.translate(v.earth - QPointF(marker.width(), marker.height()) / 2 + QPointF(0.5, 0.5));
+        TShape::PaintCircle(p, QRect(QPoint(), marker), Look().earth, false);
+        p.restore();
+    }
+    // The projection's own: the views' and the Sun's names, in its type.
     p.setPen(kTitle);
     p.setFont(PixelFont(TextUnits(l, 13), true));
     p.drawText(l.helio.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Référentiel héliocentrique"));
     p.drawText(l.geo.adjusted(0, -2, 0, 0), Qt::AlignLeft | Qt::AlignTop, GeoTitle());
-    // The orbits, round the point the markers turn round: the circles, or
-    // the lesson's ellipses as the area draws them.
-    if (lesson.model().Kepler()) {
-        PaintKeplerGround(p, lesson.model(), l.sun, TextUnits(l, 11));
-    } else {
-        p.setPen(QPen(Qt::black, 1.2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(l.sun, static_cast<double>(orvendel::EarthOrbitRadius), static_cast<double>(orvendel::EarthOrbitRadius));
-        p.drawEllipse(l.sun, static_cast<double>(orvendel::MarsOrbitRadius), static_cast<double>(orvendel::MarsOrbitRadius));
-    }
-    PaintPlanet(p, l.sun, kSun, kSunRadius);
     p.setPen(kName);
     p.setFont(PixelFont(TextUnits(l, 11)));
     const double g = NameGrowth(l);
-    p.drawText(QRectF(l.sun.x() + kSunRadius + 3, l.sun.y() - 7 * g, 80 * g, 14 * g), Qt::AlignLeft | Qt::AlignVCenter,
+    const double sun = Look().over.front().rect.width() / 2.0;
+    p.drawText(QRectF(l.sun.x() + sun + 3, l.sun.y() - 7 * g, 80 * g, 14 * g), Qt::AlignLeft | Qt::AlignVCenter,
                ProjectionText::tr("Soleil"));
-    p.save();
-    p.setClipRect(l.geo);
-    PaintGeoAxes(p, l);
-    p.restore();
-    if (lesson.shows(Lesson::View::LineOfSight)) {
-        SightLayer::PaintBand(p, HelioBand(l));
-        p.save();
-        p.setClipRect(l.geo.adjusted(0, 0, 0, 20));
-        SightLayer::PaintBand(p, GeoBand(l));
-        p.restore();
-    }
 }
 
 QRect ProjectionMarkArea(const ProjectionLayout& l, orvendel::GeoOffset o) {
-    return ToWindow(l, Around(l.geoAt(QPointF(o.dx, o.dy)), kArm + kArmWidth));
+    return ToWindow(l, TraceMarkArea(ProjectionViewport(l), o));
 }
 
 void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOffset o) {
-    const QPointF c = l.geoAt(QPointF(o.dx, o.dy));
-    if (!l.geo.contains(c)) return;
+    const AreaViewport v = ProjectionViewport(l);
+    if (!v.geo.contains(v.geoAt(QPointF(o.dx, o.dy)))) return;
     Units u(p, l);
-    p.setPen(QPen(kCross, kArmWidth, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(c - QPointF(kArm, 0), c + QPointF(kArm, 0));
-    p.drawLine(c - QPointF(0, kArm), c + QPointF(0, kArm));
+    PaintTraceMark(p, v, o);
 }
 
 void PaintProjectionLive(QPainter& p, const ProjectionLayout& l, const Lesson& lesson, const QRegion& exposed) {
     if (exposed.isEmpty() || exposed.intersects(l.header.toAlignedRect())) PaintHeader(p, l, lesson);
     Units u(p, l);
-    const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
-    if (lesson.shows(Lesson::View::EarthAxes)) {
-        p.setPen(QPen(Qt::black, 1));
-        const QPointF up = earth + QPointF(0, -63), right = earth + QPointF(72, 0);
-        p.drawLine(earth + QPointF(0, 65), up);
-        p.drawLine(earth + QPointF(-71, 0), right);
-        const QPointF headUp[] = {up + QPointF(-6, 11), up, up + QPointF(6, 11)};
-        const QPointF headRight[] = {right + QPointF(-11, -6), right, right + QPointF(-11, 6)};
-        p.drawPolyline(headUp, 3);
-        p.drawPolyline(headRight, 3);
-    }
-    PaintProjectionFan(p, l, lesson, HelioBand(l), GeoBand(l), TitleBox(l, l.geo, GeoTitle()));
-    p.save();
-    // The view, but its name, which stays readable under the lines.
-    p.setClipRegion(QRegion(l.geo.toAlignedRect()) - QRegion(TitleBox(l, l.geo, GeoTitle()).toAlignedRect()));
-    const GeoGuides g = GuidesOf(l, lesson);
-    if (g.any()) PaintGeoGuides(p, g);
-    if (lesson.shows(Lesson::View::NumberedPoints)) {
-        // The numbers where the enlarged marks stand, set as the area sets them.
-        std::vector<orvendel::TraceMark> hand = lesson.trace().HandMarks();
-        for (orvendel::TraceMark& m : hand)
-            m.offset = {static_cast<std::int32_t>(std::lround(m.offset.dx * l.zoom)),
-                        static_cast<std::int32_t>(std::lround(m.offset.dy * l.zoom))};
-        PaintMarkNumbers(p, hand, l.earth, l.geo, TextUnits(l, 10));
-    }
-    if (lesson.shows(Lesson::View::Predictions)) PaintPredictions(p, PredictionsOf(l, lesson));
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, GeoBand(l), SightsOf(l, lesson).geo);
-    if (l.geo.contains(l.earth)) PaintPlanet(p, l.earth, kEarth, kPlanetRadius);
-    p.restore();
-    if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, HelioBand(l), SightsOf(l, lesson).helio);
-    PaintPlanet(p, earth, kEarth, kPlanetRadius);
-    PaintPlanet(p, mars, kMars, kPlanetRadius);
+    const AreaViewport v = ProjectionViewport(l);
+    // The area's layers that move, in the area's order.
+    for (const AreaScene::Layer layer : {AreaScene::Layer::HelioSight, AreaScene::Layer::HelioFan, AreaScene::Layer::Planets,
+                                         AreaScene::Layer::GeoSight, AreaScene::Layer::GeoFan, AreaScene::Layer::Numbers,
+                                         AreaScene::Layer::Guides, AreaScene::Layer::Predictions, AreaScene::Layer::AxesBox})
+        AreaScene::PaintLayer(p, layer, v, lesson, Look());
+    // The projection's own: the planets' names, and Mars circled while it
+    // waits, a ring that stays where the area's marker blinks (a blink
+    // across a room reads as a fault of the projector).
+    const QPointF earth = v.helioAt(lesson.earthCentre()), mars = v.helioAt(lesson.marsCentre());
     p.setPen(kName);
     p.setFont(PixelFont(TextUnits(l, 11)));
-    const double grow = NameGrowth(l);
-    p.drawText(QRectF(earth.x() + kPlanetRadius + 2, earth.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Terre"));
-    const double off = lesson.marsWaiting() ? kWaitRing + 2 : kPlanetRadius + 2;
+    const double grow = NameGrowth(l), marker = MarkerRadius();
+    p.drawText(QRectF(earth.x() + marker + 2, earth.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop,
+               ProjectionText::tr("Terre"));
+    const double off = lesson.marsWaiting() ? kWaitRing + 2 : marker + 2;
     p.drawText(QRectF(mars.x() + off, mars.y() + 1, 60 * grow, 14 * grow), Qt::AlignLeft | Qt::AlignTop, ProjectionText::tr("Mars"));
     if (lesson.marsWaiting()) {
-        // Waiting to be placed: a ring that stays, where the area blinks.
-        p.setPen(QPen(kMars, 1.5, Qt::DashLine));
+        p.setPen(QPen(Look().mars, 1.5, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(mars, kWaitRing, kWaitRing);
     }
@@ -336,29 +308,30 @@ QRegion ProjectionHeaderChange(const ProjectionLayout& l, const ProjectionHeader
 
 QRegion ProjectionLiveArea(const ProjectionLayout& l, const Lesson& lesson) {
     QRegion r;
+    const AreaViewport v = ProjectionViewport(l);
     const QPointF earth = l.helioAt(lesson.earthCentre()), mars = l.helioAt(lesson.marsCentre());
-    const double grow = NameGrowth(l);
-    r += ToWindow(l, Around(earth, kPlanetRadius + 1) | QRectF(earth.x(), earth.y(), kPlanetRadius + 64 * grow, 16 * grow));
+    const double grow = NameGrowth(l), marker = MarkerRadius();
+    r += ToWindow(l, Around(earth, marker + 1) | QRectF(earth.x(), earth.y(), marker + 64 * grow, 16 * grow));
     r += ToWindow(l, Around(mars, kWaitRing + 2) | QRectF(mars.x(), mars.y(), kWaitRing + 64 * grow, 16 * grow));
-    if (lesson.shows(Lesson::View::EarthAxes)) r += ToWindow(l, QRectF(earth - QPointF(72, 64), earth + QPointF(74, 66)));
+    if (lesson.shows(Lesson::View::EarthAxes))
+        r += ToWindow(l,
+                      QRectF(QPointF(lesson.earthMarker() + Look().axesBoxOffset) + v.helioShift(), QSizeF(Look().axesBoxSize)));
     const QTransform toWindow = QTransform::fromScale(l.unit, l.unit);
     if (lesson.shows(Lesson::View::LineOfSight)) {
-        const Sights s = SightsOf(l, lesson);
-        r += toWindow.map(SightLayer::AreaOf(HelioBand(l), s.helio));
-        r += toWindow.map(SightLayer::AreaOf(GeoBand(l), s.geo)) & ToWindow(l, l.geo);
+        r += toWindow.map(SightLayer::AreaOf(v.helioBand, AreaScene::HelioSightOf(lesson, v)));
+        r += toWindow.map(SightLayer::AreaOf(v.geoBand, AreaScene::GeoSightOf(lesson, v))) & ToWindow(l, l.geo);
     }
-    const GeoGuides g = GuidesOf(l, lesson);
+    const GeoGuides g = GeoGuidesOf(lesson, v);
     if (g.sun) r += ToWindow(l, SunDiscArea(g));
     if (g.mars) r += ToWindow(l, MarsNowArea(g));
     // The constructions turn with the day across the whole view.
     if (g.epicycle || g.tycho) r += ToWindow(l, l.geo);
-    if (lesson.shows(Lesson::View::Predictions))
-        r += ToWindow(l, PredictionsArea(PredictionsOf(l, lesson)));
+    if (lesson.shows(Lesson::View::Predictions)) r += ToWindow(l, PredictionsArea(PredictionSceneOf(lesson, v)));
     return r;
 }
 
 std::vector<MarsTarget> MarsTargets(const ProjectionLayout& l, const Lesson& lesson) {
-    const double radius = std::max(3 * 2 * kPlanetRadius * l.unit, 24.0) / 2;
+    const double radius = std::max(3 * Look().marsMarker.width() * l.unit, 24.0) / 2;
     std::vector<MarsTarget> t{{l.helioAt(lesson.marsCentre()) * l.unit, radius}};
     const QPointF geo = l.geoAt(lesson.marsCentre() - lesson.earthCentre());
     if (lesson.shows(Lesson::View::MarsNow) && l.geo.contains(geo)) t.push_back({geo * l.unit, radius});

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Orvendel developers
-// The projection's picture: both views drawn as shapes, enlarged to fill a
-// window for a class, from the lesson alone. It comes in layers so that a
-// window can keep what stays (the still layer and the marks) in a picture
-// and paint at each tick only what moves (the live layer):
-// - still: the white ground, the views' names, the orbits and the Sun, the
-//   geocentric axes, the bands of very far stars when the line of sight is on;
-// - marks: a red cross for each mark of the trace, where the area puts it;
-// - live: the day and the distance in large type, the planets (Mars
-//   circled while it waits to be placed: a ring that stays, not a blink),
-//   the axes that travel with Earth, the geocentric guides, the points'
-//   numbers and the lines of sight.
+// The projection's picture: both views enlarged to fill a window for a
+// class, from the lesson alone, drawn by the area's own layers in the
+// projection's viewport (ProjectionViewport): the geocentric axes and the
+// orbits, the Sun and Earth at the origin, the bands and the lines of
+// sight, the fan, the planets, the marks, the numbers, the guides, the
+// predictions and the axes that travel with Earth. What is the projection's
+// own: the header with the day and the distance in large type, the white
+// ground, the views' and the planets' names in its larger type, the ring
+// round Mars while it waits (the area blinks its marker). It comes in
+// layers so that a window can keep what stays (the still layer and the
+// marks) in a picture and paint at each tick only what moves (the live
+// layer):
+// - still: the ground, the geocentric axes, the orbits, the Sun, Earth at
+//   the geocentric origin, the names that stay, the bands of very far stars
+//   when the line of sight is on;
+// - marks: the area's cross for each mark of the trace;
+// - live: the header; the area's layers that move, in the area's order
+//   (the lines of sight, the fan, the planets, the numbers, the guides, the
+//   predictions, the axes that travel with Earth); the planets' names and
+//   Mars' ring.
 // Every routine takes a painter in window pixels.
 #pragma once
 
@@ -18,10 +27,16 @@
 #include <QRegion>
 #include <QString>
 
+#include "AreaViewport.h"
 #include "Lesson.h"
 #include "ProjectionLayout.h"
 
 class QPainter;
+
+// The area's layers' viewport in the projection's layout: the
+// heliocentric view at unit, the geocentric one at unit * zoom round earth,
+// the texts large enough for the back of a room.
+AreaViewport ProjectionViewport(const ProjectionLayout& l);
 
 void PaintProjectionStill(QPainter& p, const ProjectionLayout& l, const Lesson& lesson);
 void PaintProjectionMark(QPainter& p, const ProjectionLayout& l, orvendel::GeoOffset offset);

@@ -22,22 +22,12 @@ namespace {
 using Part = Lesson::Part;
 using Parts = Lesson::Parts;
 
-// The Sun's centre, which both orbits share, in the area's pixels.
-constexpr QPointF kSun{204.5, 204.5};
 constexpr QPointF kGeoOrigin = area::GeoOrigin;
 // What each view's layers may draw on: the view, with a row below it for
 // the band's name.
 constexpr QRect kHelioLayer{40, 40, 328, 344};
 constexpr QRect kGeoLayer{area::GeoViewRect.x(), area::GeoViewRect.y(), area::GeoViewRect.width(), 556};
 const QRect kGeoView = area::GeoViewRect;
-
-// The geocentric axes' two long lines, from (640, 468) to (640, 68) and from
-// (440, 268) to (840, 268), as the pixels a 2 px square-capped pen covers,
-// and their arrowheads, pointing up and right.
-const QRect kVertical(QPoint(639, 67), QPoint(640, 468));
-const QRect kHorizontal(QPoint(439, 267), QPoint(840, 268));
-const QPoint kUp[] = {{640, 68}, {632, 80}, {648, 80}, {640, 68}};
-const QPoint kRight[] = {{840, 268}, {828, 260}, {828, 276}, {840, 268}};
 
 // A caption as a label of the window draws it: its background, then its
 // text in its face, aligned in its rectangle.
@@ -56,11 +46,17 @@ void PaintShapes(QPainter& p, const std::vector<AreaLook::Shape>& shapes) {
     for (const AreaLook::Shape& s : shapes) TShape::PaintCircle(p, s.rect, s.brush, s.clear);
 }
 
+// The painter moved to where the heliocentric view's shapes go: nowhere in
+// the area's own viewport.
+void ToHelio(QPainter& p, const AreaViewport& v) {
+    if (const QPointF shift = v.helioShift(); !shift.isNull()) p.translate(shift);
+}
+
 }  // namespace
 
-AreaScene::AreaScene(const Lesson& lesson) : lesson_(lesson) {
-    helio_.setBand({kSun, kHelioBandInner, kHelioBandOuter, QRectF(40, 370, 328, 14)});
-    geo_.setBand({kGeoOrigin, kGeoBandInner, kGeoBandOuter, QRectF(368, 540, 537, 14)});
+AreaScene::AreaScene(const Lesson& lesson) : lesson_(lesson), view_(AreaViewport::Area()) {
+    helio_.setBand(view_.helioBand);
+    geo_.setBand(view_.geoBand);
 }
 
 void AreaScene::setLook(const AreaLook& look) { look_ = look; }
@@ -78,6 +74,20 @@ bool AreaScene::setPixelRatio(qreal dpr) {
 double AreaScene::SightDirectionDeg(const Lesson& lesson) {
     if (!lesson.markersAtModel()) return area::ScreenAngleOf(lesson.earthCentre(), lesson.marsCentre());
     return orvendel::ApparentLongitudeDeg(lesson.model());
+}
+
+// Round the Sun, the star at the end of a line from the Sun; round Earth,
+// at the end of the line of sight drawn on. One direction for both views:
+// the same star in both.
+SightLayer::Sight AreaScene::HelioSightOf(const Lesson& lesson, const AreaViewport& v) {
+    const QPointF earth = lesson.earthCentre();
+    return {v.helioAt(earth), QLineF(earth, lesson.marsCentre()).length(), SightDirectionDeg(lesson), v.sun};
+}
+
+SightLayer::Sight AreaScene::GeoSightOf(const Lesson& lesson, const AreaViewport& v) {
+    const double distance = QLineF(lesson.earthCentre(), lesson.marsCentre()).length() * v.zoom;
+    const double direction = SightDirectionDeg(lesson);
+    return {v.earth, distance, direction, area::AtScreenAngle(v.earth, distance + SightLayer::kPastMars, direction)};
 }
 
 QRect AreaScene::earthRect() const { return QRect(lesson_.earthMarker(), look_.earthMarker.size()); }
@@ -129,8 +139,8 @@ QRegion AreaScene::follow(Lesson::Parts parts) {
     // The fan's lines come from the points and the step; its band and
     // numbers from the line of sight's being shown and the decimal point.
     if (all || parts.testAnyFlags(Parts(Part::Trace) | Part::Views | Part::Settings | Part::DecimalSeparator)) {
-        changed += helioFan_.follow(lesson_);
-        changed += geoFan_.follow(lesson_);
+        changed += helioFan_.follow(lesson_, view_);
+        changed += geoFan_.follow(lesson_, view_);
     }
     changed += followOverlays();
     return changed;
@@ -170,31 +180,25 @@ QRegion AreaScene::followOverlays() {
     QRegion changed;
     const bool sight = lesson_.shows(Lesson::View::LineOfSight);
     if (sight) {
-        // One direction for both views: the same star in both.
-        const double direction = SightDirectionDeg(lesson_);
-        const QPointF earth = lesson_.earthCentre(), mars = lesson_.marsCentre();
-        const double distance = QLineF(earth, mars).length();
-        // Round the Sun, the star at the end of a line from the Sun; round
-        // Earth, at the end of the line of sight drawn on.
-        changed += helio_.setSight({earth, distance, direction, kSun}) & kHelioLayer;
-        changed += geo_.setSight({kGeoOrigin, distance, direction,
-                                  area::AtScreenAngle(kGeoOrigin, distance + SightLayer::kPastMars, direction)}) &
-                   kGeoLayer;
+        changed += helio_.setSight(HelioSightOf(lesson_, view_)) & kHelioLayer;
+        changed += geo_.setSight(GeoSightOf(lesson_, view_)) & kGeoLayer;
     }
     if (sight != sight_) changed += QRegion(kHelioLayer) + kGeoLayer;
     sight_ = sight;
 
     const bool numbered = lesson_.shows(Lesson::View::NumberedPoints);
     if (numbered) {
-        if (numbers_.setMarks(lesson_.trace().HandMarks(), QPointF(kGeoOrigin), QRectF(kGeoView))) changed += kGeoLayer;
+        if (numbers_.setMarks(MarksEnlarged(lesson_.trace().HandMarks(), view_.zoom), view_.earth, view_.geo,
+                              view_.textPixels(10)))
+            changed += kGeoLayer;
     }
     if (numbered != numbered_) changed += kGeoLayer;
     numbered_ = numbered;
 
-    changed += guides_.setGuides(GeoGuidesOf(lesson_, QPointF(kGeoOrigin), QRectF(kGeoView))) & kGeoView;
+    changed += guides_.setGuides(GeoGuidesOf(lesson_, view_)) & kGeoView;
 
     const bool predicting = lesson_.shows(Lesson::View::Predictions);
-    if (predicting && predictions_.setScene(PredictionSceneOf(lesson_, QPointF(kGeoOrigin), QRectF(kGeoView))))
+    if (predicting && predictions_.setScene(PredictionSceneOf(lesson_, view_)))
         changed += kGeoView;
     if (predicting != predicting_) changed += kGeoView;
     predicting_ = predicting;
@@ -233,10 +237,7 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
         case Layer::Ground:
             p.fillRect(clip.boundingRect(), look_.background);
             PaintGeoAxes(p);
-            if (lesson_.model().Kepler())
-                PaintKeplerGround(p, lesson_.model(), kSun);
-            else
-                PaintShapes(p, look_.orbits);
+            PaintOrbits(p, view_, look_, lesson_);
             return;
         case Layer::HelioSight:
             if (lesson_.shows(Lesson::View::LineOfSight) && within(kHelioLayer)) helio_.paint(p, clip & kHelioLayer);
@@ -245,12 +246,10 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             if (helioFan_.shown() && within(SightFanLayer::AreaOf(SightFanLayer::View::Helio))) helioFan_.paint(p);
             return;
         case Layer::Planets:
-            TShape::PaintCircle(p, earthRect(), look_.earth, false);
-            TShape::PaintCircle(p, marsRect(), show.marsWhite ? QColor(255, 255, 255) : look_.mars, false);
+            PaintPlanets(p, view_, lesson_, look_, show.marsWhite ? QColor(255, 255, 255) : look_.mars);
             return;
         case Layer::Over:
-            PaintShapes(p, look_.over);
-            for (const AreaLook::Caption& c : look_.captions) PaintCaption(p, c, look_);
+            PaintLayer(p, layer, view_, lesson_, look_);
             return;
         case Layer::Readout: {
             AreaLook::Caption c = look_.readout;
@@ -270,7 +269,7 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
         case Layer::Marks:
             if (!within(kGeoView)) return;
             if (vector(p)) {
-                PaintTraceShapes(p, lesson_.trace(), QPointF(kGeoOrigin));
+                PaintTraceShapes(p, lesson_.trace(), view_);
             } else {
                 const qreal dpr = marks_.devicePixelRatio();
                 for (const QRect& r : clip & kGeoView)
@@ -294,9 +293,7 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
             if (lesson_.shows(Lesson::View::Predictions) && within(kGeoView)) predictions_.paint(p);
             return;
         case Layer::AxesBox:
-            if (!lesson_.shows(Lesson::View::EarthAxes) || !within(axesBoxRect())) return;
-            p.translate(axesBoxRect().topLeft());
-            PaintAxesBox(p);
+            if (lesson_.shows(Lesson::View::EarthAxes) && within(axesBoxRect())) PaintLayer(p, layer, view_, lesson_, look_);
             return;
         case Layer::Cross:
             if (cross_) PaintPredictionCross(p, kGeoOrigin + QPointF(cross_->dx, cross_->dy));
@@ -304,16 +301,153 @@ void AreaScene::paintLayer(QPainter& p, Layer layer, const QRegion& clip, Show s
     }
 }
 
-// The long lines are filled as rectangles: stroking 400 px lines through
-// the rasteriser at every repaint of a mark would cost far more than the
-// rest of the repaint.
+void AreaScene::PaintBands(QPainter& p, const AreaViewport& v, const Lesson& lesson) {
+    if (!lesson.shows(Lesson::View::LineOfSight)) return;
+    for (const auto& [band, within] : {std::pair{&v.helioBand, v.helioStars}, std::pair{&v.geoBand, v.geoStars}}) {
+        p.save();
+        p.setClipRect(within, Qt::IntersectClip);
+        SightLayer::PaintBand(p, *band);
+        p.restore();
+    }
+}
+
+void AreaScene::PaintLayer(QPainter& p, Layer layer, const AreaViewport& v, const Lesson& lesson, const AreaLook& look) {
+    p.save();
+    // The geocentric layers draw in their view alone; a clip is set only
+    // where a layer draws, each a cost at every repaint.
+    const auto inGeo = [&] { p.setClipRegion(v.geoLayers, Qt::IntersectClip); };
+    const auto fan = [&](SightFanLayer::View view, const QRectF& within) {
+        if (!lesson.shows(Lesson::View::SightFan)) return;
+        const SightFan f = SightFanOf(lesson);
+        if (f.lines.empty()) return;
+        p.setClipRect(within, Qt::IntersectClip);
+        PaintSightFan(p, FanPictureOf(f, lesson, v, view));
+    };
+    switch (layer) {
+        case Layer::Ground:
+            p.fillRect(v.bounds, look.background);
+            p.save();
+            p.setClipRect(v.geo, Qt::IntersectClip);
+            PaintGeoAxes(p, v);
+            p.restore();
+            PaintOrbits(p, v, look, lesson);
+            break;
+        case Layer::HelioSight:
+            if (lesson.shows(Lesson::View::LineOfSight)) SightLayer::PaintSight(p, v.helioBand, HelioSightOf(lesson, v));
+            break;
+        case Layer::HelioFan:
+            fan(SightFanLayer::View::Helio, v.helioStars);
+            break;
+        case Layer::Planets:
+            PaintPlanets(p, v, lesson, look, look.mars);
+            break;
+        case Layer::Over:
+            PaintOverShapes(p, v, look);
+            for (const AreaLook::Caption& c : look.captions) PaintCaption(p, c, look);
+            break;
+        case Layer::GeoSight:
+            if (!lesson.shows(Lesson::View::LineOfSight)) break;
+            inGeo();
+            SightLayer::PaintSight(p, v.geoBand, GeoSightOf(lesson, v));
+            break;
+        case Layer::GeoFan:
+            fan(SightFanLayer::View::Geo, v.geoFan);
+            break;
+        case Layer::Numbers:
+            if (!lesson.shows(Lesson::View::NumberedPoints)) break;
+            inGeo();
+            PaintMarkNumbers(p, MarksEnlarged(lesson.trace().HandMarks(), v.zoom), v.earth, v.geo, v.textPixels(10));
+            break;
+        case Layer::Guides:
+            if (const GeoGuides g = GeoGuidesOf(lesson, v); g.any()) {
+                inGeo();
+                PaintGeoGuides(p, g);
+            }
+            break;
+        case Layer::Predictions:
+            if (!lesson.shows(Lesson::View::Predictions)) break;
+            inGeo();
+            PaintPredictions(p, PredictionSceneOf(lesson, v));
+            break;
+        case Layer::AxesBox:
+            if (lesson.shows(Lesson::View::EarthAxes)) PaintEarthAxes(p, v, lesson, look);
+            break;
+        case Layer::Readout:
+        case Layer::Snapshot:
+        case Layer::Marks:
+        case Layer::Cross:
+            break;
+    }
+    p.restore();
+}
+
 void AreaScene::PaintGeoAxes(QPainter& p) {
-    p.fillRect(kVertical, Qt::black);
-    p.fillRect(kHorizontal, Qt::black);
+    static const AreaViewport area = AreaViewport::Area();
+    PaintGeoAxes(p, area);
+}
+
+// The axes run 200 px each way from Earth, enlarged with the view and cut
+// at its edge, their arrowheads at their ends. The long lines are filled as
+// rectangles, the pixels a 2 px square-capped pen covers: stroking 400 px
+// lines through the rasteriser at every repaint of a mark would cost far
+// more than the rest of the repaint.
+void AreaScene::PaintGeoAxes(QPainter& p, const AreaViewport& v) {
+    const QRectF view = v.geo.adjusted(2, 2, -2, -2);
+    const QPointF o = v.earth;
+    const double reach = 200 * v.zoom;
+    const double left = std::max(view.left(), o.x() - reach), right = std::min(view.right(), o.x() + reach);
+    const double top = std::max(view.top(), o.y() - reach), bottom = std::min(view.bottom(), o.y() + reach);
     p.save();
     p.setPen(QPen(Qt::black, 2));
-    p.drawPolyline(kUp, 4);
-    p.drawPolyline(kRight, 4);
+    if (o.y() >= view.top() && o.y() <= view.bottom() && left < right) {
+        p.fillRect(QRectF(left - 1, o.y() - 1, right - left + 2, 2), Qt::black);
+        const QPointF tip(right, o.y());
+        const QPointF head[] = {tip, tip + QPointF(-12, -8), tip + QPointF(-12, 8), tip};
+        p.drawPolyline(head, 4);
+    }
+    if (o.x() >= view.left() && o.x() <= view.right() && top < bottom) {
+        p.fillRect(QRectF(o.x() - 1, top - 1, 2, bottom - top + 2), Qt::black);
+        const QPointF tip(o.x(), top);
+        const QPointF head[] = {tip, tip + QPointF(-8, 12), tip + QPointF(8, 12), tip};
+        p.drawPolyline(head, 4);
+    }
+    p.restore();
+}
+
+// The ground's orbits, drawn in this one place for every viewport.
+void AreaScene::PaintOrbits(QPainter& p, const AreaViewport& v, const AreaLook& look, const Lesson& lesson) {
+    p.save();
+    ToHelio(p, v);
+    // On Kepler's ellipses, the ellipses round the point the markers turn
+    // round; the look's circles are the circular model's.
+    if (lesson.model().Kepler())
+        PaintKeplerGround(p, lesson.model(), AreaViewport::kOrbitCentre, v.textPixels(11));
+    else
+        PaintShapes(p, look.orbits);
+    p.restore();
+}
+
+void AreaScene::PaintOverShapes(QPainter& p, const AreaViewport& v, const AreaLook& look) {
+    p.save();
+    ToHelio(p, v);
+    PaintShapes(p, look.over);
+    p.restore();
+}
+
+void AreaScene::PaintPlanets(QPainter& p, const AreaViewport& v, const Lesson& lesson, const AreaLook& look,
+                             const QColor& marsColour) {
+    p.save();
+    ToHelio(p, v);
+    TShape::PaintCircle(p, QRect(lesson.earthMarker(), look.earthMarker.size()), look.earth, false);
+    TShape::PaintCircle(p, QRect(lesson.marsMarker(), look.marsMarker.size()), marsColour, false);
+    p.restore();
+}
+
+void AreaScene::PaintEarthAxes(QPainter& p, const AreaViewport& v, const Lesson& lesson, const AreaLook& look) {
+    p.save();
+    ToHelio(p, v);
+    p.translate(lesson.earthMarker() + look.axesBoxOffset);
+    PaintAxesBox(p);
     p.restore();
 }
 

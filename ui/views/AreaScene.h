@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "AreaLook.h"
+#include "AreaViewport.h"
 #include "GeoGuides.h"
 #include "Lesson.h"
 #include "MarkNumbers.h"
@@ -99,6 +100,17 @@ public:
     void paint(QPainter& p, Layer first, Layer last, const QRegion& clip, Show show) const;
     void paint(QPainter& p, const QRegion& clip, Show show) const { paint(p, Layer::Ground, Layer::AxesBox, clip, show); }
 
+    // One layer drawn from the lesson alone in a viewport, on a painter in
+    // its units, Mars in the look's colour: for a picture that keeps no
+    // layer's state (the projection, an animation's frames). The same
+    // routines as paint's, which draws from the state the scene keeps. The
+    // lines of sight's layers draw the sight only: their bands, which stay,
+    // are PaintBands', for a picture that keeps what stays. The readout,
+    // the snapshot and the keyboard's cross are the area's window's alone,
+    // and the marks are drawn mark by mark (PaintTraceMark): nothing here.
+    static void PaintLayer(QPainter& p, Layer layer, const AreaViewport& viewport, const Lesson& lesson, const AreaLook& look);
+    static void PaintBands(QPainter& p, const AreaViewport& viewport, const Lesson& lesson);
+
     // Where each planet's marker stands, and the axes box.
     QRect earthRect() const;
     QRect marsRect() const;
@@ -121,12 +133,27 @@ public:
     // is retrograde; the markers' own while they stand where the window's
     // description put them, before the first advance.
     static double SightDirectionDeg(const Lesson& lesson);
+    // The line of sight of each view as the viewport shows it.
+    static SightLayer::Sight HelioSightOf(const Lesson& lesson, const AreaViewport& viewport);
+    static SightLayer::Sight GeoSightOf(const Lesson& lesson, const AreaViewport& viewport);
 
     // The area's own drawings, for the described window's paint handlers:
-    // the geocentric axes, and the axes that travel with Earth in their
-    // box's coordinates.
+    // the geocentric axes (in the area's viewport or another's), and the
+    // axes that travel with Earth in their box's coordinates.
     static void PaintGeoAxes(QPainter& p);
+    static void PaintGeoAxes(QPainter& p, const AreaViewport& viewport);
     static void PaintAxesBox(QPainter& p);
+
+    // The layers' drawings of the look's shapes in a viewport, for the
+    // canvas and the projection alike: the orbits, under the planets; what
+    // lies over them (the Sun, Earth at the geocentric origin, the legend);
+    // the planets' markers where the lesson puts them, Mars in marsColour;
+    // the axes that travel with Earth.
+    static void PaintOrbits(QPainter& p, const AreaViewport& viewport, const AreaLook& look, const Lesson& lesson);
+    static void PaintOverShapes(QPainter& p, const AreaViewport& viewport, const AreaLook& look);
+    static void PaintPlanets(QPainter& p, const AreaViewport& viewport, const Lesson& lesson, const AreaLook& look,
+                             const QColor& marsColour);
+    static void PaintEarthAxes(QPainter& p, const AreaViewport& viewport, const Lesson& lesson, const AreaLook& look);
 
 private:
     QRegion followMarks();
@@ -135,6 +162,7 @@ private:
     bool vector(const QPainter& p) const;
 
     const Lesson& lesson_;
+    const AreaViewport view_;  // the area's own
     AreaLook look_;
     // What each moving layer drew last: what to draw again when it moves.
     QRect earth_, mars_, axesBox_;

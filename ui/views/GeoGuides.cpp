@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "PixelFont.h"
 #include "orbit_model.h"
@@ -48,6 +49,13 @@ GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view) 
         const QPointF marsFromSun = lesson.marsCentre() - kSunCentre;
         g.systems = {{g.sunOffset.x(), g.sunOffset.y()}, {marsFromSun.x(), marsFromSun.y()}};
     }
+    return g;
+}
+
+GeoGuides GeoGuidesOf(const Lesson& lesson, const AreaViewport& v) {
+    GeoGuides g = GeoGuidesOf(lesson, v.earth, v.geoShown);
+    g.zoom = v.zoom;
+    g.textPixels = v.textPixels(g.textPixels);
     return g;
 }
 
@@ -194,8 +202,11 @@ void PaintGeoGuides(QPainter& p, const GeoGuides& g) {
         p.drawLine(QPointF(right - bar, y), QPointF(right, y));
         p.drawLine(QPointF(right - bar, y - 4), QPointF(right - bar, y + 4));
         p.drawLine(QPointF(right, y - 4), QPointF(right, y + 4));
-        p.drawText(QRectF(right - bar - 30 * grow, y - fm.height() - 6, bar + 30 * grow, fm.height()), Qt::AlignRight | Qt::AlignBottom,
-                   GeoGuidesText::tr("%1 millions de km").arg(bar / g.zoom * orvendel::kMillionKmPerPixel));
+        // Its box as wide as its text at least: a box narrower than the text
+        // would cut its first figures off ("0 millions" for 30).
+        const QString length = GeoGuidesText::tr("%1 millions de km").arg(bar / g.zoom * orvendel::kMillionKmPerPixel);
+        const double width = std::max(bar + 30 * grow, std::ceil(fm.horizontalAdvance(length)) + 2);
+        p.drawText(QRectF(right - width, y - fm.height() - 6, width, fm.height()), Qt::AlignRight | Qt::AlignBottom, length);
     }
     p.restore();
 }

@@ -17,6 +17,7 @@
 #include <QRectF>
 #include <QRegion>
 
+#include "AreaViewport.h"
 #include "Lesson.h"
 #include "world_systems.h"
 
@@ -43,6 +44,9 @@ struct GeoGuides {
 };
 // The guides of lesson, for the view with origin in view.
 GeoGuides GeoGuidesOf(const Lesson& lesson, QPointF origin, const QRectF& view);
+// As the viewport shows them: round its Earth, enlarged as it enlarges,
+// their texts in its size.
+GeoGuides GeoGuidesOf(const Lesson& lesson, const AreaViewport& viewport);
 
 // Where each moving part may have pixels.
 QRectF SunDiscArea(const GeoGuides& g);

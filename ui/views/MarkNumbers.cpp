@@ -139,8 +139,16 @@ void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks
     p.restore();
 }
 
-bool MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds) {
-    const bool same = origin == origin_ && bounds == bounds_ && marks.size() == marks_.size() &&
+std::vector<orvendel::TraceMark> MarksEnlarged(std::vector<orvendel::TraceMark> marks, double zoom) {
+    if (zoom == 1) return marks;
+    for (orvendel::TraceMark& m : marks)
+        m.offset = {static_cast<std::int32_t>(std::lround(m.offset.dx * zoom)),
+                    static_cast<std::int32_t>(std::lround(m.offset.dy * zoom))};
+    return marks;
+}
+
+bool MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds, int pixels) {
+    const bool same = origin == origin_ && bounds == bounds_ && pixels == pixels_ && marks.size() == marks_.size() &&
                       std::equal(marks.begin(), marks.end(), marks_.begin(), [](const auto& a, const auto& b) {
                           return a.number == b.number && a.offset.dx == b.offset.dx && a.offset.dy == b.offset.dy;
                       });
@@ -148,6 +156,7 @@ bool MarkNumbersLayer::setMarks(std::vector<orvendel::TraceMark> marks, QPointF 
     marks_ = std::move(marks);
     origin_ = origin;
     bounds_ = bounds;
+    pixels_ = pixels;
     return true;
 }
 
@@ -155,6 +164,6 @@ void MarkNumbersLayer::paint(QPainter& p) const {
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::Antialiasing);
-    PaintMarkNumbers(p, marks_, origin_, bounds_);
+    PaintMarkNumbers(p, marks_, origin_, bounds_, pixels_);
     p.restore();
 }

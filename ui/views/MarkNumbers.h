@@ -35,16 +35,22 @@ std::vector<PlacedNumber> PlaceMarkNumbers(const std::vector<orvendel::TraceMark
 void PaintMarkNumbers(QPainter& p, const std::vector<orvendel::TraceMark>& marks, QPointF origin, const QRectF& bounds,
                       int pixels = 10);
 
+// The marks with their offsets enlarged zoom times, to the nearest unit:
+// where a view enlarged round Earth shows them.
+std::vector<orvendel::TraceMark> MarksEnlarged(std::vector<orvendel::TraceMark> marks, double zoom);
+
 // The area's layer of the numbers, when the user asks for them.
 class MarkNumbersLayer {
 public:
     // origin: the geocentric origin in the painter's coordinates; bounds:
-    // the part the numbers may take. False when nothing changed.
-    bool setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds);
+    // the part the numbers may take; pixels: their size. False when
+    // nothing changed.
+    bool setMarks(std::vector<orvendel::TraceMark> marks, QPointF origin, const QRectF& bounds, int pixels = 10);
     void paint(QPainter& p) const;
 
 private:
     std::vector<orvendel::TraceMark> marks_;
     QPointF origin_;
     QRectF bounds_;
+    int pixels_ = 10;
 };

@@ -103,6 +103,15 @@ PredictionScene PredictionSceneOf(const Lesson& lesson, QPointF origin, const QR
     return s;
 }
 
+PredictionScene PredictionSceneOf(const Lesson& lesson, const AreaViewport& v) {
+    QRectF view = v.geoShown;
+    if (lesson.shows(Lesson::View::LineOfSight)) view.setBottom(std::min(view.bottom(), v.geoBand.name.top() - 2));
+    PredictionScene s = PredictionSceneOf(lesson, v.earth, view, v.zoom);
+    s.textPixels = v.textPixels(s.textPixels);
+    s.numberEach = v.numberEachPrediction;
+    return s;
+}
+
 QString PredictionErrorText(const orvendel::PredictionCheck& c, const QString& point) {
     return PredictionMarksText::tr("%1 millions de km, %2°")
         .arg(Decimal(c.errorMillionKm, 0, point), Decimal(c.errorDegrees, 1, point));

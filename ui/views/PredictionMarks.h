@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "AreaViewport.h"
 #include "Lesson.h"
 #include "predictions.h"
 
@@ -31,6 +32,9 @@ struct PredictionScene {
 };
 // The predictions of lesson, for the view with origin in view.
 PredictionScene PredictionSceneOf(const Lesson& lesson, QPointF origin, const QRectF& view, double zoom = 1);
+// As the viewport shows them, above the far stars' name where the line of
+// sight shows the band.
+PredictionScene PredictionSceneOf(const Lesson& lesson, const AreaViewport& viewport);
 
 // How far a check was off, as the picture and the status bar say it:
 // "12 millions de km, 4,2°".

@@ -367,8 +367,6 @@ void PaintSightFan(QPainter& p, const FanPicture& pic) {
 
 namespace {
 
-constexpr QPointF kSun{204.5, 204.5};
-
 bool SameRays(const FanPicture& a, const FanPicture& b) {
     if (a.rays.size() != b.rays.size() || a.bandToo != b.bandToo || a.decimalPoint != b.decimalPoint ||
         a.retreat.has_value() != b.retreat.has_value())
@@ -385,14 +383,31 @@ bool SameRays(const FanPicture& a, const FanPicture& b) {
 
 }  // namespace
 
-QRect SightFanLayer::AreaOf(View view) {
-    // The heliocentric view between the buttons above and its name below,
-    // with the room left of it where the numbers stand outside the band;
-    // the geocentric one with the row below it, where the band is named.
-    return view == View::Helio ? QRect(0, 41, 368, 359) : QRect(area::GeoViewRect.x(), area::GeoViewRect.y(), area::GeoViewRect.width(), 556);
+FanPicture FanPictureOf(const SightFan& fan, const Lesson& lesson, const AreaViewport& v, SightFanLayer::View view) {
+    FanPicture picture;
+    if (view == SightFanLayer::View::Helio) {
+        picture = HelioFanPicture(
+            fan, [&v](QPointF a) { return v.helioAt(a); }, v.helioBand, v.helioFan);
+    } else {
+        picture = GeoFanPicture(fan, v.earth, v.zoom, v.geoBand, v.geoFan);
+        picture.keepClear.push_back(v.geoLabel);
+    }
+    // The band's name, where its text lies in its row, in the size it is written.
+    const SightLayer::Band& band = picture.band;
+    const QString name = SightLayer::tr("étoiles très lointaines (pas à l'échelle)");
+    const double width = QFontMetricsF(PixelFont(band.namePixels > 0 ? band.namePixels : 10)).horizontalAdvance(name) + 4;
+    picture.keepClear.push_back(QRectF(band.name.center().x() - width / 2, band.name.top(), width, band.name.height()));
+    picture.bandToo = !lesson.shows(Lesson::View::LineOfSight);
+    picture.decimalPoint = QString::fromStdString(lesson.decimalSeparator());
+    return picture;
 }
 
-QRegion SightFanLayer::follow(const Lesson& lesson) {
+QRect SightFanLayer::AreaOf(View view) {
+    const AreaViewport v = AreaViewport::Area();
+    return (view == View::Helio ? v.helioFan : v.geoFan).toRect();
+}
+
+QRegion SightFanLayer::follow(const Lesson& lesson, const AreaViewport& viewport) {
     const QRect area = AreaOf(view_);
     if (!lesson.shows(Lesson::View::SightFan)) {
         const bool was = shown_;
@@ -400,26 +415,7 @@ QRegion SightFanLayer::follow(const Lesson& lesson) {
         picture_ = {};
         return was ? QRegion(area) : QRegion();
     }
-    const SightFan fan = SightFanOf(lesson);
-    FanPicture next;
-    if (view_ == View::Helio) {
-        next = HelioFanPicture(fan, [](QPointF a) { return a; },
-                               {kSun, AreaScene::kHelioBandInner, AreaScene::kHelioBandOuter, QRectF(40, 370, 328, 14)}, QRectF(area));
-    } else {
-        const QPointF origin(area::GeoOrigin);
-        next = GeoFanPicture(fan, origin, 1,
-                             {origin, AreaScene::kGeoBandInner, AreaScene::kGeoBandOuter,
-                              QRectF(area.left(), area.top() + 540, 537, 14)},
-                             QRectF(area));
-        // The legend of the planets, at the view's top left.
-        next.keepClear.push_back(QRectF(QPointF(372, 10), QPointF(428, 84)));
-    }
-    // The band's name, where its text lies in its row.
-    const QString name = SightLayer::tr("étoiles très lointaines (pas à l'échelle)");
-    const double width = QFontMetricsF(PixelFont(10)).horizontalAdvance(name) + 4;
-    next.keepClear.push_back(QRectF(next.band.name.center().x() - width / 2, next.band.name.top(), width, next.band.name.height()));
-    next.bandToo = !lesson.shows(Lesson::View::LineOfSight);
-    next.decimalPoint = QString::fromStdString(lesson.decimalSeparator());
+    FanPicture next = FanPictureOf(SightFanOf(lesson), lesson, viewport, view_);
     if (shown_ && SameRays(next, picture_)) return {};
     shown_ = true;
     picture_ = std::move(next);

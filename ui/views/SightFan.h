@@ -35,6 +35,7 @@
 #include <optional>
 #include <vector>
 
+#include "AreaViewport.h"
 #include "Lesson.h"
 #include "SightLayer.h"
 
@@ -137,8 +138,9 @@ public:
     static QRect AreaOf(View view);
     explicit SightFanLayer(View view) : view_(view) {}
 
-    // The fan as the lesson now says: the pixels whose drawing changed.
-    QRegion follow(const Lesson& lesson);
+    // The fan as the lesson now says, in the area's pixels: the pixels
+    // whose drawing changed.
+    QRegion follow(const Lesson& lesson, const AreaViewport& viewport);
     bool shown() const { return shown_; }
     const FanPicture& picture() const { return picture_; }
     void paint(QPainter& p) const;
@@ -148,3 +150,7 @@ private:
     bool shown_ = false;
     FanPicture picture_;
 };
+
+// The fan of one view as the viewport shows it: its band, where its
+// numbers may go and what they keep clear of.
+FanPicture FanPictureOf(const SightFan& fan, const Lesson& lesson, const AreaViewport& viewport, SightFanLayer::View view);
