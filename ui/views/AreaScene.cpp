@@ -421,7 +421,7 @@ void AreaScene::PaintOrbits(QPainter& p, const AreaViewport& v, const AreaLook& 
     // On Kepler's ellipses, the ellipses round the point the markers turn
     // round; the look's circles are the circular model's.
     if (lesson.model().Kepler())
-        PaintKeplerGround(p, lesson.model(), AreaViewport::kOrbitCentre, v.textPixels(11));
+        PaintKeplerGround(p, lesson.model(), AreaViewport::kOrbitCentre, v.textPixels(11), look.background);
     else
         PaintShapes(p, look.orbits);
     p.restore();

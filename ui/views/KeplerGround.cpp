@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "PixelFont.h"
 #include "kepler.h"
 
 namespace {
@@ -20,8 +21,9 @@ namespace {
 namespace kepler = orvendel::kepler;
 
 // A label's room: so far from its point, and outside the orbit only as
-// far from the Sun as the band of very far stars reaches.
-constexpr double kApart = 5, kOutsideReach = 185;
+// far from the Sun as the band of very far stars reaches, and within the
+// heliocentric view, which stands 164 px on each side of the Sun.
+constexpr double kApart = 5, kOutsideReach = 185, kViewReach = 163;
 
 QPointF OnScreen(const orvendel::Vec3& p, QPointF sun) {
     const auto s = static_cast<double>(orvendel::KeplerPixelsPerAu);
@@ -52,16 +54,22 @@ QPainterPath EllipseOf(const kepler::Orbit& o, QPointF sun) {
 // apsides: outside the orbit where it fits within the view's round (the
 // perihelion's), inside it otherwise (the aphelion's, which the orbit
 // would cross), on a ground of the window's colour over the dashed line.
-void PaintName(QPainter& p, QPointF at, QPointF sun, const QString& name, const QString& distance) {
+void PaintName(QPainter& p, QPointF at, QPointF sun, const QString& name, const QString& distance, const QColor& ground) {
     const QFontMetricsF fm(p.font());
     const double w = std::max(fm.horizontalAdvance(name), fm.horizontalAdvance(distance)) + 4, h = 2 * fm.height();
     const QLineF ray(sun, at);
     const QPointF u = (at - sun) / ray.length();
     const double half = (std::abs(u.x()) * w + std::abs(u.y()) * h) / 2;
-    const bool outside = ray.length() + kApart + 2 * half <= kOutsideReach;
-    const QPointF centre = at + u * (outside ? kApart + half : -(kApart + half));
-    const QRectF box(centre - QPointF(w / 2, h / 2), QSizeF(w, h));
-    p.fillRect(box, QColor(240, 240, 240, 220));
+    const auto boxAt = [&](bool out) {
+        const QPointF centre = at + u * (out ? kApart + half : -(kApart + half));
+        return QRectF(centre - QPointF(w / 2, h / 2), QSizeF(w, h));
+    };
+    const QRectF view(sun - QPointF(kViewReach, kViewReach), QSizeF(2 * kViewReach, 2 * kViewReach));
+    const bool outside = ray.length() + kApart + 2 * half <= kOutsideReach && view.contains(boxAt(true));
+    const QRectF box = boxAt(outside);
+    QColor veil = ground;
+    veil.setAlpha(220);
+    p.fillRect(box, veil);
     p.drawText(box, Qt::AlignCenter, name + QLatin1Char('\n') + distance);
 }
 
@@ -75,7 +83,7 @@ KeplerApsides KeplerApsidesOf(const orvendel::OrbitModel& model, QPointF sun) {
             OnScreen(mars.InPlane(std::numbers::pi, mars.aphelionDistance()), sun)};
 }
 
-void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF sun, int namePixels) {
+void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF sun, int namePixels, const QColor& ground) {
     const kepler::Orbit earth = kepler::OrbitAt(kepler::Body::Earth, model.KeplerStart, kepler::kLessonTable);
     const kepler::Orbit mars = kepler::OrbitAt(kepler::Body::Mars, model.KeplerStart, kepler::kLessonTable);
     const KeplerApsides apsides = KeplerApsidesOf(model, sun);
@@ -92,12 +100,11 @@ void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF s
     p.setBrush(QColor(160, 0, 0));
     p.setPen(Qt::NoPen);
     for (const QPointF& at : {apsides.perihelion, apsides.aphelion}) p.drawEllipse(at, 2.5, 2.5);
-    QFont font = p.font();
-    font.setPixelSize(namePixels);
-    p.setFont(font);
+    p.setFont(PixelFont(namePixels));
     p.setPen(QColor(120, 0, 0));
     PaintName(p, apsides.perihelion, sun, QCoreApplication::translate("KeplerGround", "périhélie"),
-              AuText(mars.perihelionDistance()));
-    PaintName(p, apsides.aphelion, sun, QCoreApplication::translate("KeplerGround", "aphélie"), AuText(mars.aphelionDistance()));
+              AuText(mars.perihelionDistance()), ground);
+    PaintName(p, apsides.aphelion, sun, QCoreApplication::translate("KeplerGround", "aphélie"), AuText(mars.aphelionDistance()),
+              ground);
     p.restore();
 }

@@ -8,6 +8,7 @@
 // and named, so that the class sees the orbit off centre.
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 
@@ -17,7 +18,9 @@ class QPainter;
 
 // sun: the Sun's centre, where the markers' centres stand for a place at
 // the origin; model: a model on the ellipses; namePixels: the names' size.
-void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF sun, int namePixels = 11);
+// ground: the view's colour, which the names' boxes veil the dashed line with.
+void PaintKeplerGround(QPainter& p, const orvendel::OrbitModel& model, QPointF sun, int namePixels = 11,
+                       const QColor& ground = QColor(240, 240, 240));
 
 // Where the ground draws Mars' perihelion and aphelion, for the tests.
 struct KeplerApsides {
