@@ -444,14 +444,8 @@ protected:
         return n;
     }
 
-    // What the view was asked to repaint since repainted was last emptied.
-    struct Painted : QObject {
-        QRegion repainted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) repainted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
+    // What the view was asked to repaint.
+    PaintSpy painted;
     QWidget window;
     LongitudePlotView* view = nullptr;
 };
@@ -461,7 +455,7 @@ protected:
 // and their events, points placed by hand, the scale growing with the run,
 // and a clear.
 TEST_F(PlotOnScreen, ShowsWhatAWholePaintDraws) {
-    QRegion& repainted = painted.repainted;
+    QRegion& repainted = painted.region;
     LongitudePlotData d;
     const auto scale = [&](const LongitudePlotData& data) {
         const LongitudePlotLayout l = LayoutLongitudePlot(view->rect(), data);
@@ -522,7 +516,7 @@ TEST_F(PlotOnScreen, ARunDrawnColumnByColumnIsTheRunPaintedWhole) {
         for (std::int64_t day = c.first + c.daysARepaint; day <= c.last; day += c.daysARepaint) {
             const LongitudePlotData before = view->data();
             d.day = day;
-            painted.repainted = QRegion();
+            painted.region = QRegion();
             view->setData(d, true);
             QCoreApplication::processEvents();
             const LongitudePlotLayout was = LayoutLongitudePlot(view->rect(), before), is = LayoutLongitudePlot(view->rect(), d);
@@ -533,8 +527,8 @@ TEST_F(PlotOnScreen, ARunDrawnColumnByColumnIsTheRunPaintedWhole) {
                 // Inside the frame but for the cursor, 4 pixels past it above
                 // and below, and a small part of it.
                 double area = 0;
-                for (const QRect& r : painted.repainted) area += r.width() * r.height();
-                small += is.plot.adjusted(-6, -4, 6, 4).contains(QRectF(painted.repainted.boundingRect())) &&
+                for (const QRect& r : painted.region) area += r.width() * r.height();
+                small += is.plot.adjusted(-6, -4, 6, 4).contains(QRectF(painted.region.boundingRect())) &&
                           area < is.plot.width() * is.plot.height() / 8;
             }
         }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -20,6 +22,16 @@
 #include "Unit1.h"
 #include "UnseenHold.h"
 #include "orbit_model.h"
+
+// What a widget was asked to repaint since region was last emptied, once
+// installed as its event filter.
+struct PaintSpy : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 // Readable failures for the Qt values the suites compare.
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }

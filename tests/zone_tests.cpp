@@ -233,13 +233,7 @@ TEST_F(ZoneTest, KeysWorkAsAtScaleOne) {
 TEST_F(ZoneTest, ATickRepaintsOnlyWhatChanged) {
     Turn(true);
     SetRoom({1816, 1244});
-    struct Painted : QObject {
-        QRegion region;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
+    PaintSpy painted;
     QWidget* viewport = form->Zone()->viewport();
     viewport->installEventFilter(&painted);
     // The first days move the markers off their places at start and
