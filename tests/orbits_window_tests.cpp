@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "RecoveryFile.h"
 #include "EightMinutesWindow.h"
 #include "HelpDialogs.h"
 #include "KeplerWindow.h"
@@ -283,7 +284,7 @@ TEST_F(OrbitsTest, RealSkyGivesMarsBrightnessAndSize) {
 // The help's pages: the windows' buttons and the guide's links open them.
 TEST_F(OrbitsTest, HelpPagesOpenFromTheGuidesLinks) {
     QPointer<QDialog> guide;
-    OpenGuide(form.get(), guide);
+    OpenGuide(form.get(), guide, RecoveryFile::DefaultFolder());
     ASSERT_NE(guide.data(), nullptr);
     auto* text = guide->findChild<QTextBrowser*>();
     ASSERT_NE(text, nullptr);

@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "RecoveryFile.h"
 #include "FrameStatus.h"
 #include "Outputs.h"
 #include "SheetLayout.h"
@@ -73,7 +74,7 @@ QStringList TextsOf(TForm1& f) {
     f.SpeedButton1Click();
     status();
     QPointer<QDialog> guide, about, tilt, eight;
-    OpenGuide(&f, guide);
+    OpenGuide(&f, guide, RecoveryFile::DefaultFolder());
     OpenAbout(&f, about);
     OpenHelpPage(&f, tilt, HelpPage::Tilt);
     OpenHelpPage(&f, eight, HelpPage::EightMinutes);

@@ -14,6 +14,7 @@
 #include "HelpDialogs.h"
 #include "MainActions.h"
 #include "OutputCommands.h"
+#include "RecoveryFile.h"
 #include "ProjectionFrames.h"
 #include "SpansTable.h"
 #include "TPaintBox.h"
@@ -84,7 +85,7 @@ void TForm1::ConnectCommands() {
         });
     });
 #endif
-    connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_, SpansHelpHtml()); });
+    connect(a.Guide, &QAction::triggered, this, [this] { OpenGuide(this, Guide_, RecoveryFile::DefaultFolder(), SpansHelpHtml()); });
     connect(a.About, &QAction::triggered, this, [this] { OpenAbout(this, About_); });
 }
 

@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -368,12 +367,9 @@ QDialog* Open(QWidget* parent, QPointer<QDialog>& open, const QString& title, co
     return d;
 }
 
-// The folder the recovery copy is kept in (RecoveryFile::DefaultFolder,
-// which this room cannot include), as this desktop writes it: the
-// home folder shortened to ~ where paths are written that way, the
-// backslashes of Windows elsewhere.
-QString RecoveryFolderShown() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/reprise");
+// A folder as this desktop writes it: the home folder shortened to ~
+// where paths are written that way, the backslashes of Windows elsewhere.
+QString FolderShown(QString folder) {
 #ifndef Q_OS_WIN
     const QString home = QDir::homePath();
     if (folder.startsWith(home + QLatin1Char('/'))) folder = QStringLiteral("~") + folder.mid(home.size());
@@ -383,11 +379,11 @@ QString RecoveryFolderShown() {
 
 }  // namespace
 
-QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more) {
+QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& recoveryFolder, const QString& more) {
     return Open(parent, open, HelpText::tr("Mode d'emploi d'Orvendel"),
                 HelpText::tr(kGuide) + HelpText::tr(kZone) + HelpText::tr(kSystems) + HelpText::tr(kEightMinutes) +
                     HelpText::tr(kRealOrbits) + HelpText::tr(kLessonOnEllipses) +
-                    HelpText::tr(kSessionAndKeys).arg(RecoveryFolderShown()) + more,
+                    HelpText::tr(kSessionAndKeys).arg(FolderShown(recoveryFolder)) + more,
                 "Guide",
                 QSize(620, 640));
 }

@@ -12,8 +12,9 @@
 class QDialog;
 class QWidget;
 
+// recoveryFolder: where the recovery copy is kept, which the guide names;
 // more: HTML the rooms above add at the guide's end.
-QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& more = {});
+QDialog* OpenGuide(QWidget* parent, QPointer<QDialog>& open, const QString& recoveryFolder, const QString& more = {});
 QDialog* OpenAbout(QWidget* parent, QPointer<QDialog>& open);
 
 // The pages of their own, opened from the windows they explain and from
