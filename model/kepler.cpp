@@ -22,14 +22,14 @@ constexpr double kPrecessionDegPerDay = 50.29 / 3600.0 / 365.25;
 // Planets", JPL Solar System Dynamics (ssd.jpl.nasa.gov, files
 // p_elem_t1.txt and p_elem_t2.txt): a, e, I, L, long. peri., long. node,
 // then their rates per century, as the tables print them.
-constexpr MeanElements kEarthModern{1.00000261, 0.01671123, -0.00001531, 100.46457166, 102.93768193, 0.0,
-                                    0.00000562, -0.00004392, -0.01294668, 35999.37244981, 0.32327364, 0.0};
-constexpr MeanElements kMarsModern{1.52371034, 0.09339410, 1.84969142, -4.55343205, -23.94362959, 49.55953891,
-                                   0.00001847, 0.00007882, -0.00813131, 19140.30268499, 0.44441088, -0.29257343};
-constexpr MeanElements kEarthLong{1.00000018, 0.01673163, -0.00054346, 100.46691572, 102.93005885, -5.11260389,
-                                  -0.00000003, -0.00003661, -0.01337178, 35999.37306329, 0.31795260, -0.24123856};
-constexpr MeanElements kMarsLong{1.52371243, 0.09336511, 1.85181869, -4.56813164, -23.91744784, 49.71320984,
-                                 0.00000097, 0.00009149, -0.00724757, 19140.29934243, 0.45223625, -0.26852431};
+constexpr MeanElements kEarthModern{1.00000261, 0.01671123,  -0.00001531, 100.46457166,   102.93768193, 0.0,
+                                    0.00000562, -0.00004392, -0.01294668, 35999.37244981, 0.32327364,   0.0};
+constexpr MeanElements kMarsModern{1.52371034, 0.09339410, 1.84969142,  -4.55343205,    -23.94362959, 49.55953891,
+                                   0.00001847, 0.00007882, -0.00813131, 19140.30268499, 0.44441088,   -0.29257343};
+constexpr MeanElements kEarthLong{1.00000018,  0.01673163,  -0.00054346, 100.46691572,   102.93005885, -5.11260389,
+                                  -0.00000003, -0.00003661, -0.01337178, 35999.37306329, 0.31795260,   -0.24123856};
+constexpr MeanElements kMarsLong{1.52371243, 0.09336511, 1.85181869,  -4.56813164,    -23.91744784, 49.71320984,
+                                 0.00000097, 0.00009149, -0.00724757, 19140.29934243, 0.45223625,   -0.26852431};
 
 double Wrapped(double radians) { return std::remainder(radians, 2 * std::numbers::pi); }
 
@@ -129,27 +129,33 @@ double LessonTurnDeg(double start, double jdTt) { return Unwrapped(jdTt) - Unwra
 
 namespace {
 
-// Mars' longitude less the Sun's on a date, on the ecliptic of J2000, in
-// degrees (-180, 180]: 0 at conjunction, +-180 at opposition.
-double FromSun(double jd) {
-    const KeplerSky sky(kLessonTable);
-    const Vec3 earth = sky.Earth(jd).position;
-    const double mars = DirectionOf(sky.Mars(jd).position - earth).longitude;
-    return std::remainder(mars - DirectionOf(-1.0 * earth).longitude, 360.0);
-}
-
 double DateOf(double start, std::int64_t day) { return start + static_cast<double>(day); }
 
-// What happened between the two days, a day apart: a station, an
-// opposition, a conjunction, or nothing.
-std::optional<SkyEventKind> Between(double start, std::int64_t before, std::int64_t after) {
-    const double t0 = DateOf(start, before), t1 = DateOf(start, after);
-    const bool back0 = LessonSightOn(t0).rate < 0, back1 = LessonSightOn(t1).rate < 0;
-    if (back0 != back1) return back1 ? SkyEventKind::StationRetrograde : SkyEventKind::StationDirect;
-    const double s0 = FromSun(t0), s1 = FromSun(t1);
+// What tells the events apart on a date, from one place of each planet:
+// whether Mars moves back, and its longitude less the Sun's on the
+// ecliptic of J2000, in degrees (-180, 180]: 0 at conjunction, +-180 at
+// opposition.
+struct DayLook {
+    bool back;
+    double fromSun;
+};
+
+DayLook LookOn(double jd) {
+    const KeplerSky sky(kLessonTable);
+    const State e = sky.Earth(jd), m = sky.Mars(jd);
+    const Vec3 at = m.position - e.position;
+    return {LongitudeRateOf(at, m.velocity - e.velocity) < 0,
+            std::remainder(DirectionOf(at).longitude - DirectionOf(-1.0 * e.position).longitude, 360.0)};
+}
+
+// What happened between two days a day apart: a station, an opposition,
+// a conjunction, or nothing.
+std::optional<SkyEventKind> Between(const DayLook& before, const DayLook& after) {
+    if (before.back != after.back) return after.back ? SkyEventKind::StationRetrograde : SkyEventKind::StationDirect;
     // Mars falls back from the Sun by under 1.4 degrees a day: a sign
     // change near 0 is a conjunction, one across +-180 an opposition.
-    if ((s0 < 0) != (s1 < 0)) return std::abs(s0) < 90 ? SkyEventKind::Conjunction : SkyEventKind::Opposition;
+    if ((before.fromSun < 0) != (after.fromSun < 0))
+        return std::abs(before.fromSun) < 90 ? SkyEventKind::Conjunction : SkyEventKind::Opposition;
     return std::nullopt;
 }
 
@@ -159,10 +165,16 @@ constexpr int kEventReach = 1000;
 
 SkyEvent LessonEventFrom(double start, std::int64_t day, int direction) {
     const std::int64_t d = direction < 0 ? -1 : 1;
+    // Each day is looked at once: the day shared by two pairs in a row is
+    // carried from one to the next.
+    DayLook carried = LookOn(DateOf(start, d > 0 ? day : day - 1));
     for (std::int64_t n = 1; n <= kEventReach; ++n) {
         const std::int64_t at = day + d * n;
         // The event of a day is the one between it and the day before.
-        if (const auto kind = Between(start, at - 1, at)) return {static_cast<long double>(at), *kind};
+        const DayLook next = LookOn(DateOf(start, d > 0 ? at : at - 1));
+        const auto kind = d > 0 ? Between(carried, next) : Between(next, carried);
+        if (kind) return {static_cast<long double>(at), *kind};
+        carried = next;
     }
     return {static_cast<long double>(day + d * kEventReach), SkyEventKind::Opposition};
 }
